@@ -1,5 +1,9 @@
 #include "video/engine/media_header.h"
 
+#include "common/iso_box.h"
+
+#include <algorithm>
+
 MediaHeaderTimes readMediaHeaderTimes(ByteReader& in, int64_t typePos) {
     const int64_t body = typePos + 4;  // version byte
     MediaHeaderTimes t;
@@ -11,4 +15,13 @@ MediaHeaderTimes readMediaHeaderTimes(ByteReader& in, int64_t typePos) {
         t.duration = in.u32be(body + 16);
     }
     return t;
+}
+
+uint32_t boundedBoxSize(ByteReader& in, int64_t typePos) {
+    const int64_t start = typePos - 4;
+    if (start < 0 || start >= in.size())
+        return 0;
+    const IsoBox box = readBoxHeader(in, start, in.size());
+    const int64_t end = box.ok() ? box.end : in.size();
+    return static_cast<uint32_t>(std::min<int64_t>(end - start, UINT32_MAX));
 }

@@ -4,6 +4,7 @@
 // one result signal, and "repaired" only when the output stands in the work folder.
 #include "video/engine/container_rebuild.h"
 #include "video/engine/video_limits.h"
+#include "video/engine/media_header.h"
 #include "video/engine/media_tool.h"
 #include "video/engine/rebuilt_output.h"
 #include "video/engine/shared_paths.h"
@@ -80,7 +81,7 @@ public:
             if (skipped || in_.fourccAt(pos, "mdat")) {
                 const IsoBox box = readBoxHeader(in_, pos - 4, static_cast<int64_t>(size_));
                 if (skipped)
-                    t_.skippedBoxSize = in_.u32be(pos - 4);
+                    t_.skippedBoxSize = boundedBoxSize(in_, pos);
                 else
                     t_.boxSize = box.ok() && !box.toEnd ? box.size : in_.u32be(pos - 4);
                 // A box running to the end or past it leaves nothing to walk; a 64-bit size
@@ -91,7 +92,7 @@ public:
             } else if (in_.fourccAt(pos, "moov")) {
                 run_.moovFound = true;
                 t_.moovPos = t_.scanPos;
-                t_.moovSize = in_.u32be(pos - 4);
+                t_.moovSize = boundedBoxSize(in_, pos);
                 if (t_.moovSize == 0)
                     return;
                 const uint64_t moovEnd = t_.moovPos + t_.moovSize;
@@ -126,7 +127,7 @@ public:
             if (std::memcmp(w, "moov", 4) == 0) {
                 run_.moovFound = true;
                 t_.moovPos = t_.scanPos;
-                t_.moovSize = in_.u32be(pos - 4);
+                t_.moovSize = boundedBoxSize(in_, pos);
             } else if (run_.moovFound && std::memcmp(w, "mvhd", 4) == 0) {
                 readMovie_();
                 if (reportSuccess)
@@ -580,26 +581,62 @@ bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
     return wrote;
 }
 
-void repairIsoFile(Thread& t, FileRun& run) {
-    const bool found = run.advance ? searchSample(t, run) : searchDamagedFile(t, run);
-    if (stopFlag)
+void resetFileState(Thread& t);
+
+// What one pass of the ISO repair left: whether it found a movie box to work from, its
+// output at run.outputPath (not yet moved to its place), and what the file's report needs.
+struct IsoAttempt {
+    bool found = false;
+    bool ran = false;  // found, with the damaged file open: a handler was looked for
+    bool repaired = false;
+    unsigned flags = 0;
+    bool streamCut = false;
+    QVideoRepairThread::LeftOut cut;  // the stream cut's own count, with streamCut
+    QVideoRepairThread::LeftOut leftOut;
+    MediaCounts written;
+    bool timingGuessed = false;
+    bool moovFound = false, imkh = false;
+    uint64_t moovPos = 0;
+    NotRepairedWhy notRepaired = NotRepairedWhy::None;
+    QString unsupportedCodec;
+};
+
+// Trades what the file's report reads between the thread (and the file's run) and a pass:
+// a pass takes its own along when it ends, and the one that stands puts its back.
+void swapReport(Thread& t, FileRun& run, IsoAttempt& a) {
+    std::swap(t.containerLeftOut, a.leftOut);
+    std::swap(t.containerWritten, a.written);
+    std::swap(run.moovFound, a.moovFound);
+    std::swap(run.imkh, a.imkh);
+    std::swap(t.moovPos, a.moovPos);
+    std::swap(t.notRepaired, a.notRepaired);
+    std::swap(t.stream.unsupportedCodec, a.unsupportedCodec);
+}
+
+// One pass: the movie-box search (the sample's with run.advance, else the damaged file's),
+// the codec's handler and the rebuild, and the checks of what it wrote.
+void runAttempt(Thread& t, FileRun& run, IsoAttempt& a) {
+    a.found = run.advance ? searchSample(t, run) : searchDamagedFile(t, run);
+    if (stopFlag || !a.found)
         return;
-    if (!found) {
-        reportFile(t, run, false);
-        return;
-    }
     emit t.FileNamelabel(t.fileName);
-    if (!t.damagedFile.isOpen()) {
-        reportFile(t, run, false);
+    a.ran = t.damagedFile.isOpen();
+    if (!a.ran)
         return;
-    }
     bool handlerRan = false;
     bool handlerWrote = false;
     const unsigned flags = codecFlags(t);
+    a.flags = flags;
     if (run.imkh) {
         run.moovFound = false;
         handlerRan = true;
         handlerWrote = callHandler(t.handlers.iso.RemuxImkhFile, t, currentFilePath);
+    } else if (t.mp4.movieImplausible) {
+        // The movie box the repair would go by (the sample's, or the file's own without
+        // one) describes no recording: what it gave would play for days or in an instant.
+        qDebug().noquote() << t.fileName << "not repaired:" << (run.advance ? "the sample's" : "its own")
+                           << "movie box states what no recording has";
+        return;
     } else {
         handlerWrote = runCodecHandler(t, run, flags, handlerRan);
     }
@@ -631,30 +668,157 @@ void repairIsoFile(Thread& t, FileRun& run) {
     // So too for the PCM paths, whose scan keeps the pictures behind a lost key picture.
     if (repaired && (flags & (kTwos | kSowt)) && !streamRoute && !outputDecodes(t, run))
         repaired = false;
-    if (stopFlag)
-        return;  // stopped during the check: the output goes with the stopped file
-    repaired = repaired && outputStands(run);
+    a.repaired = repaired;
     // The H.264/HEVC cut counts what it could not place (its head reset the counts); a
     // rebuild from the scan log counts what lies between the frames it carried.
-    const bool streamCut = streamRoute && t.stream.cutFinished;
+    a.streamCut = streamRoute && t.stream.cutFinished;
     t.stream.cutFinished = false;
-    if (streamCut) {
-        QVideoRepairThread::LeftOut cut;
-        cut.counted = true;
-        cut.pictureBytes = t.stream.videoBytesDropped;
-        cut.soundBytes = t.stream.audioBytesDropped;
-        cut.pictures = t.stream.videoPicturesDropped;
-        cut.soundFrames = t.stream.audioFramesDropped;
-        reportLeftOut(t, run, repaired, cut);
-    } else {
-        reportLeftOut(t, run, repaired);
+    if (a.streamCut) {
+        a.cut.counted = true;
+        a.cut.pictureBytes = t.stream.videoBytesDropped;
+        a.cut.soundBytes = t.stream.audioBytesDropped;
+        a.cut.pictures = t.stream.videoPicturesDropped;
+        a.cut.soundFrames = t.stream.audioFramesDropped;
     }
+    const bool cutGuessed = std::exchange(t.stream.timingGuessed, false) && a.streamCut;
+    a.timingGuessed = std::exchange(t.mp4.timingGuessed, false) || cutGuessed;
+}
+
+IsoAttempt attemptIso(Thread& t, FileRun& run) {
+    IsoAttempt a;
+    runAttempt(t, run, a);
+    swapReport(t, run, a);
+    return a;
+}
+
+// Whether the damaged file's own movie box stands where the walk of its top-level boxes
+// finds it: then the repair without a sample can remux its surviving index.
+bool ownIndexSurvives(Thread& t) {
+    if (!t.damagedFile.isOpen())
+        return false;
+    // The walk notes what it met on the thread: what the pass before it left there stays.
+    const uint64_t scanPos = t.scanPos, moovPos = t.moovPos, boxSize = t.boxSize;
+    const uint32_t moovSize = t.moovSize, skippedBoxSize = t.skippedBoxSize;
+    FileRun probe;
+    MoovSearch search(t, t.damagedFile, t.damagedFileSize, [] {}, false, probe);
+    search.walkBoxes();
+    t.scanPos = scanPos;
+    t.moovPos = moovPos;
+    t.boxSize = boxSize;
+    t.moovSize = moovSize;
+    t.skippedBoxSize = skippedBoxSize;
+    return probe.moovFound && !probe.imkh;
+}
+
+// Whether the first of two outputs decodes better: more pictures, or as many with more
+// sound, or as many of both with fewer complaints. One the decoder could not read is no
+// better than anything.
+bool decodesBetter(const DecodeTally& a, const DecodeTally& b) {
+    if (a.errorLines < 0)
+        return false;
+    if (b.errorLines < 0)
+        return true;
+    const MediaCounts& p = a.decoded;
+    const MediaCounts& q = b.decoded;
+    if (p.pictures != q.pictures)
+        return p.pictures > q.pictures;
+    if (p.soundFrames != q.soundFrames)
+        return p.soundFrames > q.soundFrames;
+    return a.errorLines < b.errorLines;
+}
+
+// The pass without a sample, into run.outputPath, from a clean slate as a run without one
+// would start: the globals the sample's pass set are put back afterwards.
+IsoAttempt attemptWithoutSample(Thread& t, const FileRun& run) {
+    FileRun plain = run;
+    plain.advance = false;
+    plain.samplePath.clear();
+    const bool advance = advanceRepairMode;
+    advanceRepairMode = false;
+    const QString reference = std::exchange(currentReferencePath, QString());
+    resetFileState(t);
+    t.referenceFile.close();
+    t.damagedFile.close();
+    t.damagedFile.open(run.listEntry);
+    scanBudget = currentFileSize;
+    is3gpFile = videosuffixes::is3gpSuffix(QFileInfo(run.listEntry).suffix());
+    t.moovWriterLists.videoChunkRuns.clear();
+    t.moovWriterLists.audioChunkRuns.clear();
+    IsoAttempt a;
+    if (t.logHandle.create(t.logFilePath))
+        a = attemptIso(t, plain);
+    advanceRepairMode = advance;
+    currentReferencePath = reference;
+    return a;
+}
+
+// A repair with a sample is never worse than the same repair without one: where the
+// damaged file's own index survives, the repair without the sample runs too, and its
+// output stands when the sample's gave none or decodes worse (decodesBetter). True when it
+// stands (at run.outputPath, with its report's values in place); else the sample's output
+// and report stand as they were.
+bool builtInDoesBetter(Thread& t, FileRun& run, const IsoAttempt& withSample, IsoAttempt& builtIn) {
+    if (!run.advance || stopFlag)
+        return false;
+    // The sample's pass may have left the sample's size where the damaged file's stood.
+    const uint64_t sizeLeft = t.damagedFileSize;
+    const int64_t currentLeft = currentFileSize;
+    currentFileSize = std::max<int64_t>(QFileInfo(run.listEntry).size(), 0);
+    t.damagedFileSize = uint64_t(currentFileSize);
+    const auto putBack = [&] {
+        t.damagedFileSize = sizeLeft;
+        currentFileSize = currentLeft;
+    };
+    const QString aside = run.outputPath + QStringLiteral(".sample");
+    const bool sampleOutput = withSample.repaired && holdsData(run.outputPath);
+    // Two outputs are weighed by what decodes; without that the user's choice stands.
+    if (!ownIndexSurvives(t) ||
+        (sampleOutput && (!t.handlers.checks.TallyDecode || !QFile::rename(run.outputPath, aside)))) {
+        putBack();
+        return false;
+    }
+    builtIn = attemptWithoutSample(t, run);
+    bool better = builtIn.repaired && holdsData(run.outputPath) && !stopFlag;
+    if (better && sampleOutput)
+        better = decodesBetter(t.handlers.checks.TallyDecode(run.outputPath), t.handlers.checks.TallyDecode(aside));
+    repairedVideoPaths.removeAll(run.outputPath);
+    if (better) {
+        qDebug().noquote() << t.fileName << ": the repair without the sample keeps more, and stands";
+        QFile::remove(aside);
+        repairedVideoPaths.append(run.outputPath);
+        return true;
+    }
+    QFile::remove(run.outputPath);
+    if (sampleOutput && QFile::rename(aside, run.outputPath))
+        repairedVideoPaths.append(run.outputPath);
+    putBack();
+    return false;
+}
+
+void repairIsoFile(Thread& t, FileRun& run) {
+    IsoAttempt a = attemptIso(t, run);
+    if (stopFlag)
+        return;
+    IsoAttempt builtIn;
+    if (builtInDoesBetter(t, run, a, builtIn))
+        a = builtIn;
+    if (stopFlag)
+        return;
+    swapReport(t, run, a);
+    if (!a.ran) {
+        reportFile(t, run, false);
+        return;
+    }
+    bool repaired = a.repaired && outputStands(run);
+    if (a.streamCut)
+        reportLeftOut(t, run, repaired, a.cut);
+    else
+        reportLeftOut(t, run, repaired);
     run.reportedRepaired = repaired;
-    const bool cutGuessed = std::exchange(t.stream.timingGuessed, false) && streamCut;
-    if ((std::exchange(t.mp4.timingGuessed, false) || cutGuessed) && repaired)
+    if (a.timingGuessed && repaired)
         emit t.TimingGuessed(t.fileName);
     tellWhyNotRepaired(t, repaired);
-    emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && flags == 0);
+    emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && a.flags == 0);
     t.damagedFile.close();
     t.moovWriterLists.videoChunkRuns.clear();
     t.moovWriterLists.audioChunkRuns.clear();
@@ -683,6 +847,7 @@ void resetFileState(Thread& t) {
     outputWritten = mediaToolPathUsed = false;
     audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
     t.mp4.timingGuessed = t.stream.timingGuessed = false;
+    t.mp4.movieImplausible = false;
     t.stream.remuxSoundOnly = false;
     t.stream.unsupportedCodec.clear();
 }

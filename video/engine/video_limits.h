@@ -63,6 +63,9 @@ struct VideoLimits {
     static constexpr uint64_t kHighestFrameRate = 1000;
     // Seconds one picture may last: a time-lapse's slowest pace.
     static constexpr uint64_t kLongestPicture = 10;
+    // Sound clocks (ticks a second) a recording's sound track runs on.
+    static constexpr uint32_t kLowestSoundClock = 1000;
+    static constexpr uint32_t kHighestSoundClock = 768000;
 
     // --- The frame scanners
     // The H.264 scanner's mode choice: where access-unit delimiters and the SEI marker are

@@ -3,6 +3,7 @@
 #include "video/engine/video_limits.h"
 
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/sample_tracks.h"
 #include "video/mp4/sample_walk.h"
 #include "video/engine/media_header.h"
 #include "video/mp4/scan_log.h"
@@ -324,11 +325,25 @@ private:
     uint64_t searchedTo_ = 0;
 };
 
+// What the structured reader makes of the movie box whose type field is at moovPos: a
+// timing a player can keep and, for a sample, samples in its media data (no movie box
+// found: nothing to judge). A damaged file's tables that point elsewhere leave its
+// pictures to the frame scanner, which needs none of them.
+bool movieDescribesARecording(ByteReader& in, uint64_t moovPos, Source source) {
+    if (moovPos < 4)
+        return true;
+    const sampletracks::Movie movie = sampletracks::read(in, int64_t(moovPos));
+    return sampletracks::timingPlausible(in, movie) &&
+           (source == Source::Damaged || sampletracks::samplesInMediaData(in, movie));
+}
+
 }  // namespace
 
 void ProbeMovCodec(QVideoRepairThread& t, ProbeCaller caller) {
     MoovWalk walk(t, Source::Damaged);
     walk.clearResults();
+    if (caller == ProbeCaller::Driver)
+        t.mp4.movieImplausible = false;
     if (!walk.moovSizePlausible())
         return;
     const uint64_t entry = t.scanPos;
@@ -339,8 +354,11 @@ void ProbeMovCodec(QVideoRepairThread& t, ProbeCaller caller) {
         moovEnd <= t.damagedFileSize)
         walk.walkLimit = moovEnd;
     walk.walk();
-    if (caller == ProbeCaller::FrameScanner)
+    if (caller == ProbeCaller::FrameScanner) {
         t.scanPos = entry;
+    } else {
+        t.mp4.movieImplausible = !movieDescribesARecording(t.damagedFile, t.moovPos, Source::Damaged);
+    }
 }
 
 void ReadReferenceParameters(QVideoRepairThread& t) {
@@ -349,5 +367,6 @@ void ReadReferenceParameters(QVideoRepairThread& t) {
     // An implausible moov still releases the sample: nothing else reads it afterwards.
     if (walk.moovSizePlausible())
         walk.walk();
+    t.mp4.movieImplausible = !movieDescribesARecording(t.referenceFile, t.moovPos, Source::Sample);
     t.referenceFile.close();
 }

@@ -15,9 +15,11 @@
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/scan_log.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -664,6 +666,90 @@ void noteRebuiltLeftOut(QVideoRepairThread& t, const Layout& layout, bool withSo
     t.containerLeftOut.soundFrames += misplaced.soundFrames;
 }
 
+// The clock of the sound's own codec where its description names one: AMR runs at 8 kHz
+// narrow-band and 16 kHz wide-band, AAC at its configuration's rate, other sound at its
+// sample entry's rate. 0: none named.
+uint32_t describedSoundRate(const Mp4State& m, const sampletracks::AacConfig& aac) {
+    const QByteArray type = sampleEntryType(m.soundStsdCopy);
+    if (type == "samr")
+        return 8000;
+    if (type == "sawb")
+        return 16000;
+    if (aac.sampleRate > 0)
+        return uint32_t(aac.extensionRate > 0 ? aac.extensionRate : aac.sampleRate);
+    // The entry's 16.16 rate, after its reserved bytes, index, version, vendor, channels,
+    // sample size, compression id and packet size.
+    constexpr int kRateAt = 16 + 32;
+    if (m.soundStsdCopy.size() < kRateAt + 2)
+        return 0;
+    return uint32_t(uint8_t(m.soundStsdCopy[kRateAt])) << 8 | uint8_t(m.soundStsdCopy[kRateAt + 1]);
+}
+
+// A picture timing a player can keep: at most VideoLimits::kHighestFrameRate pictures a
+// second and at most VideoLimits::kLongestPicture seconds a picture.
+bool pictureTimingPlausible(uint32_t timescale, uint32_t delta) {
+    return timescale != 0 && delta != 0 && uint64_t(timescale) <= VideoLimits::kHighestFrameRate * delta &&
+           uint64_t(delta) <= VideoLimits::kLongestPicture * timescale;
+}
+
+// The time scales and picture length the probes read (from the sample, or the damaged
+// file's own index) are a file's word, and a hostile or damaged one gives an output of
+// days or of one picture. The picture timing must be one a player can keep, or there is no
+// rebuild; a sound clock far from what the sound's codec runs at gives way to that rate;
+// an AMR label that contradicts its own clock describes no sound. False: the timing
+// cannot describe the stream.
+bool boundTiming(QVideoRepairThread& t, const sampletracks::AacConfig& aac, const Layout& layout) {
+    Mp4State& m = t.mp4;
+    // The track's length must fit the 32-bit fields the moov writer fills.
+    if (!pictureTimingPlausible(m.videoTimescale, m.videoSampleDelta) ||
+        uint64_t(layout.videoCount) * m.videoSampleDelta > UINT32_MAX / 2) {
+        qDebug().noquote() << t.fileName << "not rebuilt: a picture of" << m.videoSampleDelta << "ticks at"
+                           << m.videoTimescale << "a second";
+        return false;
+    }
+    if (m.soundStsdCopy.isEmpty())
+        return true;
+    const uint32_t rate = describedSoundRate(m, aac);
+    const QByteArray type = sampleEntryType(m.soundStsdCopy);
+    if ((type == "samr" || type == "sawb") && m.soundTimescale != 0 && m.soundTimescale != rate &&
+        m.soundTimescale == (type == "samr" ? 16000u : 8000u)) {
+        qDebug().noquote() << t.fileName << "not rebuilt: AMR labelled" << type << "at" << m.soundTimescale << "Hz";
+        return false;
+    }
+    const auto clockFits = [](uint32_t c) {
+        return c >= VideoLimits::kLowestSoundClock && c <= VideoLimits::kHighestSoundClock;
+    };
+    if (!clockFits(m.soundTimescale)) {
+        if (!clockFits(rate))
+            return false;
+        m.soundTimescale = rate;
+    }
+    return true;
+}
+
+// A recording's pictures and sound last alike: a timing under which the pictures written
+// play far longer or shorter than the sound beside them (a sample recorded at another
+// frame rate) is another recording's. The pictures and sound frames left out ahead of the
+// first picture count on their sides; short stretches prove nothing.
+bool paceFitsSound(const QVideoRepairThread& t, const Layout& layout, bool withSound) {
+    const Mp4State& m = t.mp4;
+    if (!withSound || layout.audioCount == 0 || m.soundTimescale == 0 || t.isProRes)
+        return true;
+    const double pictures = double(layout.videoCount) + double(m.picturesLeftAhead.size());
+    const double pictureSeconds = pictures * m.videoSampleDelta / m.videoTimescale;
+    const double soundTicks = (t.isTwos || t.isSowt) ? double(layout.pcmSampleTotal)
+                                                     : double(layout.audioCount) * compressedFrameTicks(m);
+    const double soundSeconds = soundTicks / m.soundTimescale;
+    constexpr double kShortest = 2, kShare = 0.3, kSlackSeconds = 0.5;
+    if (std::max(pictureSeconds, soundSeconds) < kShortest)
+        return true;
+    if (std::abs(pictureSeconds - soundSeconds) <= kShare * std::max(pictureSeconds, soundSeconds) + kSlackSeconds)
+        return true;
+    qDebug().noquote() << t.fileName << "not rebuilt: its pictures would play" << pictureSeconds << "s, its sound"
+                       << soundSeconds << "s";
+    return false;
+}
+
 }  // namespace
 
 bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
@@ -694,6 +780,8 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
     if (layout.videoCount == 0)
         return false;
     const bool withSound = (layout.audioCount > 0 || m.soundPhase) && !m.soundStsdCopy.isEmpty();
+    if (!boundTiming(t, aac, layout) || !paceFitsSound(t, layout, withSound))
+        return false;
 
     OutputFile out(output);
     if (!out.isOpen())

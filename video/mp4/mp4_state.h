@@ -16,6 +16,12 @@ struct Mp4State {
     // The sample's video track has no time-to-sample table: the rebuild's picture length
     // is a guess, which the user is told of.
     bool timingGuessed = false;
+    // The movie box the driver's probe read (the sample's, else the damaged file's own)
+    // states what no recording has: time scales or sample lengths a player cannot keep
+    // (sampletracks::timingPlausible), or, in a sample, tables whose samples lie outside its
+    // media data (sampletracks::samplesInMediaData). What it describes would play for days
+    // or in an instant, or come from no media.
+    bool movieImplausible = false;
     QByteArray videoMatrix;            // the video track header's display matrix (36 bytes); empty: identity
     uint32_t soundTimescale = 0;
     uint32_t videoStsdSize = 0;

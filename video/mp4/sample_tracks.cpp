@@ -112,6 +112,15 @@ void readTrackFacts(ByteReader& in, Track& track) {
 
 }  // namespace
 
+std::vector<std::pair<int64_t, int64_t>> mediaPayloads(ByteReader& in) {
+    std::vector<std::pair<int64_t, int64_t>> payloads;
+    forEachBox(in, 0, in.size(), [&](int64_t type, int64_t after, int64_t children) {
+        if (in.fourccAt(type, "mdat"))
+            payloads.emplace_back(children, after);
+    });
+    return payloads;
+}
+
 int64_t boxEnd(ByteReader& in, int64_t typePos, int64_t parentEnd, int64_t* children) {
     const IsoBox box = readBoxHeader(in, typePos - 4, parentEnd);
     if (!box.ok())
@@ -215,6 +224,7 @@ Movie read(ByteReader& in, int64_t moovTypePos) {
             children += fixed;
         }
     }
+    const std::vector<std::pair<int64_t, int64_t>> mediaData = mediaPayloads(in);
     forEachBox(in, children, end, [&](int64_t type, int64_t after, int64_t trakChildren) {
         if (isCode(in, type, "mvhd") && movie.timescale == 0) {
             const MediaHeaderTimes times = readMediaHeaderTimes(in, type);
@@ -226,6 +236,7 @@ Movie read(ByteReader& in, int64_t moovTypePos) {
             track.end = after;
             readTrackBoxes(in, track, trakChildren, after, 0);
             readTrackFacts(in, track);
+            track.mediaData = mediaData;
             movie.tracks.push_back(std::move(track));
         }
     });
@@ -239,11 +250,59 @@ Movie readFile(ByteReader& in, int64_t foundMoov) {
     return moov < 0 ? Movie{} : read(in, moov);
 }
 
+bool timingPlausible(ByteReader& in, const Movie& movie) {
+    bool anyTrack = false;
+    for (const Track& track : movie.tracks) {
+        if (track.kind == Kind::Other)
+            continue;
+        anyTrack = true;
+        if (track.timescale == 0)
+            return false;
+        if (track.stts == 0)
+            continue;
+        const uint64_t entries = samplewalk::boundedCount(in, track.stts, track.stts + 8, track.stts + 12, 8);
+        const uint64_t delta = samplewalk::commonSampleDelta(in, track.stts);
+        if (entries != 0 && delta == 0)
+            return false;  // every sample lasts nothing
+        if (delta > VideoLimits::kLongestPicture * track.timescale)
+            return false;
+        if (track.kind == Kind::Video && delta != 0 && track.timescale > VideoLimits::kHighestFrameRate * delta)
+            return false;
+    }
+    return !anyTrack || movie.timescale != 0;
+}
+
+bool samplesInMediaData(ByteReader& in, const Movie& movie) {
+    constexpr uint64_t kSamplesLooked = 64;
+    for (const Track& track : movie.tracks) {
+        if (track.kind == Kind::Other)
+            continue;
+        uint64_t inMedia = 0;
+        const uint64_t listed = forEachSample(in, track, kSamplesLooked, [&](uint64_t, uint32_t) { ++inMedia; });
+        if (listed != 0 && inMedia == 0)
+            return false;
+    }
+    return true;
+}
+
 uint64_t forEachSample(ByteReader& in, const Track& track, uint64_t maxSamples,
                        const std::function<void(uint64_t offset, uint32_t size)>& visit) {
     if (track.chunks == 0)
         return 0;
-    return samplewalk::forEachSample(in, track.tables(), track.chunks, maxSamples, visit);
+    const auto inMedia = [&](uint64_t offset, uint32_t size) {
+        const uint64_t end = offset + size;
+        if (end > uint64_t(in.size()) || end < offset)
+            return false;
+        return track.mediaData.empty() ||
+               std::any_of(track.mediaData.begin(), track.mediaData.end(), [&](const std::pair<int64_t, int64_t>& d) {
+                   return offset >= uint64_t(d.first) && end <= uint64_t(d.second);
+               });
+    };
+    return samplewalk::forEachSample(in, track.tables(), track.chunks, maxSamples,
+                                     [&](uint64_t offset, uint32_t size) {
+                                         if (inMedia(offset, size))
+                                             visit(offset, size);
+                                     });
 }
 
 std::vector<uint32_t> soundFrameKeys(ByteReader& in, const Track& track, int channels,

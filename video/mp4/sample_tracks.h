@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace sampletracks {
@@ -34,6 +35,9 @@ void forEachBox(ByteReader& in, int64_t from, int64_t end, Visit visit) {
     }
 }
 
+// The payloads of the file's top-level media data boxes ("mdat"), each ending where the
+// file does at the latest, as far as the walk of its top-level boxes goes.
+std::vector<std::pair<int64_t, int64_t>> mediaPayloads(ByteReader& in);
 
 // An AAC AudioSpecificConfig: what the raw data blocks of the sound are.
 struct AacConfig {
@@ -76,6 +80,10 @@ struct Track {
     uint16_t entryChannels = 0;
     uint16_t entryRate = 0;
     AacConfig aac;  // from the entry's 'esds'
+    // The payloads of the file's media data boxes, where its samples must lie: a table
+    // that points into the file's header or its moov lists no media. Empty: the file's
+    // top-level boxes could not be walked, and only its end bounds a sample.
+    std::vector<std::pair<int64_t, int64_t>> mediaData;
 
     samplewalk::TrackTables tables() const { return {stsc, stsz}; }
     // The sound's channels and rate: the AudioSpecificConfig's where it names them, else
@@ -101,7 +109,20 @@ Movie read(ByteReader& in, int64_t moovTypePos);
 // cross (-1: none).
 Movie readFile(ByteReader& in, int64_t foundMoov = -1);
 
-// Visits the track's samples in table order: visit(offset, size), at most maxSamples.
+// Whether the movie's time scales and sample lengths can describe a recording: every
+// picture and sound track runs on a clock (and the movie too), no table makes its samples
+// last nothing or longer than VideoLimits::kLongestPicture seconds, and pictures come no
+// faster than VideoLimits::kHighestFrameRate a second. A movie without tracks says nothing
+// against itself.
+bool timingPlausible(ByteReader& in, const Movie& movie);
+
+// Whether the movie's picture and sound tracks that list samples have some among their
+// first ones that lie in the file's media data: chunk offsets that point into the file's
+// header or its movie box describe no media.
+bool samplesInMediaData(ByteReader& in, const Movie& movie);
+
+// Visits the track's samples in table order: visit(offset, size), at most maxSamples;
+// those that do not lie whole in the media data (or the file) are counted, not visited.
 uint64_t forEachSample(ByteReader& in, const Track& track, uint64_t maxSamples,
                        const std::function<void(uint64_t offset, uint32_t size)>& visit);
 

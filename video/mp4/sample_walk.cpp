@@ -1,6 +1,7 @@
 #include "video/mp4/sample_walk.h"
 #include "video/engine/video_limits.h"
 
+#include "video/engine/media_header.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_state.h"
 #include "common/iso_box.h"
@@ -25,7 +26,7 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
         std::memcpy(code, type, 4);
         seen.lastType = pos;
         if (std::strcmp(code, "moov") == 0) {
-            seen.moovSize = static_cast<uint32_t>(size32);
+            seen.moovSize = boundedBoxSize(in, pos);
             found = pos;
             break;
         }
@@ -34,7 +35,7 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
             seen.mdatSize = !box.ok() ? size32 : box.toEnd ? 0 : box.size;
             seen.mdatMet = true;
         } else if (isBoxTypeIn(kMoovSearchSteppedOver, code)) {
-            seen.skippedSize = static_cast<uint32_t>(size32);
+            seen.skippedSize = boundedBoxSize(in, pos);
             seen.skippedMet = true;
         } else if (!isBoxTypeIn(kMoovSearchFillers, code)) {
             break;

@@ -507,6 +507,7 @@ TEST_F(Driver, BoxSizesThatWouldWrapOrStallEndTheWalk) {
 TEST_F(Driver, SampleSearchStartsFurtherBackInALargeSample) {
     // The sample's moov lies 0x580000 bytes before its end: a sample above 0x80000000 bytes
     // is scanned from its size - 0x600000, a smaller one only from its size - 0x300000.
+    // Where the sample gives nothing, the damaged file's own index is repaired without it.
     struct Case {
         int64_t size;
         bool found;
@@ -520,7 +521,7 @@ TEST_F(Driver, SampleSearchStartsFurtherBackInALargeSample) {
         advanceRepairMode = true;
         h.run({damaged}, 1);
         EXPECT_EQ(h.handlerCalls.contains("ReadReferenceParameters"), c.found);
-        EXPECT_FALSE(h.handlerCalls.contains("ProbeMovCodec")) << "the codec comes from the sample";
+        EXPECT_EQ(h.handlerCalls.contains("ProbeMovCodec"), !c.found) << "the codec comes from the sample";
         EXPECT_TRUE(h.events.contains("disableAddReferenceBtn"));
         EXPECT_TRUE(h.events.contains("FileNamelabel(sample.mp4)"));
         EXPECT_EQ(h.eventsStartingWith("WriteStatus").size(), 1);
@@ -529,7 +530,7 @@ TEST_F(Driver, SampleSearchStartsFurtherBackInALargeSample) {
             EXPECT_EQ(h.streamPathSeen, damaged);
             EXPECT_TRUE(h.events.contains("WriteStatus(true,false,damaged.mp4,true)"));
         } else {
-            EXPECT_TRUE(h.events.contains("WriteStatus(false,false,damaged.mp4,false)"));
+            EXPECT_TRUE(h.events.contains("WriteStatus(true,false,damaged.mp4,true)"));
         }
     }
 }

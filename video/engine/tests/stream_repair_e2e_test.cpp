@@ -518,7 +518,9 @@ TEST(StreamRepairEndToEnd, ASampleOfAnotherSettingIsRefused) {
 
 // A sample taken with the sound off gives a recording with sound nothing to rebuild its
 // sound from, whatever the sound's codec: the sample did not help. The same cut with a
-// sample that has the sound shows the damage itself is repairable.
+// sample that has the sound shows the damage itself is repairable. The phone clip keeps
+// its index in front, which a cut leaves: the repair without the sample stands there,
+// with its sound.
 TEST(StreamRepairEndToEnd, ASampleWithoutSoundIsRefusedForARecordingWithSound) {
     struct Case {
         const char* recording;  // a fixture ("video/...") or a recipe
@@ -534,7 +536,7 @@ TEST(StreamRepairEndToEnd, ASampleWithoutSoundIsRefusedForARecordingWithSound) {
         {"video/sample.3gp", true, "", true},
         {"video/sample.3gp", true, "sp_amr_silent_b.3gp", false},
         {"video/sample.3gp", false, "", true},
-        {"video/sample.3gp", false, "sp_amr_silent_b.3gp", false},
+        {"video/sample.3gp", false, "sp_amr_silent_b.3gp", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.recording) + " with " + c.sample + (c.headZeroed ? ", head zeroed" : ", cut"));
@@ -553,6 +555,9 @@ TEST(StreamRepairEndToEnd, ASampleWithoutSoundIsRefusedForARecordingWithSound) {
         ASSERT_TRUE(o.reported);
         EXPECT_EQ(o.repaired, c.repaired);
         EXPECT_EQ(QFileInfo::exists(o.output), c.repaired) << "no output of a refused sample";
+        if (o.repaired) {
+            EXPECT_GT(countPackets(o.output, "a"), 0) << "the sound stays";
+        }
     }
 }
 

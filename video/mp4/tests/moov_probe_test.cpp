@@ -4,6 +4,7 @@
 #include "tests/support/run_tool.h"
 #include "video/engine/media_header.h"
 #include "video/mp4/moov_probe.h"
+#include "video/mp4/sample_walk.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -296,5 +297,49 @@ TEST(MediaHeaderTimes, ReadsBothVersions) {
         const MediaHeaderTimes t = readMediaHeaderTimes(in, 4);
         EXPECT_EQ(t.timescale, c.timescale);
         EXPECT_EQ(t.duration, c.duration);
+    }
+}
+
+// The sizes the top-level walk keeps of the movie box and of a box it steps over are the
+// file's to give: a stated size past the end, a 64-bit one, none (0) or one below its own
+// header ends with the file; one that fits stays as stated.
+TEST(MoovProbe, KeptBoxSizesAreBoundedByTheFile) {
+    struct Case {
+        const char* what;
+        quint32 size32;
+        quint64 size64;  // after the type when size32 is 1
+        quint32 expected;  // 0: the rest of the file
+    };
+    const QByteArray ftyp = testsupport::make_box("ftyp", QByteArray("isom\0\0\0\0isom", 12));
+    const QByteArray body(64, '\0');
+    const Case cases[] = {
+        {"a size that fits", 8 + 64, 0, 8 + 64},
+        {"a size past the end", 0xFFFFFFF0u, 0, 0},
+        {"a 64-bit size past the end", 1, quint64(1) << 40, 0},
+        {"a 64-bit size of 8", 1, 8, 0},
+        {"a size below its header", 4, 0, 0},
+        {"no size", 0, 0, 0},
+    };
+    for (const char* type : {"moov", "free"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(type) + ", " + c.what);
+            QByteArray file = ftyp;
+            testsupport::put_u32_be(file, c.size32);
+            file += type;
+            if (c.size32 == 1)
+                testsupport::put_u64_be(file, c.size64);
+            file += body;
+            if (QByteArray(type) == "free")  // a movie box behind it, for the walk to reach
+                file += testsupport::make_box("moov", body);
+            const QString path = testsupport::scratchDir() + "/boxes.mp4";
+            ASSERT_TRUE(testsupport::writeAll(path, file));
+            QVideoRepairThread t;
+            ByteReader in(path);
+            samplewalk::findMoov(t, in);
+            const quint32 rest = quint32(file.size() - ftyp.size());
+            const quint32 kept = QByteArray(type) == "moov" ? t.moovSize : t.skippedBoxSize;
+            EXPECT_EQ(kept, c.expected ? c.expected : rest);
+            EXPECT_EQ(boundedBoxSize(in, ftyp.size() + 4), c.expected ? c.expected : rest);
+        }
     }
 }
