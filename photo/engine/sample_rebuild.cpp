@@ -4,6 +4,7 @@
 // the sample is a guess, kept only when the scan then reads as one photo.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
+#include "photo/engine/header_metadata.h"
 #include "photo/state/global_state.h"
 #include "photo/engine/image_check.h"
 #include "common/copy_range.h"
@@ -446,12 +447,17 @@ Bytes rebuiltHeader(const std::vector<Bytes>& sample, const OwnHeader& own, bool
     return out;
 }
 
-// The rebuilt file: header, then the damaged file's data from `from` to its end.
+// The rebuilt file: the header's start of image, the damaged file's own intact metadata
+// (camera, date, orientation and colours are the photo's, never the sample's), the rest of
+// the header, then the damaged file's data from `from` to its end.
 bool writeRebuilt(const QString& path, const Bytes& header, ByteReader& damaged, int64_t from) {
     OutputFile out(path);
-    if (!out.isOpen())
+    if (!out.isOpen() || header.size() < 2)
         return false;
-    const bool ok = out.write(header.data(), header.size()) && copyRange(damaged, from, damaged.size() - from, out);
+    const bool ok = out.write(header.data(), 2) &&
+                     headermeta::write(damaged, headermeta::intactSegments(damaged, 0, from), out) &&
+                     out.write(header.data() + 2, header.size() - 2) &&
+                     copyRange(damaged, from, damaged.size() - from, out);
     return out.close() && ok && gState.stopRequested == 0;
 }
 

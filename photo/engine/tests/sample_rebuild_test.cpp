@@ -584,3 +584,33 @@ TEST_F(SampleRebuild, ZeroedHeadTakesASampleOfTheSameCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+QString exifTag(const QString& path, const char* tag) {
+    return runTool("exiftool", {"-f", "-s3", QStringLiteral("-") + tag, path}, 60 * 1000).out.trimmed();
+}
+
+}  // namespace
+
+// A sample lends its tables, never its metadata: the photo keeps its own camera, date and
+// orientation wherever its Exif survived.
+TEST_F(SampleRebuild, ThePhotosOwnExifIsKeptNotTheSamples) {
+    const QString original = fixture("camera-jpeg/canon-digital-ixus.jpg");
+    QByteArray bytes = readAll(original);
+    const int dqt = bytes.indexOf(QByteArray("\xFF\xDB", 2));
+    ASSERT_GT(dqt, 0);
+    bytes.replace(dqt + 5, 64, QByteArray(64, '\0'));  // the first table's values lost
+    const QString damaged = dir + "/ixus.jpg";
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    const QString sample = copyTo(original, dir, "sample.jpg");
+    ASSERT_EQ(runTool("exiftool", {"-overwrite_original", "-DateTimeOriginal=2001:01:01 00:00:00", sample}, 60 * 1000)
+                  .exitCode,
+              0);
+
+    ASSERT_TRUE(engine.RebuildJpegFromSample(sample, damaged));
+    const QString out = gState.workFolderPath + "/ixus.jpg";
+    EXPECT_EQ(exifTag(out, "Make"), exifTag(original, "Make"));
+    EXPECT_EQ(exifTag(out, "DateTimeOriginal"), exifTag(original, "DateTimeOriginal"));
+    EXPECT_EQ(runTool("djpeg", {"-outfile", "/dev/null", out}, 60 * 1000).exitCode, 0);
+}
