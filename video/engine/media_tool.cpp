@@ -607,7 +607,8 @@ DecodeTally mediaToolDecodeTally(const QString& path) {
     // them, once they are decoded or, for a stream whose pictures mostly fail, once their
     // time is read (where the times can be trusted).
     const int64_t pictures = samplePictures(timing.width, timing.height);
-    QStringList before;
+    // One decoding thread: a pool of them costs more in its buffers than a few pictures.
+    QStringList before = {QStringLiteral("-threads"), QStringLiteral("1")};
     QStringList codec = {QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-c:v"),
                          QStringLiteral("wrapped_avframe"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"),
                          QStringLiteral("-frames:v"), QString::number(pictures)};

@@ -623,6 +623,7 @@ TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
+        h.thread.handlers.checks.OutputDecodes = {};  // the fake output holds no picture: not judged here
         h.probeFlags = c.flags;
         h.rebuildWrites = c.rebuildWrites;
         h.onCodecHandler = [&] {
@@ -770,6 +771,7 @@ TEST_F(Driver, AnImkhFileGoesToTheRemuxAndTheNextFileIsHandledNormally) {
     const QString first = dir + "/cam.mp4";
     ASSERT_TRUE(writeAll(first, imkh));
     const QString second = mp4Copy("next.mp4");
+    h.thread.handlers.checks.OutputDecodes = {};  // the fake outputs hold no picture: not judged here
     h.run({first, second});
     EXPECT_EQ(h.handlerCalls, (QStringList{"RemuxImkhFile", "RebuildMoovFromLog", "ProbeMovCodec",
                                            "RepairH264WithReference", "RebuildMoovFromLog"}));
