@@ -49,8 +49,11 @@ QString makeSource(const QString& folder, int pictures, const QString& suffix) {
                  "-c:v", "libx264", "-preset", "ultrafast", "-x264-params", "keyint=1000", "-pix_fmt", "yuv420p", seed}))
         return {};
     const int loops = (pictures + kSeedPictures - 1) / kSeedPictures;
-    if (!ffmpeg({"-stream_loop", QString::number(loops - 1), "-i", seed, "-c", "copy", "-frames:v",
-                 QString::number(pictures), path}))
+    QStringList copy = {"-stream_loop", QString::number(loops - 1), "-i", seed, "-c", "copy", "-frames:v",
+                        QString::number(pictures)};
+    if (suffix == QLatin1String("avi"))  // AVI carries H.264 as start-code units
+        copy << "-bsf:v" << "h264_mp4toannexb";
+    if (!ffmpeg(copy << path))
         return {};
     return path;
 }
