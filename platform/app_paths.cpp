@@ -25,4 +25,12 @@ QString mediaToolPath() {
     return QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
 }
 
+QString mediaProbePath() {
+    const QString tool = mediaToolPath();
+    const QFileInfo beside(QFileInfo(tool).absolutePath() + QStringLiteral("/ffprobe"));
+    if (!tool.isEmpty() && beside.isFile() && beside.isExecutable())
+        return beside.absoluteFilePath();
+    return QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+}
+
 }  // namespace platform

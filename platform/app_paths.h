@@ -13,5 +13,7 @@ QString translationFolder(const QString& languageCode);
 QString mediaToolFolder();
 // Absolute path of the media tool, or empty when none is found.
 QString mediaToolPath();
+// Absolute path of the media tool's prober: beside the tool, else on PATH; empty when none.
+QString mediaProbePath();
 
 }  // namespace platform

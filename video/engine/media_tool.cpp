@@ -14,11 +14,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <fcntl.h>
 #include <numeric>
 #include <vector>
@@ -93,9 +97,9 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
     };
     if (stopFlag)
         return finish(Outcome::Stopped, QStringLiteral("stopped before the run"));
-    const QString program = platform::mediaToolPath();
+    const QString program = job.probe ? platform::mediaProbePath() : platform::mediaToolPath();
     if (program.isEmpty())
-        return finish(Outcome::ToolMissing, QStringLiteral("ffmpeg not found"));
+        return finish(Outcome::ToolMissing, job.probe ? QStringLiteral("ffprobe not found") : QStringLiteral("ffmpeg not found"));
 
     const QFileInfo output(job.outputPath);
     if (job.outputPath.isEmpty() || !output.isAbsolute() || !output.dir().exists() || output.isDir())
@@ -111,8 +115,12 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
     if ((output.exists() || output.isSymLink()) && !QFile::remove(output.absoluteFilePath()))
         return finish(Outcome::Refused, QStringLiteral("cannot remove the old output: ") + job.outputPath);
 
-    QStringList arguments = kCommonArguments;
-    arguments << job.arguments << mediaToolFileArgument(job.outputPath);
+    QStringList arguments;
+    if (job.probe)
+        arguments << QStringLiteral("-hide_banner") << QStringLiteral("-loglevel") << QStringLiteral("error")
+                  << QStringLiteral("-o") << mediaToolFileArgument(job.outputPath) << job.arguments;
+    else
+        arguments << kCommonArguments << job.arguments << mediaToolFileArgument(job.outputPath);
     qDebug().noquote() << "media tool:" << program << arguments.join(QLatin1Char(' '));
 
     ToolProcess tool;
@@ -385,23 +393,135 @@ MediaCounts readFrameList(const QString& path) {
 
 // A run of the tool over the first video and sound streams of path into a frame list in a
 // private folder of its own (never beside a video in a user's folder); codec: the
-// arguments that say what goes into the list.
-MediaToolResult runFrameList(const QString& path, const QStringList& codec, MediaCounts& counts) {
+// arguments that say what goes into the list; before: the input's own options.
+MediaToolResult runFrameList(const QString& path, const QStringList& codec, MediaCounts& counts,
+                             const QStringList& before = {}, int timeoutMs = VideoLimits::kToolProbeTimeoutMs) {
     const QString base = platform::workBase();
     QTemporaryDir dir((base.isEmpty() ? QDir::tempPath() : base) + QStringLiteral("/count-XXXXXX"));
     if (!dir.isValid())
         return {};
     MediaToolJob job;
     job.inputPaths << QFileInfo(path).absoluteFilePath();
-    job.arguments << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
+    job.arguments << before << QStringLiteral("-i") << mediaToolFileArgument(path) << QStringLiteral("-map")
                   << QStringLiteral("0:v:0?") << QStringLiteral("-map") << QStringLiteral("0:a:0?") << codec
                   << QStringLiteral("-f") << QStringLiteral("framecrc");
     job.outputPath = dir.path() + QStringLiteral("/packets.txt");
-    job.timeoutMs = VideoLimits::kToolProbeTimeoutMs;
+    job.timeoutMs = timeoutMs;
     const MediaToolResult run = runMediaTool(job);
     if (run.ok())
         counts = readFrameList(job.outputPath);
     return run;
+}
+
+// The packets of one stream as listed: times in seconds, NaN where the file gives none.
+struct ListedStream {
+    QString type, codec;
+    int width = 0, height = 0;
+    std::vector<double> pts, dts, duration;
+};
+
+double listedSeconds(const QString& value) {
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
+}
+
+// Reads the prober's compact listing ("packet|stream_index=0|pts_time=...", then "stream|..."
+// and "format|..." lines) into the timing of the stream of each kind with the most packets
+// (a cover picture is a video stream of one packet).
+PacketTiming readTimingListing(const QString& listing) {
+    PacketTiming timing;
+    QFile file(listing);
+    if (!file.open(QIODevice::ReadOnly))
+        return timing;
+    std::map<int, ListedStream> streams;
+    int64_t packets = 0;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split('|');
+        QHash<QByteArray, QString> value;
+        for (int k = 1; k < fields.size(); ++k) {
+            const int eq = fields[k].indexOf('=');
+            if (eq > 0)
+                value.insert(fields[k].left(eq), QString::fromLatin1(fields[k].mid(eq + 1)));
+        }
+        if (fields[0] == "packet") {
+            ListedStream& st = streams[value.value("stream_index").toInt()];
+            st.pts.push_back(listedSeconds(value.value("pts_time")));
+            st.dts.push_back(listedSeconds(value.value("dts_time")));
+            st.duration.push_back(listedSeconds(value.value("duration_time")));
+            ++packets;
+        } else if (fields[0] == "stream") {
+            ListedStream& st = streams[value.value("index").toInt()];
+            st.type = value.value("codec_type");
+            st.codec = value.value("codec_name");
+            st.width = value.value("width").toInt();
+            st.height = value.value("height").toInt();
+        } else if (fields[0] == "format") {
+            const double stated = listedSeconds(value.value("duration"));
+            timing.stated = std::isnan(stated) ? -1 : stated;
+        }
+    }
+    const auto most = [&](const char* type) {
+        const ListedStream* best = nullptr;
+        for (const auto& entry : streams)
+            if (entry.second.type == QLatin1String(type) && (!best || entry.second.pts.size() > best->pts.size()))
+                best = &entry.second;
+        return best;
+    };
+    const ListedStream* video = most("video");
+    const ListedStream* sound = most("audio");
+    timing.read = PacketTiming::Read::Done;
+    timing.whole = packets < VideoLimits::kJudgeListedPackets;
+    timing.start = std::numeric_limits<double>::infinity();
+    timing.end = -timing.start;
+    for (const ListedStream* st : {video, sound}) {
+        if (!st)
+            continue;
+        double last = std::numeric_limits<double>::quiet_NaN();
+        for (size_t k = 0; k < st->pts.size(); ++k) {
+            const double dts = st->dts[k], pts = std::isnan(st->pts[k]) ? dts : st->pts[k];
+            if (!std::isnan(dts) && !std::isnan(last)) {
+                timing.backwards += dts < last;
+                timing.repeats += dts == last;
+            }
+            if (!std::isnan(dts))
+                last = dts;
+            if (std::isnan(pts))
+                continue;
+            timing.start = std::min(timing.start, std::isnan(dts) ? pts : std::min(pts, dts));
+            timing.end = std::max(timing.end, pts + (std::isnan(st->duration[k]) ? 0 : st->duration[k]));
+        }
+    }
+    if (timing.end < timing.start)
+        timing.start = timing.end = 0;
+    if (video) {
+        timing.videoCodec = video->codec;
+        timing.width = video->width;
+        timing.height = video->height;
+        timing.pictures = int64_t(video->pts.size());
+        timing.pictureTimes = video->pts;
+    }
+    if (sound) {
+        timing.sounds = int64_t(sound->pts.size());
+        timing.soundTimes = sound->pts;
+    }
+    return timing;
+}
+
+// The last listing and the last sample decode of this thread, of the file as it stood: the
+// judging of one output asks for each more than once.
+thread_local QString listedPath;
+thread_local FileVersion listedVersion;
+thread_local PacketTiming listedTiming;
+thread_local QString talliedPath;
+thread_local FileVersion talliedVersion;
+thread_local DecodeTally talliedSample;
+
+// Pictures of that size the sample decodes: the pixel budget's worth, within bounds.
+int64_t samplePictures(int width, int height) {
+    const int64_t pixels = int64_t(std::max(width, 16)) * std::max(height, 16);
+    return std::clamp<int64_t>(VideoLimits::kJudgeSamplePixels / pixels, VideoLimits::kJudgeFewestPictures,
+                               VideoLimits::kJudgeMostPictures);
 }
 
 }  // namespace
@@ -412,18 +532,134 @@ MediaCounts mediaToolCountPackets(const QString& path) {
     return counts;
 }
 
+PacketTiming mediaToolReadTiming(const QString& path) {
+    const QFileInfo file(path);
+    const FileVersion version = FileVersion::of(file.absoluteFilePath());
+    if (version.size <= 0)
+        return {};
+    if (file.absoluteFilePath() == listedPath && version == listedVersion)
+        return listedTiming;
+    const QString base = platform::workBase();
+    QTemporaryDir dir((base.isEmpty() ? QDir::tempPath() : base) + QStringLiteral("/timing-XXXXXX"));
+    if (!dir.isValid())
+        return {};
+    MediaToolJob job;
+    job.probe = true;
+    job.inputPaths << file.absoluteFilePath();
+    job.arguments << QStringLiteral("-read_intervals") << QStringLiteral("%+#%1").arg(VideoLimits::kJudgeListedPackets)
+                  << QStringLiteral("-show_entries")
+                  << QStringLiteral("packet=stream_index,pts_time,dts_time,duration_time:"
+                                    "stream=index,codec_name,codec_type,width,height:format=duration")
+                  << QStringLiteral("-of") << QStringLiteral("compact") << mediaToolFileArgument(path);
+    job.outputPath = dir.path() + QStringLiteral("/timing.txt");
+    job.timeoutMs = VideoLimits::kJudgeTimeoutMs;
+    const MediaToolResult run = runMediaTool(job);
+    PacketTiming timing;
+    if (run.outcome == Outcome::TimedOut)
+        timing.read = PacketTiming::Read::TimedOut;
+    else if (run.ok())
+        timing = readTimingListing(job.outputPath);
+    if (timing.read != PacketTiming::Read::Unknown && FileVersion::of(file.absoluteFilePath()) == version) {
+        listedPath = file.absoluteFilePath();
+        listedVersion = version;
+        listedTiming = timing;
+    }
+    return timing;
+}
+
+QString brokenTiming(const PacketTiming& t) {
+    if (t.read != PacketTiming::Read::Done)
+        return {};
+    // A stray step at a damaged spot is met once; a pattern is met all along.
+    const int64_t stray = std::max<int64_t>(2, (t.pictures + t.sounds) / 100);
+    if (t.backwards > stray)
+        return QStringLiteral("%1 packets go back in time").arg(t.backwards);
+    // A frame a VP8/VP9/AV1 encoder keeps for reference only shares the time of the one shown.
+    static const QStringList hiddenFrames = {QStringLiteral("vp8"), QStringLiteral("vp9"), QStringLiteral("av1")};
+    if (t.repeats > stray && !hiddenFrames.contains(t.videoCodec))
+        return QStringLiteral("%1 packets repeat the time before them").arg(t.repeats);
+    const double span = t.end - t.start;
+    // Faster than a thousand pictures a second no camera plays back.
+    constexpr double kShortestPicture = 0.001;
+    constexpr int64_t kPaceShownBy = 10;
+    if (t.pictures >= kPaceShownBy && span < double(t.pictures) * kShortestPicture)
+        return QStringLiteral("%1 pictures play in %2 s").arg(t.pictures).arg(span);
+    // The length the container states against what its packets span, with room for a
+    // rounding and for the sound running on past the pictures.
+    constexpr double kSlackSeconds = 2;
+    if (t.stated >= 0 && (t.stated * 2 + kSlackSeconds < span || (t.whole && t.stated > span * 2 + kSlackSeconds)))
+        return QStringLiteral("it states %1 s, its packets span %2 s").arg(t.stated).arg(span);
+    return {};
+}
+
 DecodeTally mediaToolDecodeTally(const QString& path) {
-    // Decoded frames go into the list as they come (no rate conversion that would drop or
-    // repeat pictures); a frame's stand-in and 16-bit samples cost next to nothing to sum.
+    const QFileInfo file(path);
+    const FileVersion version = FileVersion::of(file.absoluteFilePath());
+    if (file.absoluteFilePath() == talliedPath && version == talliedVersion && version.size > 0)
+        return talliedSample;
     DecodeTally tally;
-    const MediaToolResult run =
-        runFrameList(path,
-                     {QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-c:v"),
-                      QStringLiteral("wrapped_avframe"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")},
-                     tally.decoded);
+    const PacketTiming timing = mediaToolReadTiming(path);
+    if (timing.read == PacketTiming::Read::TimedOut) {
+        tally.timedOut = true;
+        return tally;
+    }
+    // The opening pictures, and the sound beside them: the reading stops at the last of
+    // them, once they are decoded or, for a stream whose pictures mostly fail, once their
+    // time is read (where the times can be trusted).
+    const int64_t pictures = samplePictures(timing.width, timing.height);
+    // One decoding thread: a pool of them costs more in its buffers than a few pictures.
+    QStringList before = {QStringLiteral("-threads"), QStringLiteral("1")};
+    QStringList codec = {QStringLiteral("-fps_mode"), QStringLiteral("passthrough"), QStringLiteral("-c:v"),
+                         QStringLiteral("wrapped_avframe"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"),
+                         QStringLiteral("-frames:v"), QString::number(pictures)};
+    double sampleEnd = std::numeric_limits<double>::infinity();
+    if (timing.read == PacketTiming::Read::Done && timing.pictures > pictures) {
+        sampleEnd = -sampleEnd;
+        for (int64_t k = 0; k < pictures; ++k)
+            if (!std::isnan(timing.pictureTimes[size_t(k)]))
+                sampleEnd = std::max(sampleEnd, timing.pictureTimes[size_t(k)]);
+        if (brokenTiming(timing).isEmpty() && sampleEnd > timing.start)
+            before << QStringLiteral("-t") << QString::number(sampleEnd - timing.start + 1, 'f', 3);
+    }
+    if (timing.read == PacketTiming::Read::Done && (timing.whole || timing.pictures > pictures)) {
+        tally.sampledPictures = std::min(pictures, timing.pictures);
+        tally.sampledSounds = std::count_if(timing.soundTimes.begin(), timing.soundTimes.end(),
+                                            [&](double at) { return !(at > sampleEnd); });
+    }
+    const MediaToolResult run = runFrameList(path, codec, tally.decoded, before, VideoLimits::kJudgeTimeoutMs);
+    tally.timedOut = run.outcome == Outcome::TimedOut;
     if (run.ok() && tally.decoded.pictures >= 0)
         tally.errorLines = run.errorLines;
+    if (!tally.timedOut && run.outcome != Outcome::Stopped && FileVersion::of(file.absoluteFilePath()) == version) {
+        talliedPath = file.absoluteFilePath();
+        talliedVersion = version;
+        talliedSample = tally;
+    }
     return tally;
+}
+
+QString mediaToolOutputFault(const QString& path) {
+    if (platform::mediaToolPath().isEmpty() || platform::mediaProbePath().isEmpty())
+        return {};
+    const PacketTiming timing = mediaToolReadTiming(path);
+    if (timing.read == PacketTiming::Read::TimedOut)
+        return QStringLiteral("its timing could not be read in time");
+    const QString broken = brokenTiming(timing);
+    if (!broken.isEmpty())
+        return broken;
+    const DecodeTally tally = mediaToolDecodeTally(path);
+    if (tally.timedOut)
+        return QStringLiteral("its sample could not be decoded in time");
+    if (tally.errorLines < 0 || tally.sampledPictures < 0)
+        return {};
+    if (tally.decoded.pictures * 2 < tally.sampledPictures)
+        return QStringLiteral("%1 of its first %2 pictures decode").arg(tally.decoded.pictures).arg(tally.sampledPictures);
+    // A damaged picture costs a complaint or two; more complaints than packets is a stream
+    // that is mostly damage.
+    const int64_t packets = tally.sampledPictures + std::max<int64_t>(tally.sampledSounds, 0);
+    if (packets > 0 && tally.errorLines > packets)
+        return QStringLiteral("its first %1 packets decode with %2 error lines").arg(packets).arg(tally.errorLines);
+    return {};
 }
 
 bool mediaToolLastCheckMisfit() { return lastCheckMisfit; }

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QProcess;
 class QVideoRepairThread;
@@ -25,6 +26,7 @@ struct MediaToolJob {
     QStringList inputPaths;    // the tool's inputs and the damaged file; none may be the output
     QString workingDirectory;  // the output's folder when empty
     int timeoutMs = 2 * 60 * 60 * 1000;
+    bool probe = false;        // the tool's prober runs instead, writing its listing to outputPath
 };
 
 struct MediaToolResult {
@@ -56,11 +58,40 @@ bool mediaToolLastCheckMisfit();
 // not read the file. A file without a sound stream holds 0 sound frames.
 MediaCounts mediaToolCountPackets(const QString& path);
 
-// What a player meets in the whole file: the pictures and sound frames of its first video and
-// sound streams that decode, and the lines the decoders and the reader complain in
-// (`ffmpeg -v error`). Unknown (errorLines -1) when the tool could not read the file. A whole
-// decode: for the rare file whose judging needs it, never for every output.
+// The timestamps of a file's first picture stream and first sound stream as a player reads
+// them, from one listing of at most VideoLimits::kJudgeListedPackets packets.
+struct PacketTiming {
+    enum class Read { Unknown, Done, TimedOut };
+    Read read = Read::Unknown;  // Unknown: no tool, or a file it cannot list
+    bool whole = false;         // the listing reached the end of the file
+    QString videoCodec;
+    int width = 0, height = 0;
+    int64_t pictures = 0, sounds = 0;  // packets listed
+    int64_t backwards = 0;  // packets whose decoding time lies before the one before them in their stream
+    int64_t repeats = 0;    // ... or equals it
+    double start = 0;       // seconds: the first time listed
+    double end = 0;         // where the last packet listed ends
+    double stated = -1;     // the length the container states, -1 when it states none
+    std::vector<double> pictureTimes, soundTimes;  // each packet's time, in the order read (NaN: none)
+};
+PacketTiming mediaToolReadTiming(const QString& path);
+
+// Why a player meets broken timing in a file so listed (its times go back, or repeat where
+// its codec never repeats one, or its length is far from what its pictures span); empty when
+// nothing is wrong or the listing is not known.
+QString brokenTiming(const PacketTiming& timing);
+
+// What a player meets in a bounded sample of the file, its opening pictures (as many as
+// VideoLimits::kJudgeSamplePixels allow for their size) and the sound beside them: those of
+// its first video and sound streams that decode, and the lines the decoders and the reader
+// complain in (`ffmpeg -v error`). Unknown (errorLines -1) when the tool could not read the
+// file; timedOut when it ran out of time, which tells nothing of the file.
 DecodeTally mediaToolDecodeTally(const QString& path);
+
+// Why an output is no repair as a player meets it: its timing is broken, or the pictures
+// and sound of its sample mostly fail to decode, or a check ran out of time. Empty when the
+// output passes or there is no tool to ask.
+QString mediaToolOutputFault(const QString& path);
 
 // The same check for a file that does not exist yet, started early: the tool loads and
 // sets itself up (most of a check's time) while the stream cut runs, then waits on pipes

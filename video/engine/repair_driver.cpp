@@ -273,15 +273,27 @@ unsigned long sampleStageValue(const Thread& t) {
     return t.referenceFileSize < VideoLimits::kMoovSmallFile ? kSmallScanRange : kWalkRange;
 }
 
+// An output counts only as a player meets it: times that go on, a length its pictures
+// span, a sample that mostly decodes, read in a bounded time. One that fails goes.
+bool outputPlays(Thread& t, FileRun& run) {
+    const QString fault = t.handlers.checks.OutputFault ? t.handlers.checks.OutputFault(run.outputPath) : QString();
+    if (fault.isEmpty())
+        return true;
+    qDebug().noquote() << "not repaired:" << fault << run.outputPath;
+    QFile::remove(run.outputPath);
+    repairedVideoPaths.removeAll(run.outputPath);
+    return false;
+}
+
 // A rebuilt container counts only when a player gets a picture out of it: a rebuild may
 // keep every surviving unit and still hold none that decodes (the stream's set-up lost
-// with the head). Such an output goes.
+// with the head). Such an output goes, as does one a player meets broken.
 bool outputDecodes(Thread& t, FileRun& run) {
     // A yes of the check set up early stands for the file as it is now.
     if (const std::shared_ptr<EarlyDecodeCheck> early = std::move(run.outputCheck))
         early->decodes(run.outputPath);
     if (!t.handlers.checks.OutputDecodes || t.handlers.checks.OutputDecodes(run.outputPath))
-        return true;
+        return outputPlays(t, run);
     qDebug().noquote() << "no picture decodes in the rebuilt file, removed:" << run.outputPath;
     QFile::remove(run.outputPath);
     repairedVideoPaths.removeAll(run.outputPath);
@@ -383,11 +395,12 @@ bool judgedAgainstInput(RepairPath path) {
 }
 
 // A rebuild that kept every unit as it stood (it left nothing out) mended nothing a player
-// meets inside the pictures and the sound: damage in their data comes out with them. Such an
-// output is decoded whole; when the decoder complains of it at all, the damaged file is
-// decoded too, and an output with no fewer complaints and no more pictures or sound frames
-// is no repair. An output that decodes cleanly, and every rebuild that left
-// something out (which the player of the damaged file stumbles on), costs no decode.
+// meets inside the pictures and the sound: damage in their data comes out with them. A
+// bounded sample of such an output is decoded; when the decoder complains of it at all, the
+// same sample of the damaged file is decoded too, and an output with no fewer complaints and
+// no more pictures or sound frames is no repair, as is one whose check ran out of time. An
+// output that decodes cleanly, and every rebuild that left something out (which the player
+// of the damaged file stumbles on), costs no second decode.
 bool decodesNoBetter(Thread& t, const FileRun& run) {
     const QVideoRepairThread::LeftOut& lost = t.containerLeftOut;
     const bool keptAsItStood = lost.counted && lost.pictureBytes == 0 && lost.soundBytes == 0 && lost.pictures == 0 &&
@@ -395,9 +408,19 @@ bool decodesNoBetter(Thread& t, const FileRun& run) {
     if (!keptAsItStood || !t.handlers.checks.TallyDecode || stopFlag)
         return false;
     const DecodeTally out = t.handlers.checks.TallyDecode(run.outputPath);
-    if (out.errorLines <= 0 || stopFlag)
+    if (stopFlag)
+        return false;
+    const auto outOfTime = [&] {
+        qDebug().noquote() << "not repaired: its judging ran out of time:" << run.outputPath;
+        return true;
+    };
+    if (out.timedOut)
+        return outOfTime();
+    if (out.errorLines <= 0)
         return false;
     const DecodeTally in = t.handlers.checks.TallyDecode(run.listEntry);
+    if (in.timedOut && !stopFlag)
+        return outOfTime();
     if (in.errorLines < 0 || stopFlag)
         return false;
     const bool fewerErrors = out.errorLines < in.errorLines;
@@ -665,8 +688,11 @@ void runAttempt(Thread& t, FileRun& run, IsoAttempt& a) {
         QFile::remove(run.outputPath);
         repaired = false;
     }
-    // So too for the PCM paths, whose scan keeps the pictures behind a lost key picture.
-    if (repaired && (flags & (kTwos | kSowt)) && !streamRoute && !outputDecodes(t, run))
+    // So too for every other route: the PCM paths, whose scan keeps the pictures behind a
+    // lost key picture, and the frame scans, which may take stray bytes for pictures. The
+    // stream path's pictures were decoded above; how a player meets the output is judged
+    // on every route.
+    if (repaired && !(streamRoute ? outputPlays(t, run) : outputDecodes(t, run)))
         repaired = false;
     a.repaired = repaired;
     // The H.264/HEVC cut counts what it could not place (its head reset the counts); a

@@ -157,4 +157,12 @@ struct VideoLimits {
     // Dropped runs named in one argument; past it the rest goes with the last one, so the
     // argument stays short.
     static constexpr size_t kToolMostDroppedRuns = 1000;
+    // The judging of an output: packets its timing listing reads; the pixels its sample decode
+    // may cost (about a hundred 4K pictures, some thousand small ones), within these pictures;
+    // and the wait for either, past which the output is no repair.
+    static constexpr int kJudgeListedPackets = 30000;
+    static constexpr int64_t kJudgeSamplePixels = int64_t(1) << 30;
+    static constexpr int kJudgeFewestPictures = 25;
+    static constexpr int kJudgeMostPictures = 1500;
+    static constexpr int kJudgeTimeoutMs = 60 * 1000;
 };

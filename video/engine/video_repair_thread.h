@@ -43,11 +43,13 @@ struct MediaCounts {
     double soundFrameSeconds = 0;
 };
 
-// What a player meets in a whole file (see mediaToolDecodeTally): the decoder's complaints
-// (-1: not known) and what decodes.
+// What a player meets in a bounded sample of a file (see mediaToolDecodeTally): the decoder's
+// complaints (-1: not known) and what decodes.
 struct DecodeTally {
     int64_t errorLines = -1;
     MediaCounts decoded;
+    int64_t sampledPictures = -1, sampledSounds = -1;  // the packets the decode read, when known
+    bool timedOut = false;  // the decode ran out of time: nothing is known, and nothing passes
 };
 
 // The handlers the driver dispatches to. Each returns true when it believes it wrote
@@ -113,6 +115,10 @@ struct VideoHandlers {
         // The whole decode of a file, for the judging of an output whose rebuild mended nothing
         // it could see (every unit kept as it stood) against its damaged input. Empty: not judged.
         std::function<DecodeTally(const QString& path)> TallyDecode;
+        // Why an output is no repair as a player meets it (timing that goes back or a length
+        // far from its pictures, a sample that mostly fails to decode, a check out of time),
+        // read within bounds set by the file's size; empty when it passes. Empty: not judged.
+        std::function<QString(const QString& outputPath)> OutputFault;
     };
     Containers containers;
     IsoMedia iso;

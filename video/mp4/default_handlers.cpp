@@ -62,5 +62,6 @@ VideoHandlers VideoHandlers::defaults() {
     h.checks.TallyDecode = [](const QString& path) {
         return platform::mediaToolPath().isEmpty() ? DecodeTally{} : mediaToolDecodeTally(path);
     };
+    h.checks.OutputFault = mediaToolOutputFault;
     return h;
 }

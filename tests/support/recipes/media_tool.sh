@@ -16,3 +16,13 @@ recipe_mt_clip_25fps_aac() {
 recipe_mt_program_stream_mpg() {
   ff -f lavfi -i "$(vsrc 320x240 25 2)" -c:v mpeg2video "${bitexact[@]}" -f mpeg "$out"
 }
+# The judge's bounded sample: a long clip of tiny pictures, and a 4K clip of skipped blocks
+# (a colour that never changes), each holding more pictures than their size lets it decode.
+recipe_judge_tiny_long_mkv() {
+  ff -f lavfi -i "$(vsrc 64x64 50 40)" -c:v libx264 -preset ultrafast -pix_fmt yuv420p "${bitexact[@]}" \
+     -f matroska "$out"
+}
+recipe_judge_4k_skip_mkv() {
+  ff -f lavfi -i "color=c=gray:s=3840x2160:r=30:d=5" -c:v libx264 -preset ultrafast -x264-params keyint=1000 \
+     -pix_fmt yuv420p "${bitexact[@]}" -f matroska "$out"
+}

@@ -104,6 +104,7 @@ struct Harness {
         h.checks.CountIndexed = {};
         h.checks.CountOutput = {};
         h.checks.TallyDecode = {};
+        h.checks.OutputFault = {};
         h.checks.BeginOutputCheck = {};
         h.containers.RepairAvi = [this](T&, bool audio) {
             call("RepairAvi");
@@ -546,6 +547,7 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
         bool repaired;
         bool last;
         bool decodes = true;  // a picture of the output decodes
+        const char* fault = "";  // what a player meets broken in the output
     };
     const Case cases[] = {
         {"H.264", 0, "RepairH264WithReference", true, true, false, true, true},
@@ -564,11 +566,18 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
         {"scanner found nothing", kJpeg, "ScanMjpegFrames", false, true, false, false, false},
         {"twos, no picture decodes", kTwos, "RepairTwosWithReference", true, true, false, false, false, false},
         {"sowt, no picture decodes", kSowt, "RepairSowtWithReference", true, true, false, false, false, false},
+        {"MPEG-4, no picture decodes", kMpeg4, "ScanMpeg4Frames", true, true, false, false, false, false},
+        {"Motion JPEG, no picture decodes", kJpeg, "ScanMjpegFrames", true, true, false, false, false, false},
+        {"ProRes, no picture decodes", kProRes, "ScanProResFrames", true, true, false, false, false, false},
+        {"H.264, times go back", 0, "RepairH264WithReference", true, true, false, false, true, true, "times go back"},
+        {"MPEG-4, mostly undecodable", kMpeg4, "ScanMpeg4Frames", true, true, false, false, false, true, "errors"},
+        {"twos, out of time", kTwos, "RepairTwosWithReference", true, true, false, false, false, true, "no time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
         h.thread.handlers.checks.OutputDecodes = [&c](const QString&) { return c.decodes; };
+        h.thread.handlers.checks.OutputFault = [&c](const QString&) { return QString::fromLatin1(c.fault); };
         h.probeFlags = c.flags;
         h.codecHandlerResult = c.handlerResult;
         h.rebuildWrites = c.rebuildWrites;
@@ -615,6 +624,7 @@ TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
+        h.thread.handlers.checks.OutputDecodes = {};  // the fake output holds no picture: not judged here
         h.probeFlags = c.flags;
         h.rebuildWrites = c.rebuildWrites;
         h.onCodecHandler = [&] {
@@ -762,6 +772,7 @@ TEST_F(Driver, AnImkhFileGoesToTheRemuxAndTheNextFileIsHandledNormally) {
     const QString first = dir + "/cam.mp4";
     ASSERT_TRUE(writeAll(first, imkh));
     const QString second = mp4Copy("next.mp4");
+    h.thread.handlers.checks.OutputDecodes = {};  // the fake outputs hold no picture: not judged here
     h.run({first, second});
     EXPECT_EQ(h.handlerCalls, (QStringList{"RemuxImkhFile", "RebuildMoovFromLog", "ProbeMovCodec",
                                            "RepairH264WithReference", "RebuildMoovFromLog"}));
@@ -907,6 +918,55 @@ TEST_F(Driver, AnOutputNoBetterThanTheDamagedFileIsNotARepair) {
         h.run({damaged});
         EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
                   QStringList{QStringLiteral("WriteStatus(%1,false,a.flv,false)").arg(num(c.repaired))});
+        EXPECT_EQ(c.repaired, QFileInfo::exists(h.output()));
+    }
+}
+
+// Whatever a container rebuild did, its output is judged as a player meets it: one whose
+// timing or sample is broken, or whose judging ran out of time, is no repair and goes.
+TEST_F(Driver, EveryContainerOutputAPlayerMeetsBrokenIsNoRepair) {
+    struct Case {
+        const char* name;
+        const char* fault;
+        bool sampleOutOfTime;  // the output kept every unit, and its sample decode ran out of time
+        bool repaired;
+    };
+    const Case cases[] = {
+        {"a.avi", "", false, true},
+        {"a.avi", "times go back", false, false},
+        {"a.flv", "times go back", false, false},
+        {"a.wmv", "states 1 s", false, false},
+        {"a.mts", "errors", false, false},
+        {"a.mkv", "5 us long", false, false},
+        {"a.mpg", "no time", false, false},
+        {"a.flv", "", true, false},
+        {"a.mkv", "", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.name, c.fault, num(c.sampleOutOfTime)).toStdString());
+        Harness h;
+        VideoHandlers::OutputChecks& checks = h.thread.handlers.checks;
+        checks.OutputDecodes = [](const QString&) { return true; };
+        checks.OutputFault = [&c](const QString&) { return QString::fromLatin1(c.fault); };
+        checks.TallyDecode = [](const QString&) {
+            DecodeTally t;
+            t.timedOut = true;
+            return t;
+        };
+        if (c.sampleOutOfTime) {
+            h.thread.handlers.containers.RebuildFlv = [&](QVideoRepairThread& t, const QString&) {
+                t.containerLeftOut.counted = true;
+                return h.writeOutput();
+            };
+            h.thread.handlers.containers.RepairMkv = [&](QVideoRepairThread& t, int64_t, ByteReader&) {
+                t.containerLeftOut.counted = true;
+                return h.writeOutput();
+            };
+        }
+        h.run({garbageFile(c.name)});
+        const QStringList statuses = h.eventsStartingWith("WriteStatus") + h.eventsStartingWith("WriteAVIFileStatus");
+        ASSERT_EQ(statuses.size(), 1);
+        EXPECT_EQ(statuses[0].section('(', 1).section(',', 0, 0), num(c.repaired)) << statuses[0].toStdString();
         EXPECT_EQ(c.repaired, QFileInfo::exists(h.output()));
     }
 }

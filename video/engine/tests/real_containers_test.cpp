@@ -203,8 +203,9 @@ void recordToolRuns(QtMsgType, const QMessageLogContext&, const QString& message
 }
 
 // A container repair's output check is set up while the rebuild runs and answers once the
-// output stands: no media tool runs after the rebuild (the AVI's loss count included),
-// and the output is still judged by its pictures.
+// output stands: no media tool runs after the rebuild (the AVI's loss count included) but
+// the judge's bounded reading of the output (its packet listing and its sample of
+// pictures), and the output is still judged by its pictures.
 TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
     // A transport stream's hole in the middle costs pictures, counted by the rebuild itself.
     const std::pair<const char*, Damage> cases[] = {
@@ -221,7 +222,11 @@ TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
             realfiles::repairThroughDriver(damaged, QString(), QDir(scratchDir()).filePath(QStringLiteral("dest")));
         qInstallMessageHandler(previous);
         EXPECT_TRUE(r.repaired);
-        EXPECT_EQ(toolRuns.join(QLatin1Char('\n')).toStdString(), "");
+        QStringList unbounded;
+        for (const QString& run : toolRuns)
+            if (!run.contains(QLatin1String(" -read_intervals ")) && !run.contains(QLatin1String(" -frames:v ")))
+                unbounded << run;
+        EXPECT_EQ(unbounded.join(QLatin1Char('\n')).toStdString(), "");
         EXPECT_GT(countFrames(r.output), 0);
     }
 }
