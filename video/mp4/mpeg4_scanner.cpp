@@ -7,7 +7,7 @@
 #include "video/mp4/sample_walk.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/scan_log.h"
-#include "video/mp4/nal_bits.h"
+#include "video/engine/nal_bits.h"
 #include "video/mp4/sound_presence.h"
 
 #include "common/iso_box.h"
