@@ -203,9 +203,9 @@ void recordToolRuns(QtMsgType, const QMessageLogContext&, const QString& message
 }
 
 // A container repair's output check is set up while the rebuild runs and answers once the
-// output stands: no media tool runs after the rebuild (the AVI's loss count included),
-// and the output is still judged by its pictures.
-TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
+// output stands: after the rebuild the media tool only counts the output's packets once (a
+// demux, no decode) for its mark, and the output is still judged by its pictures.
+TEST(RealContainerCheck, NoToolDecodesOnceTheRebuildIsDone) {
     // A transport stream's hole in the middle costs pictures, counted by the rebuild itself.
     const std::pair<const char*, Damage> cases[] = {
         {kAvi, Damage::Cut70}, {kTestsrc, Damage::Cut70}, {kAsf, Damage::Cut70}, {kMts, Damage::Cut70}, {kMts, Damage::MiddleZeroed}};
@@ -221,7 +221,12 @@ TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
             realfiles::repairThroughDriver(damaged, QString(), QDir(scratchDir()).filePath(QStringLiteral("dest")));
         qInstallMessageHandler(previous);
         EXPECT_TRUE(r.repaired);
-        EXPECT_EQ(toolRuns.join(QLatin1Char('\n')).toStdString(), "");
+        QStringList decodes;
+        for (const QString& run : toolRuns)
+            if (!run.contains(QLatin1String("framecrc")) || !run.contains(QLatin1String(" copy")))
+                decodes << run;
+        EXPECT_EQ(decodes.join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_LE(toolRuns.size() - decodes.size(), 1);
         EXPECT_GT(countFrames(r.output), 0);
     }
 }
