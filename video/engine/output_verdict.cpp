@@ -105,11 +105,13 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     QVideoRepairThread::LeftOut lacks = job.rebuilt;
     v.pictureMs = milliseconds(lacks.pictures, held.pictureSeconds);
     v.soundMs = milliseconds(lacks.soundFrames, held.soundFrameSeconds);
-    if (pictures.recorded >= 0) {
+    // A stated length sees only what its end lacks: what the rebuild counted inside stands
+    // where it is more.
+    if (pictures.recorded >= 0 && (indexed.pictures >= 0 || pictures.units >= lacks.pictures)) {
         lacks.pictures = pictures.units;
         v.pictureMs = pictures.ms;
     }
-    if (sound.recorded >= 0) {
+    if (sound.recorded >= 0 && (indexed.soundFrames >= 0 || sound.units >= lacks.soundFrames)) {
         lacks.soundFrames = sound.units;
         v.soundMs = sound.ms;
     }

@@ -155,7 +155,7 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     // Damage inside a recording takes whole pictures or sound frames with what it left out;
     // a cut end takes only the piece of one the file ends in, unless the surviving header
     // names how many pictures the recording held (an AVI's) or how long it lasts (an FLV's
-    // or, without a sample, an ASF's): then the cut's are counted. A transport stream counts
+    // or an ASF's, with a sample or without): then the cut's are counted. A transport stream counts
     // the units the cut went through: the mark says it was cut.
     const quint64 units = r.picturesLeftOut + r.soundFramesLeftOut;
     if (row.damage == Damage::MiddleZeroed && r.pictureBytesLeftOut + r.soundBytesLeftOut > 0) {
@@ -164,7 +164,7 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     if (row.damage == Damage::Cut70) {
         const QString suffix = QFileInfo(original).suffix();
         if (suffix == QLatin1String("avi") || suffix == QLatin1String("flv") ||
-            (suffix == QLatin1String("asf") && !row.sample)) {
+            suffix == QLatin1String("asf")) {
             EXPECT_GT(r.picturesLeftOut, 0u) << "the pictures the header names past the cut";
             if (std::string(row.fixture) == kAvi) {
                 EXPECT_GT(r.soundFramesLeftOut, 0u) << "the AAC sound frames the header names past the cut";
