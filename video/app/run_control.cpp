@@ -196,6 +196,7 @@ constexpr int kPictureCountRole = Qt::UserRole;
 constexpr int kSoundFrameCountRole = Qt::UserRole + 1;
 constexpr int kPictureTimeRole = Qt::UserRole + 2;
 constexpr int kSoundTimeRole = Qt::UserRole + 3;
+constexpr int kSoundLostRole = Qt::UserRole + 11;  // the recording's sound is missing from the output
 // ... and whether the pace of its pictures had to be guessed.
 constexpr int kTimingGuessedRole = Qt::UserRole + 6;
 // Why a row was not repaired (a NotRepairedWhy; none: 0), and the video codec that was the
@@ -207,6 +208,8 @@ QString notRepairedReason(const QTreeWidgetItem* row) {
     switch (static_cast<NotRepairedWhy>(row->data(kResStatus, kNotRepairedWhyRole).toInt())) {
     case NotRepairedWhy::NoBetterThanInput:
         return VideoRepairWin::tr("The repaired video was no better than the damaged file, so it was not kept.");
+    case NotRepairedWhy::NoPictures:
+        return VideoRepairWin::tr("The repaired video held no pictures, so it was not kept.");
     case NotRepairedWhy::CodecNotTaken:
         return VideoRepairWin::tr("This video's picture format (%1) is not one this program can repair.")
             .arg(row->data(kResStatus, kNotRepairedCodecRole).toString());
@@ -224,8 +227,9 @@ QString leftOutSeconds(quint64 ms) {
 // played, not in bytes. Each line is a whole sentence, so no language glues fragments.
 // Only a whole picture or sound frame left out is worth a mark: the cut tail of one
 // picture or a few stray bytes between frames is nothing a viewer notices.
-QString leftOutNote(quint64 pictures, quint64 soundFrames, quint64 pictureMs, quint64 soundMs) {
-    if (pictures == 0 && soundFrames == 0)
+// Sound the output lacks altogether is said as such, whatever the pictures did.
+QString leftOutNote(quint64 pictures, quint64 soundFrames, quint64 pictureMs, quint64 soundMs, bool soundLost) {
+    if (pictures == 0 && soundFrames == 0 && !soundLost)
         return QString();
     QStringList lines{VideoRepairWin::tr("Part of this video could not be recovered.")};
     if (pictures > 0)
@@ -238,6 +242,8 @@ QString leftOutNote(quint64 pictures, quint64 soundFrames, quint64 pictureMs, qu
                                     .arg(soundFrames)
                                     .arg(leftOutSeconds(soundMs))
                               : VideoRepairWin::tr("Sound frames left out: %1").arg(soundFrames));
+    if (soundLost)
+        lines << VideoRepairWin::tr("Sound lost: the repaired video has no sound.");
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -987,7 +993,8 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
     QString note = repaired ? leftOutNote(row->data(kResStatus, kPictureCountRole).toULongLong(),
                                           row->data(kResStatus, kSoundFrameCountRole).toULongLong(),
                                           row->data(kResStatus, kPictureTimeRole).toULongLong(),
-                                          row->data(kResStatus, kSoundTimeRole).toULongLong())
+                                          row->data(kResStatus, kSoundTimeRole).toULongLong(),
+                                          row->data(kResStatus, kSoundLostRole).toBool())
                             : QString();
     if (repaired && row->data(kResStatus, kTimingGuessedRole).toBool()) {
         const QString guessed =
@@ -1011,8 +1018,8 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
 }
 
 void VideoRepairWin::OnWriteLeftOut(QString name, quint64, quint64, quint64 pictures, quint64 soundFrames,
-                                    quint64 pictureMs, quint64 soundMs) {
-    pendingLeftOut = LeftOut{name, pictures, soundFrames, pictureMs, soundMs};
+                                    quint64 pictureMs, quint64 soundMs, bool soundLost) {
+    pendingLeftOut = LeftOut{name, pictures, soundFrames, pictureMs, soundMs, soundLost};
 }
 
 void VideoRepairWin::OnTimingGuessed(QString name) { pendingTimingGuessed = name; }
@@ -1047,6 +1054,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setData(kResStatus, kSoundFrameCountRole, ours ? leftOut->soundFrames : quint64(0));
         row->setData(kResStatus, kPictureTimeRole, ours ? leftOut->pictureMs : quint64(0));
         row->setData(kResStatus, kSoundTimeRole, ours ? leftOut->soundMs : quint64(0));
+        row->setData(kResStatus, kSoundLostRole, ours && leftOut->soundLost);
         row->setData(kResStatus, kTimingGuessedRole, timingGuessed);
         row->setData(kResStatus, kNotRepairedWhyRole, 0);
         showLeftOut(row);

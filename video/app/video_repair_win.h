@@ -128,7 +128,7 @@ public slots:
     void OnTimingGuessed(QString name);
     void OnNotRepairedReason(QString name, int why, QString codec);
     void OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures,
-                        quint64 soundFrames, quint64 pictureMs, quint64 soundMs);
+                        quint64 soundFrames, quint64 pictureMs, quint64 soundMs, bool soundLost = false);
     void OnWriteAVIFileStatus(bool repaired, QString name);
     void OnOutputPathChosen(QString source, QString output);
     void OnShowProgressBar();
@@ -253,6 +253,7 @@ public:
         quint64 soundFrames = 0;
         quint64 pictureMs = 0;
         quint64 soundMs = 0;
+        bool soundLost = false;
     };
     std::optional<LeftOut> pendingLeftOut;
     QString pendingTimingGuessed;  // the file in work whose pace the worker had to guess

@@ -597,5 +597,12 @@ bool asfRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
 
 }  // namespace
 
-const ContainerRebuild kAsfRebuild = {
-    videosuffixes::RepairPath::Asf, SampleUse::HeaderByName, nullptr, true, false, nullptr, asfRebuildJob};
+const ContainerRebuild kAsfRebuild = [] {
+    ContainerRebuild c;
+    c.path = videosuffixes::RepairPath::Asf;
+    c.sample = SampleUse::HeaderByName;
+    c.pictureChecked = true;
+    c.judgedAgainstInput = true;
+    c.rebuild = asfRebuildJob;
+    return c;
+}();

@@ -972,10 +972,15 @@ bool aviRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
 }  // namespace
 
 // Chunks found by their ids alone may hold nothing that decodes: the picture is checked.
-const ContainerRebuild kAviRebuild = {videosuffixes::RepairPath::Avi,
-                                      SampleUse::StreamFirst,
-                                      &QVideoRepairThread::aviReferenceOpen,
-                                      true,
-                                      false,
-                                      findAudioChunk,
-                                      aviRebuildJob};
+const ContainerRebuild kAviRebuild = [] {
+    ContainerRebuild c;
+    c.path = videosuffixes::RepairPath::Avi;
+    c.sample = SampleUse::StreamFirst;
+    c.sampleOpen = &QVideoRepairThread::aviReferenceOpen;
+    c.pictureChecked = true;
+    c.aviStatus = true;
+    c.indexNamesRecording = true;
+    c.preScan = findAudioChunk;
+    c.rebuild = aviRebuildJob;
+    return c;
+}();

@@ -43,17 +43,24 @@ enum class SampleUse {
     Stream,          // opened after the bar; its stage sets the range
 };
 
+// What the driver does for one container. Each container's file sets these by name.
 struct ContainerRebuild {
-    videosuffixes::RepairPath path;
-    SampleUse sample;
-    bool QVideoRepairThread::*sampleOpen;  // set when the sample stream opens
-    bool pictureChecked;                   // the output counts only when a picture of it decodes
-    bool reportsAfterStop;                 // the result goes out even after a stop, once the rebuild ran
+    videosuffixes::RepairPath path = videosuffixes::RepairPath::Iso;
+    SampleUse sample = SampleUse::None;
+    bool QVideoRepairThread::*sampleOpen = nullptr;  // set when the sample stream opens
+    bool pictureChecked = false;                     // the output counts only when a picture of it decodes
+    bool reportsAfterStop = false;  // the result goes out even after a stop, once the rebuild ran
+    bool aviStatus = false;         // the result goes out as WriteAVIFileStatus, not WriteStatus
+    // The damaged file's own index (idx1) may survive to name what the recording held.
+    bool indexNamesRecording = false;
+    // The output is set against the damaged file as it stands (the same bytes, fewer pictures
+    // or sound frames than it already plays): the rebuild tells what the file already plays.
+    bool judgedAgainstInput = false;
     // Reads what the handler needs from the damaged file; false when stopped meanwhile.
-    bool (*preScan)(QVideoRepairThread&, ContainerJob&);
+    bool (*preScan)(QVideoRepairThread&, ContainerJob&) = nullptr;
     // Calls the container's handler, through the thread's `handlers` (which a test may
     // replace), with the arguments it takes.
-    bool (*rebuild)(QVideoRepairThread&, const ContainerJob&);
+    bool (*rebuild)(QVideoRepairThread&, const ContainerJob&) = nullptr;
 };
 
 extern const ContainerRebuild kAviRebuild;     // avi_rebuild.cpp

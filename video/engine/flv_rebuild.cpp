@@ -668,5 +668,11 @@ bool flvRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
 
 }  // namespace
 
-const ContainerRebuild kFlvRebuild = {
-    videosuffixes::RepairPath::Flv, SampleUse::None, nullptr, true, false, nullptr, flvRebuildJob};
+const ContainerRebuild kFlvRebuild = [] {
+    ContainerRebuild c;
+    c.path = videosuffixes::RepairPath::Flv;
+    c.pictureChecked = true;
+    c.judgedAgainstInput = true;
+    c.rebuild = flvRebuildJob;
+    return c;
+}();

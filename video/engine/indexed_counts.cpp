@@ -15,25 +15,39 @@ constexpr int64_t kIndexEntry = 16;  // id, flags, offset, size
 struct SoundList {
     bool aac = false;
     int64_t frames = -1;
+    bool present = false;  // a sound stream's header is there
+    double seconds = -1;   // how long it states the sound plays (-1: not stated)
 };
+
+// The seconds a stream header states its stream plays: its length in its own units.
+double strhSeconds(ByteReader& in, int64_t data) {
+    const double scale = in.u32le(data + 20), rate = in.u32le(data + 24), length = in.u32le(data + 32);
+    return scale > 0 && rate > 0 ? length * scale / rate : -1;
+}
 
 // The total of frames the header list names: the OpenDML one, else the main header's.
 // Its lists nest two deep (stream lists, the OpenDML list); deeper ones are not read.
-int64_t headerFrames(ByteReader& in, int64_t from, int64_t end, SoundList& sound, int depth = 0) {
+int64_t headerFrames(ByteReader& in, int64_t from, int64_t end, SoundList& sound, double& frameSeconds,
+                     int depth = 0) {
     int64_t main = 0, extended = 0, soundLength = -1;
     bool soundList = false;  // this list is a sound stream's
     for (int64_t p = from; p + kChunkHead <= end;) {
         const int64_t size = in.u32le(p + 4);
         if (in.fourccAt(p, "LIST") && size >= 4 && depth < 2)
             extended =
-                std::max(extended, headerFrames(in, p + 12, std::min(end, p + kChunkHead + size), sound, depth + 1));
-        else if (in.fourccAt(p, "avih") && size >= 20)
+                std::max(extended, headerFrames(in, p + 12, std::min(end, p + kChunkHead + size), sound, frameSeconds, depth + 1));
+        else if (in.fourccAt(p, "avih") && size >= 20) {
             main = in.u32le(p + kChunkHead + 16);
+            frameSeconds = in.u32le(p + kChunkHead) / 1e6;
+        }
         else if (in.fourccAt(p, "dmlh") && size >= 4)
             extended = in.u32le(p + kChunkHead);
         else if (in.fourccAt(p, "strh") && size >= 48 && in.fourccAt(p + kChunkHead, "auds")) {
             soundList = true;
             soundLength = in.u32le(p + kChunkHead + 44) == 0 ? int64_t(in.u32le(p + kChunkHead + 32)) : -1;
+            if (!sound.present)
+                sound.seconds = strhSeconds(in, p + kChunkHead);
+            sound.present = true;
         } else if (in.fourccAt(p, "strf") && size >= 2 && soundList && !sound.aac &&
                    in.u16le(p + kChunkHead) == riff::kWaveAac) {
             sound.aac = true;
@@ -46,37 +60,67 @@ int64_t headerFrames(ByteReader& in, int64_t from, int64_t end, SoundList& sound
 
 }  // namespace
 
-MediaCounts aviIndexedCounts(const QString& path) {
-    MediaCounts counts;
+namespace {
+
+// What the header and the index of an AVI file name.
+struct AviNamed {
+    bool avi = false;
+    int64_t header = 0, indexed = -1, indexedSound = 0;
+    double frameSeconds = 0;
+    SoundList sound;
+};
+
+AviNamed readAviNamed(const QString& path) {
+    AviNamed n;
     ByteReader in;
     if (!in.open(path, 4096) || !in.fourccAt(0, "RIFF") || !in.fourccAt(8, "AVI "))
-        return counts;
+        return n;
+    n.avi = true;
     const int64_t size = in.size();
-    int64_t header = 0, indexed = -1, indexedSound = 0;
-    SoundList sound;
     // The top-level chunks by their sizes: zeroed media data between them changes none.
     for (int64_t p = 12; p + kChunkHead <= size;) {
         const int64_t length = in.u32le(p + 4);
         const int64_t end = std::min(size, p + kChunkHead + length);
         if (in.fourccAt(p, "LIST") && in.fourccAt(p + 8, "hdrl")) {
-            header = headerFrames(in, p + 12, end, sound);
+            n.header = headerFrames(in, p + 12, end, n.sound, n.frameSeconds);
         } else if (in.fourccAt(p, "idx1") && p + kChunkHead + length <= size) {
-            indexed = 0;
+            n.indexed = 0;
             for (int64_t e = p + kChunkHead; e + kIndexEntry <= end; e += kIndexEntry) {
                 const uint8_t* id = in.window(e, 4);
                 const bool picture = id[2] == 'd' && (id[3] == 'c' || id[3] == 'b');
-                indexed += picture && in.u32le(e + 12) > 0;
-                indexedSound += id[2] == 'w' && id[3] == 'b' && in.u32le(e + 12) > 0;
+                n.indexed += picture && in.u32le(e + 12) > 0;
+                n.indexedSound += id[2] == 'w' && id[3] == 'b' && in.u32le(e + 12) > 0;
             }
         }
         p += kChunkHead + length + (length & 1);
     }
-    if (indexed > 0)
-        counts.pictures = indexed;
-    else if (header > 0)
-        counts.pictures = header;
+    return n;
+}
+
+}  // namespace
+
+MediaCounts aviIndexedCounts(const QString& path) {
+    MediaCounts counts;
+    const AviNamed n = readAviNamed(path);
+    if (n.indexed > 0)
+        counts.pictures = n.indexed;
+    else if (n.header > 0)
+        counts.pictures = n.header;
     // AAC sound: a chunk is a frame, which the index lists, or the header counts.
-    if (sound.aac)
-        counts.soundFrames = indexed > 0 ? indexedSound : sound.frames;
+    if (n.sound.aac)
+        counts.soundFrames = n.indexed > 0 ? n.indexedSound : n.sound.frames;
     return counts;
+}
+
+StatedLength aviStatedLength(const QString& path) {
+    StatedLength stated;
+    const AviNamed n = readAviNamed(path);
+    if (!n.avi)
+        return stated;
+    const int64_t pictures = n.indexed > 0 ? n.indexed : n.header;
+    if (pictures > 0 && n.frameSeconds > 0)
+        stated.pictureSeconds = double(pictures) * n.frameSeconds;
+    stated.sound = n.sound.present ? 1 : 0;
+    stated.soundSeconds = n.sound.seconds;
+    return stated;
 }

@@ -376,16 +376,25 @@ MediaCounts readFrameList(const QString& path) {
         // The packets' own lengths, else the span their times cover.
         const int64_t span = st.duration > 0 ? st.duration : st.lastEnd - st.firstPts;
         const double each = st.packets > 0 && span > 0 ? double(span) * st.timeBase / double(st.packets) : 0;
+        // A last packet that states no length plays one packet's time.
+        const double end = st.packets > 0 ? double(st.lastEnd) * st.timeBase + (st.duration > 0 ? 0 : each) : 0;
+        const double start = double(st.firstPts) * st.timeBase;
         if (st.video) {
             counts.pictures = st.packets;
             counts.pictureSeconds = each;
+            counts.pictureStart = start;
+            counts.pictureEnd = end;
         } else if (st.sound && st.amr && span > 0) {
             constexpr double kAmrFrameSeconds = 0.02;
             counts.soundFrames = int64_t(double(span) * st.timeBase / kAmrFrameSeconds + 0.5);
             counts.soundFrameSeconds = kAmrFrameSeconds;
+            counts.soundStart = start;
+            counts.soundEnd = end;
         } else if (st.sound) {
             counts.soundFrames = st.packets;
             counts.soundFrameSeconds = each;
+            counts.soundStart = start;
+            counts.soundEnd = end;
         }
     }
     return counts;
@@ -528,7 +537,9 @@ int64_t samplePictures(int width, int height) {
 
 MediaCounts mediaToolCountPackets(const QString& path) {
     MediaCounts counts;
-    runFrameList(path, {QStringLiteral("-c"), QStringLiteral("copy")}, counts);
+    // The file's own time line (-copyts): where a track ends is set against the length the
+    // damaged file states from its start.
+    runFrameList(path, {QStringLiteral("-c"), QStringLiteral("copy")}, counts, {QStringLiteral("-copyts")});
     return counts;
 }
 

@@ -1168,10 +1168,14 @@ bool mkvRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
 
 // Clusters whose pictures all depend on lost ones, or sound alone, show nothing: the
 // picture is checked.
-const ContainerRebuild kMkvRebuild = {videosuffixes::RepairPath::Mkv,
-                                      SampleUse::StreamWithName,
-                                      &QVideoRepairThread::mkvReferenceOpen,
-                                      true,
-                                      false,
-                                      nullptr,
-                                      mkvRebuildJob};
+const ContainerRebuild kMkvRebuild = [] {
+    ContainerRebuild c;
+    c.path = videosuffixes::RepairPath::Mkv;
+    c.sample = SampleUse::StreamWithName;
+    c.sampleOpen = &QVideoRepairThread::mkvReferenceOpen;
+    c.pictureChecked = true;
+    c.aviStatus = true;
+    c.judgedAgainstInput = true;
+    c.rebuild = mkvRebuildJob;
+    return c;
+}();

@@ -625,10 +625,14 @@ bool mpegPsRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
 
 }  // namespace
 
-const ContainerRebuild kMpegPsRebuild = {videosuffixes::RepairPath::Mpeg,
-                                         SampleUse::Stream,
-                                         &QVideoRepairThread::mpegReferenceOpen,
-                                         true,
-                                         false,
-                                         findPesStartCode,
-                                         mpegPsRebuildJob};
+const ContainerRebuild kMpegPsRebuild = [] {
+    ContainerRebuild c;
+    c.path = videosuffixes::RepairPath::Mpeg;
+    c.sample = SampleUse::Stream;
+    c.sampleOpen = &QVideoRepairThread::mpegReferenceOpen;
+    c.pictureChecked = true;
+    c.aviStatus = true;
+    c.preScan = findPesStartCode;
+    c.rebuild = mpegPsRebuildJob;
+    return c;
+}();

@@ -776,5 +776,11 @@ bool mtsRebuildJob(QVideoRepairThread& t, const ContainerJob&) {
 
 // A clip whose only parameter sets lay in the lost head keeps every packet yet shows no
 // picture: the picture is checked. Its result goes out even after a stop.
-const ContainerRebuild kMtsRebuild = {
-    videosuffixes::RepairPath::Mts, SampleUse::None, nullptr, true, true, nullptr, mtsRebuildJob};
+const ContainerRebuild kMtsRebuild = [] {
+    ContainerRebuild c;
+    c.path = videosuffixes::RepairPath::Mts;
+    c.pictureChecked = true;
+    c.reportsAfterStop = true;
+    c.rebuild = mtsRebuildJob;
+    return c;
+}();

@@ -42,22 +42,6 @@ bool OutputSameAsInput(ByteReader& source, const QString& outputPath) {
     return !stopFlag;
 }
 
-QString noBetterThanInput(const QString& output, const QString& input, const MediaCounts& written,
-                          const MediaCounts& inputPlays) {
-    ByteReader source;  // read-only
-    if (source.open(input) && OutputSameAsInput(source, output))
-        return QStringLiteral("the output is the damaged file itself, byte for byte");
-    if (written.pictures >= 0 && inputPlays.pictures > written.pictures)
-        return QStringLiteral("the output holds %1 pictures, the damaged file already plays %2")
-            .arg(written.pictures)
-            .arg(inputPlays.pictures);
-    if (written.soundFrames >= 0 && inputPlays.soundFrames > written.soundFrames)
-        return QStringLiteral("the output holds %1 sound frames, the damaged file already plays %2")
-            .arg(written.soundFrames)
-            .arg(inputPlays.soundFrames);
-    return {};
-}
-
 bool CopyFileRange(ByteReader& source, OutputFile& target, uint64_t length, int64_t start) {
     if (start < 0)
         return false;

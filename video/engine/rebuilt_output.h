@@ -29,17 +29,9 @@ private:
     bool created_ = false;
 };
 
-struct MediaCounts;
-
 // Whether the file at outputPath holds byte for byte what source holds: a rebuild that
 // wrote that mended nothing, and its output is no repair.
 bool OutputSameAsInput(ByteReader& source, const QString& outputPath);
-
-// Whether a rebuilt output is no repair of its input, and why (empty: it is one): the same
-// bytes, or fewer pictures or sound frames than the input already plays as it stands
-// (inputPlays, where the rebuild could tell; -1 where not) than the output holds (written).
-QString noBetterThanInput(const QString& output, const QString& input, const MediaCounts& written,
-                          const MediaCounts& inputPlays);
 
 // Appends length bytes of source, read from start, to target. Stops early on a stop
 // request; never reads past the end of the source. True when all length bytes went out.

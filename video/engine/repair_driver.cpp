@@ -6,7 +6,7 @@
 #include "video/engine/video_limits.h"
 #include "video/engine/media_header.h"
 #include "video/engine/media_tool.h"
-#include "video/engine/rebuilt_output.h"
+#include "video/engine/output_verdict.h"
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_suffixes.h"
@@ -38,8 +38,7 @@ const QString kWorkFolderName = QStringLiteral("Repaired");
 
 using videosuffixes::RepairPath;
 
-// AVI, MKV and MPEG files report through WriteAVIFileStatus, the others through WriteStatus.
-bool reportsAsAvi(RepairPath p) { return p == RepairPath::Avi || p == RepairPath::Mkv || p == RepairPath::Mpeg; }
+const ContainerRebuild* containerRebuildFor(RepairPath path);
 
 // The state of one file in work that only the driver needs.
 struct FileRun {
@@ -237,7 +236,8 @@ void tellWhyNotRepaired(Thread& t, bool repaired) {
 void reportFile(Thread& t, FileRun& run, bool repaired) {
     tellWhyNotRepaired(t, repaired);
     run.reportedRepaired = repaired;
-    if (reportsAsAvi(run.path))
+    const ContainerRebuild* container = containerRebuildFor(run.path);
+    if (container && container->aviStatus)
         emit t.WriteAVIFileStatus(repaired, t.fileName);
     else
         emit t.WriteStatus(repaired, false, t.fileName, false);
@@ -300,62 +300,35 @@ bool outputDecodes(Thread& t, FileRun& run) {
     return false;
 }
 
-uint64_t shortOf(int64_t named, int64_t held) { return named > held && held >= 0 ? uint64_t(named - held) : 0; }
-
-quint64 milliseconds(uint64_t count, double each) { return quint64(double(count) * each * 1000.0 + 0.5); }
-
-// What the user lost goes just before the result: what the rebuild counted, and what the
-// damaged file's surviving index names that the output lacks (a cut's tail too), in the
-// time it would have played at the output's own pace. A video whose index or header names
-// no sound track lost no sound, whatever bytes between its pictures looked like.
-void reportLeftOut(Thread& t, const FileRun& run, bool repaired, QVideoRepairThread::LeftOut counts) {
-    const MediaCounts written = t.containerWritten;
-    t.containerLeftOut = {};
-    t.containerWritten = {};
-    if (!repaired)
-        return;
-    const bool indexKept = run.path == RepairPath::Avi || run.path == RepairPath::Iso;
-    const int64_t moovAt = run.moovFound ? int64_t(t.moovPos) : -1;
-    const MediaCounts named = indexKept && t.handlers.checks.CountIndexed
-                                  ? t.handlers.checks.CountIndexed(run.listEntry, moovAt)
-                                  : MediaCounts{};
-    const bool anyNamed = named.pictures >= 0 || named.soundFrames >= 0;
-    const bool anyCounted = counts.counted && (counts.pictures > 0 || counts.soundFrames > 0);
-    if (!counts.counted && !anyNamed)
-        return;
-    const QVideoRepairThread::LeftOut rebuilt = counts;
-    // What the rebuild knows it wrote stands for the output; the media tool reads the
-    // output only for a figure the rebuild could not give.
-    MediaCounts held = anyNamed || anyCounted ? written : MediaCounts{};
-    bool figuresKnown = false;
-    const auto setAgainst = [&] {
-        counts = rebuilt;
-        counts.pictures = std::max<uint64_t>(counts.pictures, shortOf(named.pictures, held.pictures));
-        counts.soundFrames = std::max<uint64_t>(counts.soundFrames, shortOf(named.soundFrames, held.soundFrames));
-        const bool soundless = named.soundFrames == 0 || (named.soundFrames < 0 && run.path != RepairPath::Iso);
-        const bool anySound = counts.soundFrames > 0 || counts.soundBytes > 0;
-        figuresKnown = (named.pictures < 0 || held.pictures >= 0) && (named.soundFrames < 0 || held.soundFrames >= 0) &&
-                       (!anySound || !soundless || held.soundFrames >= 0) &&
-                       (counts.pictures == 0 || held.pictureSeconds > 0) &&
-                       (counts.soundFrames == 0 || held.soundFrameSeconds > 0);
-        if (held.soundFrames == 0 && soundless) {
-            counts.soundFrames = 0;
-            counts.soundBytes = 0;
-        }
-    };
-    setAgainst();
-    if (!figuresKnown && (anyNamed || anyCounted) && t.handlers.checks.CountOutput) {
-        held = t.handlers.checks.CountOutput(run.finalPath);
-        setAgainst();
-    }
-    if (!counts.counted && counts.pictures == 0 && counts.soundFrames == 0)
-        return;  // the index had nothing more to tell
-    emit t.WriteLeftOut(t.fileName, counts.pictureBytes, counts.soundBytes, counts.pictures, counts.soundFrames,
-                        milliseconds(counts.pictures, held.pictureSeconds),
-                        milliseconds(counts.soundFrames, held.soundFrameSeconds));
+// The one verdict on the file's output as written (c: its container; none for ISO media).
+OutputVerdict judge(Thread& t, const FileRun& run, const QVideoRepairThread::LeftOut& rebuilt,
+                    const ContainerRebuild* c) {
+    VerdictJob job;
+    job.output = run.outputPath;
+    job.damaged = run.listEntry;
+    job.isoMedia = c == nullptr;
+    job.indexNamesRecording = !c || c->indexNamesRecording;
+    job.moovAt = run.moovFound ? int64_t(t.moovPos) : -1;
+    job.judgedAgainstInput = c && c->judgedAgainstInput;
+    job.rebuilt = rebuilt;
+    job.written = t.containerWritten;
+    job.inputPlays = t.containerInputPlays;
+    return judgeOutput(job, t.handlers.checks);
 }
 
-void reportLeftOut(Thread& t, const FileRun& run, bool repaired) { reportLeftOut(t, run, repaired, t.containerLeftOut); }
+// What the user lost goes just before the result of a repaired file.
+void sendMark(Thread& t, const OutputVerdict& v) {
+    if (v.marked)
+        emit t.WriteLeftOut(t.fileName, v.lacks.pictureBytes, v.lacks.soundBytes, v.lacks.pictures,
+                            v.lacks.soundFrames, v.pictureMs, v.soundMs, v.soundLost);
+}
+
+// An output that is no repair goes, and the row says why.
+void dropOutput(Thread& t, const FileRun& run, NotRepairedWhy why) {
+    t.notRepaired = why;
+    QFile::remove(run.outputPath);
+    repairedVideoPaths.removeAll(run.outputPath);
+}
 
 // --- Container rebuilds
 
@@ -386,12 +359,6 @@ const ContainerRebuild* containerRebuildFor(RepairPath path) {
     const auto c = std::find_if(std::begin(kContainerRebuilds), std::end(kContainerRebuilds),
                                 [path](const ContainerRebuild* r) { return r->path == path; });
     return c == std::end(kContainerRebuilds) ? nullptr : *c;
-}
-
-// The containers whose outputs are set against the damaged file as it stands (see
-// noBetterThanInput); a container joins once its rebuild tells what the file already plays.
-bool judgedAgainstInput(RepairPath path) {
-    return path == RepairPath::Flv || path == RepairPath::Mkv || path == RepairPath::Asf;
 }
 
 // A rebuild that kept every unit as it stood (it left nothing out) mended nothing a player
@@ -440,36 +407,31 @@ bool decodesNoBetter(Thread& t, const FileRun& run) {
     return true;
 }
 
-// An output no better than the damaged file is no repair: it goes, and the row says why.
-void dropNoBetterOutput(Thread& t, const FileRun& run) {
-    t.notRepaired = NotRepairedWhy::NoBetterThanInput;
-    QFile::remove(run.outputPath);
-    repairedVideoPaths.removeAll(run.outputPath);
-}
-
 // The file's one result, once its streams are closed. ran: the handler was called.
 void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran) {
     t.logHandle.close();
     t.damagedFile.close();
     t.referenceFile.close();
     bool ready = !stopFlag && wrote && holdsData(run.outputPath);
-    if (ready && judgedAgainstInput(run.path)) {
-        const QString why = noBetterThanInput(run.outputPath, run.listEntry, t.containerWritten, t.containerInputPlays);
-        if (!why.isEmpty()) {
-            qDebug().noquote() << "not repaired:" << why << run.outputPath;
-            dropNoBetterOutput(t, run);
+    OutputVerdict verdict;
+    if (ready) {
+        verdict = judge(t, run, t.containerLeftOut, &c);
+        if (!verdict.repair) {
+            qDebug().noquote() << "not repaired:" << verdict.reason << run.outputPath;
+            dropOutput(t, run, verdict.why);
             ready = false;
         }
     }
     ready = ready && (!c.pictureChecked || outputDecodes(t, run));
     if (ready && decodesNoBetter(t, run)) {
-        dropNoBetterOutput(t, run);
+        dropOutput(t, run, NotRepairedWhy::NoBetterThanInput);
         ready = false;
     }
     if (stopFlag && !(c.reportsAfterStop && ran))
         return;  // stopped, during the check too: the output goes with the stopped file
     const bool repaired = ready && !stopFlag && outputStands(run);
-    reportLeftOut(t, run, repaired);
+    if (repaired)
+        sendMark(t, verdict);
     if (std::exchange(t.containerTimingGuessed, false) && repaired)
         emit t.TimingGuessed(t.fileName);
     reportFile(t, run, repaired);
@@ -835,11 +797,21 @@ void repairIsoFile(Thread& t, FileRun& run) {
         reportFile(t, run, false);
         return;
     }
-    bool repaired = a.repaired && outputStands(run);
-    if (a.streamCut)
-        reportLeftOut(t, run, repaired, a.cut);
-    else
-        reportLeftOut(t, run, repaired);
+    bool repaired = a.repaired;
+    OutputVerdict verdict;
+    if (repaired) {
+        verdict = judge(t, run, a.streamCut ? a.cut : t.containerLeftOut, nullptr);
+        if (!verdict.repair) {
+            qDebug().noquote() << "not repaired:" << verdict.reason << run.outputPath;
+            dropOutput(t, run, verdict.why);
+            repaired = false;
+        }
+    }
+    if (stopFlag)
+        return;
+    repaired = repaired && outputStands(run);
+    if (repaired)
+        sendMark(t, verdict);
     run.reportedRepaired = repaired;
     if (a.timingGuessed && repaired)
         emit t.TimingGuessed(t.fileName);

@@ -25,22 +25,27 @@
 class EarlyDecodeCheck;
 class QVideoRepairThread;
 
-// How many pictures and sound frames a video holds, as far as can be told (-1: not known;
-// 0 sound frames: it has no sound track), and how long one of each plays on average, in
-// seconds (0: not known).
 // Why a file was not repaired, where the user can be told (the other failures say nothing
 // more than that nothing could be saved). Carried as an int by NotRepairedReason.
 enum class NotRepairedWhy : int {
     None = 0,
     NoBetterThanInput = 1,  // the rebuilt video mended nothing, so it was not kept
     CodecNotTaken = 2,      // the video's picture format is not one the repair cuts
+    NoPictures = 3,         // the rebuilt video held no picture of a video that had pictures
 };
 
+// How many pictures and sound frames a video holds, as far as can be told (-1: not known;
+// 0 sound frames: it has no sound track), and how long one of each plays on average, in
+// seconds (0: not known).
 struct MediaCounts {
     int64_t pictures = -1;
     int64_t soundFrames = -1;
     double pictureSeconds = 0;
     double soundFrameSeconds = 0;
+    // Where each track's first packet starts and its last one ends on the file's time line,
+    // in seconds (end 0: not known).
+    double pictureStart = 0, pictureEnd = 0;
+    double soundStart = 0, soundEnd = 0;
 };
 
 // What a player meets in a bounded sample of a file (see mediaToolDecodeTally): the decoder's
@@ -241,10 +246,11 @@ signals:
     void WriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
     // What a repaired file lacks: bytes of pictures and of sound that could not be placed,
     // how many whole pictures and sound frames they held (all 0: nothing), and how long
-    // those would have played, in ms (0: not known). Sent just before the file's
-    // WriteStatus by the paths that count them; the others send nothing.
+    // those would have played, in ms (0: not known); soundLost: the recording's sound track
+    // is missing or empty in the output. Sent just before the file's WriteStatus, where the
+    // output lacks anything or its rebuild counted; otherwise nothing is sent.
     void WriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 soundFrames,
-                      quint64 pictureMs, quint64 soundMs);
+                      quint64 pictureMs, quint64 soundMs, bool soundLost);
     // The repaired file's pictures play at a pace that could not be read from any
     // time-to-sample table but was guessed. Sent just before the file's WriteStatus.
     void TimingGuessed(QString name);

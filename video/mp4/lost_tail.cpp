@@ -2,6 +2,7 @@
 
 #include "common/iso_box.h"
 #include "common/iso_step_over.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/video_state.h"
 
 #include <algorithm>
@@ -33,6 +34,21 @@ MediaData locateMediaData(ByteReader& in) {
     return d;
 }
 
+namespace {
+
+// A damaged box may state any size. What a cut or zeros took is believed up to what a file
+// that kept a hundredth of its recording lost: no transfer leaves less and still plays.
+constexpr double kMostLostPerKept = 99;
+
+double believedLoss(const Kept& kept, int64_t bytes) {
+    return std::min(double(bytes), (kept.pictureBytes + kept.soundBytes) * kMostLostPerKept);
+}
+
+// No sample table holds more units than that, whatever the arithmetic gives.
+uint64_t units(double n) { return uint64_t(std::min(n, double(VideoLimits::kMostSamples)) + 0.5); }
+
+}  // namespace
+
 Lost inTail(const Kept& kept, int64_t pastTheEnd) {
     if (pastTheEnd <= 0 || kept.picturesWritten == 0 || kept.pictureBytes <= 0)
         return {};
@@ -41,7 +57,7 @@ Lost inTail(const Kept& kept, int64_t pastTheEnd) {
     const double pace = perFrame > 0 ? kept.pace : 0;
     // Sound frames the recording's two track ends may differ by.
     const double ends = 2 * kTrackEndSeconds * kept.soundFramesASecond;
-    const double tail = double(pastTheEnd);
+    const double tail = believedLoss(kept, pastTheEnd);
     const double written = double(kept.soundFrames);
     double lostPictures = tail / perPicture, lostFrames = 0;
     const double ahead = written + ends - kept.pictures * pace;  // sound written past the pictures
@@ -49,7 +65,7 @@ Lost inTail(const Kept& kept, int64_t pastTheEnd) {
         lostPictures = std::max(0.0, (tail + ahead * perFrame) / (perPicture + pace * perFrame));
         lostFrames = std::max(0.0, (kept.pictures + lostPictures) * pace - written - ends);
     }
-    return {uint64_t(lostPictures + 0.5), uint64_t(lostFrames + 0.5)};
+    return {units(lostPictures), units(lostFrames)};
 }
 
 Lost inSpan(const Kept& kept, int64_t bytes) {
@@ -57,11 +73,12 @@ Lost inSpan(const Kept& kept, int64_t bytes) {
     if (bytes <= 0 || kept.picturesWritten == 0 || kept.pictureBytes <= 0)
         return {};
     const double perPicture = kept.pictureBytes / double(kept.picturesWritten);
-    const double pictures = double(bytes) * kept.pictureBytes / all / perPicture;
-    const double frames = kept.soundFrames > 0 ? double(bytes) * kept.soundBytes / all /
+    const double span = believedLoss(kept, bytes);
+    const double pictures = span * kept.pictureBytes / all / perPicture;
+    const double frames = kept.soundFrames > 0 ? span * kept.soundBytes / all /
                                                      (kept.soundBytes / double(kept.soundFrames))
                                                : 0;
-    return {uint64_t(pictures + 0.5), uint64_t(frames + 0.5)};
+    return {units(pictures), units(frames)};
 }
 
 ZeroedHead zeroedHead(ByteReader& damaged, int64_t limit, int64_t foundMoov) {

@@ -53,7 +53,13 @@ MediaCounts movieIndexedCounts(const QString& path, int64_t moovTypePos) {
     const auto listed = [&](const sampletracks::Track* t, bool frames) -> int64_t {
         if (!t || !t->stsz || in.remaining(t->stsz) < 16 || (frames && in.u32be(t->stsz + 8) != 0))
             return -1;
-        return int64_t(in.u32be(t->stsz + 12));
+        // A count that lies is bounded by what the box holds: four bytes a sample, where
+        // each sample has its own size; by the most a table holds where all share one.
+        const int64_t count = int64_t(in.u32be(t->stsz + 12));
+        if (in.u32be(t->stsz + 8) != 0)
+            return std::min<int64_t>(count, int64_t(VideoLimits::kMostSamples));
+        const int64_t box = std::min<int64_t>(in.u32be(t->stsz - 4), in.remaining(t->stsz - 4));
+        return std::min<int64_t>(count, std::max<int64_t>(0, (box - 20) / 4));
     };
     counts.pictures = listed(movie.first(sampletracks::Kind::Video), false);
     const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);

@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1265"/>
+        <location filename="../../../video/app/run_control.cpp" line="1292"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Completado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1266"/>
+        <location filename="../../../video/app/run_control.cpp" line="1293"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Acción pendiente</translation>
@@ -687,37 +687,37 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/run_control.cpp" line="1105"/>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1096"/>
-        <location filename="../../../video/app/run_control.cpp" line="1340"/>
+        <location filename="../../../video/app/run_control.cpp" line="1123"/>
+        <location filename="../../../video/app/run_control.cpp" line="1367"/>
         <source>Advance Repair</source>
         <translation>Reparación avanzada</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="127"/>
         <location filename="../../../video/app/languages.cpp" line="351"/>
         <source>Advance Repair Running</source>
         <translation>Reparación avanzada en curso</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="127"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="128"/>
         <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>La «Reparación avanzada» está en curso. Un momento, por favor.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="154"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="155"/>
         <source>No video player was found to preview the video.</source>
         <translation>No se ha encontrado ningún reproductor para la vista previa del vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="170"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="171"/>
         <source>The video player could not be started.</source>
         <translation>No se ha podido iniciar el reproductor de vídeo.</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source> File Name</source>
         <translation> Nombre</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>  Path</source>
         <translation>  Ruta</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source> Size (MB)</source>
         <translation> Tamaño (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Modified Date</source>
         <translation> Modificado</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Created Date</source>
         <translation> Creado</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Status</source>
         <translation> Estado</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source> Action</source>
         <translation> Acción</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>Repairing status</source>
         <translation>Estado de reparación</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>Source Path</source>
         <translation>Ruta de origen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
         <source> Path</source>
         <translation> Ruta</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="647"/>
+        <location filename="../../../video/app/run_control.cpp" line="672"/>
         <source>Repairing selected videos</source>
         <translation>Reparando los vídeos seleccionados</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="648"/>
+        <location filename="../../../video/app/run_control.cpp" line="673"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Puede tardar un poco, según el número de vídeos y su tamaño. Un momento, por favor, hasta que termine el proceso.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1373"/>
+        <location filename="../../../video/app/run_control.cpp" line="1400"/>
         <source>Repair Process Completed</source>
         <translation>Reparación completada</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1363"/>
+        <location filename="../../../video/app/run_control.cpp" line="1390"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Hacer clic en «Guardar archivos» para guardar todos los vídeos reparados. Hacer clic en «Vista previa», en la columna Acción, para ver los vídeos reparados. </translation>
     </message>
@@ -1059,197 +1059,207 @@
         <translation>Este archivo no se puede leer, así que no se puede reparar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="155"/>
+        <location filename="../../../video/app/run_control.cpp" line="165"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>No se pudo escribir el vídeo reparado: la carpeta %1 es de solo lectura. Elija otra carpeta para los vídeos reparados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="159"/>
+        <location filename="../../../video/app/run_control.cpp" line="169"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>No se pudo escribir el vídeo reparado: el disco que contiene %1 está lleno. Libere espacio o elija otra carpeta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="163"/>
+        <location filename="../../../video/app/run_control.cpp" line="173"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>No se pudo escribir el vídeo reparado: la carpeta %1 ya no existe. Elija otra carpeta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="167"/>
+        <location filename="../../../video/app/run_control.cpp" line="177"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>No se pudo escribir el vídeo reparado: %1 no es una carpeta. Mueva ese archivo o elija otra carpeta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="199"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>El vídeo reparado no era mejor que el archivo dañado, así que no se ha conservado.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <source>The repaired video held no pictures, so it was not kept.</source>
+        <translation>El vídeo reparado no contenía imágenes, así que no se ha conservado.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Este programa no puede reparar el formato de imagen de este vídeo (%1).</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="234"/>
         <source>Part of this video could not be recovered.</source>
         <translation>No se ha podido reparar una parte de este vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <location filename="../../../video/app/run_control.cpp" line="236"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Imágenes omitidas: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="225"/>
+        <location filename="../../../video/app/run_control.cpp" line="239"/>
         <source>Pictures left out: %1</source>
         <translation>Imágenes omitidas: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="241"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Tramas de sonido omitidas: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="230"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Sound frames left out: %1</source>
         <translation>Tramas de sonido omitidas: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="246"/>
+        <source>Sound lost: the repaired video has no sound.</source>
+        <translation>Sonido perdido: el vídeo reparado no tiene sonido.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="252"/>
         <source>Video (%1)</source>
         <translation>Vídeo (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="421"/>
+        <location filename="../../../video/app/run_control.cpp" line="446"/>
         <source>Add File</source>
         <translation>Añadir archivo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="475"/>
+        <location filename="../../../video/app/run_control.cpp" line="500"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Se omitirán los archivos que ya estén en la lista.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="515"/>
+        <location filename="../../../video/app/run_control.cpp" line="540"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Los archivos reparados se guardarán en la carpeta de origen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="516"/>
+        <location filename="../../../video/app/run_control.cpp" line="541"/>
         <source>To change location</source>
         <translation>Para cambiarla:</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="527"/>
+        <location filename="../../../video/app/run_control.cpp" line="552"/>
         <source>List of video files</source>
         <translation>Lista de vídeos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="590"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>Choose Location</source>
         <translation>Elegir ubicación</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="817"/>
+        <location filename="../../../video/app/run_control.cpp" line="842"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>No se podrá reanudar el proceso. Los vídeos ya reparados se conservan.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="975"/>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>No se pudo leer la temporización de las imágenes y se ha estimado: es posible que el vídeo se reproduzca demasiado rápido o demasiado lento.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1263"/>
+        <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>En cola</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="644"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Se han omitido estos archivos: ya se repara un archivo con el mismo nombre en la misma carpeta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="782"/>
+        <location filename="../../../video/app/run_control.cpp" line="807"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Este vídeo está muy dañado. Para repararlo antes de guardarlo, hay que usar la reparación avanzada.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="811"/>
+        <location filename="../../../video/app/run_control.cpp" line="836"/>
         <source>This process will stop after processing the current file.</source>
         <translation>El proceso se detendrá después de procesar el archivo actual.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="812"/>
+        <location filename="../../../video/app/run_control.cpp" line="837"/>
         <source>Do you want to stop the process?</source>
         <translation>¿Detener el proceso?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="814"/>
+        <location filename="../../../video/app/run_control.cpp" line="839"/>
         <source>Do you want to stop the current process?</source>
         <translation>¿Detener el proceso actual?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="910"/>
+        <location filename="../../../video/app/run_control.cpp" line="935"/>
         <source>Repairing </source>
         <translation>Reparando </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1264"/>
+        <location filename="../../../video/app/run_control.cpp" line="1291"/>
         <source>Processing</source>
         <translation>Procesando</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
+        <location filename="../../../video/app/run_control.cpp" line="1136"/>
         <source>Write Failed</source>
         <translation>Error de escritura</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1370"/>
+        <location filename="../../../video/app/run_control.cpp" line="1397"/>
         <source>Repair Failed</source>
         <translation>Reparación fallida</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1371"/>
+        <location filename="../../../video/app/run_control.cpp" line="1398"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>No se reparó ningún vídeo, así que no hay nada que guardar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1249"/>
+        <location filename="../../../video/app/run_control.cpp" line="1276"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>No se pudieron escribir %1 vídeos reparados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1251"/>
+        <location filename="../../../video/app/run_control.cpp" line="1278"/>
         <source>No video was repaired.</source>
         <translation>No se reparó ningún vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1255"/>
+        <location filename="../../../video/app/run_control.cpp" line="1282"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>La muestra no ha servido para reparar este vídeo. Conviene probar con otra muestra de la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1256"/>
+        <location filename="../../../video/app/run_control.cpp" line="1283"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>La muestra no ha servido para reparar %1 de los %2 vídeos. Conviene probar con otra muestra de la misma cámara.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1268"/>
+        <location filename="../../../video/app/run_control.cpp" line="1295"/>
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1269"/>
+        <location filename="../../../video/app/run_control.cpp" line="1296"/>
         <source>Not Repaired</source>
         <translation>No reparado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1366"/>
+        <location filename="../../../video/app/run_control.cpp" line="1393"/>
         <source>Repair Process Stopped</source>
         <translation>Reparación detenida</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1368"/>
+        <location filename="../../../video/app/run_control.cpp" line="1395"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Se ha detenido el proceso. No hay vídeos reparados que guardar.</translation>
     </message>

@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1265"/>
+        <location filename="../../../video/app/run_control.cpp" line="1292"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1266"/>
+        <location filename="../../../video/app/run_control.cpp" line="1293"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Action requise</translation>
@@ -687,37 +687,37 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/run_control.cpp" line="1105"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1096"/>
-        <location filename="../../../video/app/run_control.cpp" line="1340"/>
+        <location filename="../../../video/app/run_control.cpp" line="1123"/>
+        <location filename="../../../video/app/run_control.cpp" line="1367"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="127"/>
         <location filename="../../../video/app/languages.cpp" line="351"/>
         <source>Advance Repair Running</source>
         <translation>Réparation avancée en cours</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="127"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="128"/>
         <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>Veuillez patienter pendant la « Réparation avancée ».</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="154"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="155"/>
         <source>No video player was found to preview the video.</source>
         <translation>Aucun lecteur vidéo n&apos;a été trouvé pour afficher l&apos;aperçu de la vidéo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="170"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="171"/>
         <source>The video player could not be started.</source>
         <translation>Impossible de lancer le lecteur vidéo.</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>  Path</source>
         <translation>  Chemin</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source> Size (MB)</source>
         <translation> Taille (Mo)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Status</source>
         <translation> État</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source> Action</source>
         <translation> Action</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>Repairing status</source>
         <translation>État de la réparation</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>Source Path</source>
         <translation>Chemin source</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="647"/>
+        <location filename="../../../video/app/run_control.cpp" line="672"/>
         <source>Repairing selected videos</source>
         <translation>Réparation des vidéos sélectionnées</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="648"/>
+        <location filename="../../../video/app/run_control.cpp" line="673"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Cela peut prendre un certain temps selon le nombre et la taille des vidéos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1373"/>
+        <location filename="../../../video/app/run_control.cpp" line="1400"/>
         <source>Repair Process Completed</source>
         <translation>Réparation terminée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1363"/>
+        <location filename="../../../video/app/run_control.cpp" line="1390"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos vidéos réparées. Cliquez sur « Aperçu » dans la colonne Action pour afficher l&apos;aperçu des vidéos réparées. </translation>
     </message>
@@ -1059,197 +1059,207 @@
         <translation>Ce fichier est illisible et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="155"/>
+        <location filename="../../../video/app/run_control.cpp" line="165"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le dossier %1 est en lecture seule. Choisissez un autre dossier pour les vidéos réparées.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="159"/>
+        <location filename="../../../video/app/run_control.cpp" line="169"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le disque qui contient %1 est plein. Libérez de l&apos;espace ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="163"/>
+        <location filename="../../../video/app/run_control.cpp" line="173"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le dossier %1 n&apos;existe plus. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="167"/>
+        <location filename="../../../video/app/run_control.cpp" line="177"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : %1 n&apos;est pas un dossier. Déplacez ce fichier ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="199"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>La vidéo réparée n&apos;était pas meilleure que le fichier endommagé, elle n&apos;a donc pas été conservée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <source>The repaired video held no pictures, so it was not kept.</source>
+        <translation>La vidéo réparée ne contenait aucune image, elle n&apos;a donc pas été conservée.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Ce programme ne peut pas réparer le format d&apos;image de cette vidéo (%1).</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="234"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Une partie de cette vidéo n&apos;a pas pu être réparée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <location filename="../../../video/app/run_control.cpp" line="236"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Images omises : %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="225"/>
+        <location filename="../../../video/app/run_control.cpp" line="239"/>
         <source>Pictures left out: %1</source>
         <translation>Images omises : %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="241"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Trames audio omises : %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="230"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Sound frames left out: %1</source>
         <translation>Trames audio omises : %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="246"/>
+        <source>Sound lost: the repaired video has no sound.</source>
+        <translation>Audio perdu : la vidéo réparée n&apos;a pas de son.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="252"/>
         <source>Video (%1)</source>
         <translation>Vidéo (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="421"/>
+        <location filename="../../../video/app/run_control.cpp" line="446"/>
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="475"/>
+        <location filename="../../../video/app/run_control.cpp" line="500"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Les fichiers déjà présents dans la liste seront ignorés.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="515"/>
+        <location filename="../../../video/app/run_control.cpp" line="540"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Les fichiers réparés seront enregistrés à l&apos;emplacement du fichier d&apos;origine.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="516"/>
+        <location filename="../../../video/app/run_control.cpp" line="541"/>
         <source>To change location</source>
         <translation>Autre emplacement :</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="527"/>
+        <location filename="../../../video/app/run_control.cpp" line="552"/>
         <source>List of video files</source>
         <translation>Liste des fichiers vidéo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="590"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>Choose Location</source>
         <translation>Choisir l&apos;emplacement</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="817"/>
+        <location filename="../../../video/app/run_control.cpp" line="842"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>Vous ne pourrez pas reprendre l&apos;opération. Les vidéos déjà réparées sont conservées.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="975"/>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>Le minutage des images n&apos;a pas pu être lu et a été estimé : la vidéo risque d&apos;être lue trop vite ou trop lentement.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1263"/>
+        <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="644"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Ces fichiers ont été écartés : un fichier du même nom est déjà réparé dans le même dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="782"/>
+        <location filename="../../../video/app/run_control.cpp" line="807"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Cette vidéo est gravement endommagée. Lancez la réparation avancée avant de l&apos;enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="811"/>
+        <location filename="../../../video/app/run_control.cpp" line="836"/>
         <source>This process will stop after processing the current file.</source>
         <translation>L&apos;opération s&apos;arrêtera après le traitement du fichier en cours.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="812"/>
+        <location filename="../../../video/app/run_control.cpp" line="837"/>
         <source>Do you want to stop the process?</source>
         <translation>Voulez-vous arrêter l&apos;opération ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="814"/>
+        <location filename="../../../video/app/run_control.cpp" line="839"/>
         <source>Do you want to stop the current process?</source>
         <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="910"/>
+        <location filename="../../../video/app/run_control.cpp" line="935"/>
         <source>Repairing </source>
         <translation>Réparation de </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1264"/>
+        <location filename="../../../video/app/run_control.cpp" line="1291"/>
         <source>Processing</source>
         <translation>En cours</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
+        <location filename="../../../video/app/run_control.cpp" line="1136"/>
         <source>Write Failed</source>
         <translation>Échec d&apos;écriture</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1370"/>
+        <location filename="../../../video/app/run_control.cpp" line="1397"/>
         <source>Repair Failed</source>
         <translation>Échec de la réparation</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1371"/>
+        <location filename="../../../video/app/run_control.cpp" line="1398"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Aucune vidéo n&apos;a été réparée : il n&apos;y a rien à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1249"/>
+        <location filename="../../../video/app/run_control.cpp" line="1276"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 vidéos réparées n&apos;ont pas pu être écrites.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1251"/>
+        <location filename="../../../video/app/run_control.cpp" line="1278"/>
         <source>No video was repaired.</source>
         <translation>Aucune vidéo n&apos;a été réparée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1255"/>
+        <location filename="../../../video/app/run_control.cpp" line="1282"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>L&apos;exemple n&apos;a pas permis de réparer cette vidéo. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1256"/>
+        <location filename="../../../video/app/run_control.cpp" line="1283"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>L&apos;exemple n&apos;a pas permis de réparer %1 des %2 vidéos. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1268"/>
+        <location filename="../../../video/app/run_control.cpp" line="1295"/>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1269"/>
+        <location filename="../../../video/app/run_control.cpp" line="1296"/>
         <source>Not Repaired</source>
         <translation>Non réparé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1366"/>
+        <location filename="../../../video/app/run_control.cpp" line="1393"/>
         <source>Repair Process Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1368"/>
+        <location filename="../../../video/app/run_control.cpp" line="1395"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>L&apos;opération a été arrêtée. Aucune vidéo réparée à enregistrer.</translation>
     </message>

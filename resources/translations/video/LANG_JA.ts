@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1265"/>
+        <location filename="../../../video/app/run_control.cpp" line="1292"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1266"/>
+        <location filename="../../../video/app/run_control.cpp" line="1293"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>操作待ち</translation>
@@ -687,37 +687,37 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/run_control.cpp" line="1105"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1096"/>
-        <location filename="../../../video/app/run_control.cpp" line="1340"/>
+        <location filename="../../../video/app/run_control.cpp" line="1123"/>
+        <location filename="../../../video/app/run_control.cpp" line="1367"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="127"/>
         <location filename="../../../video/app/languages.cpp" line="351"/>
         <source>Advance Repair Running</source>
         <translation>高度な修復を実行中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="127"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="128"/>
         <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>「高度な修復」を実行しています。しばらくお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="154"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="155"/>
         <source>No video player was found to preview the video.</source>
         <translation>動画をプレビューするための動画プレーヤーが見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="170"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="171"/>
         <source>The video player could not be started.</source>
         <translation>動画プレーヤーを起動できませんでした。</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source> File Name</source>
         <translation> ファイル名</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>  Path</source>
         <translation>  パス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source> Size (MB)</source>
         <translation> サイズ (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Modified Date</source>
         <translation> 更新日時</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Created Date</source>
         <translation> 作成日時</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Status</source>
         <translation> 状態</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source> Action</source>
         <translation> 操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>Repairing status</source>
         <translation>修復状況</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>Source Path</source>
         <translation>元のパス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
         <source> Path</source>
         <translation> パス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="647"/>
+        <location filename="../../../video/app/run_control.cpp" line="672"/>
         <source>Repairing selected videos</source>
         <translation>選択した動画を修復しています</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="648"/>
+        <location filename="../../../video/app/run_control.cpp" line="673"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>動画の数とファイルサイズによっては、時間がかかる場合があります。処理が完了するまでお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1373"/>
+        <location filename="../../../video/app/run_control.cpp" line="1400"/>
         <source>Repair Process Completed</source>
         <translation>修復処理が完了しました</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1363"/>
+        <location filename="../../../video/app/run_control.cpp" line="1390"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>「修復済みファイルを保存」をクリックすると、修復したすべての動画を保存できます。修復した動画をプレビューするには、「操作」列の「プレビュー」をクリックしてください。 </translation>
     </message>
@@ -1059,197 +1059,207 @@
         <translation>このファイルは読み取れないため、修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="155"/>
+        <location filename="../../../video/app/run_control.cpp" line="165"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>修復したビデオを書き込めませんでした: フォルダー %1 は読み取り専用です。修復したビデオの保存先に別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="159"/>
+        <location filename="../../../video/app/run_control.cpp" line="169"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>修復したビデオを書き込めませんでした: %1 があるディスクがいっぱいです。空き容量を増やすか、別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="163"/>
+        <location filename="../../../video/app/run_control.cpp" line="173"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>修復したビデオを書き込めませんでした: フォルダー %1 はもう存在しません。別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="167"/>
+        <location filename="../../../video/app/run_control.cpp" line="177"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>修復したビデオを書き込めませんでした: %1 はフォルダーではありません。そのファイルを移動するか、別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="199"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>修復したビデオは破損したファイルより良くならなかったため、保存しませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <source>The repaired video held no pictures, so it was not kept.</source>
+        <translation>修復したビデオに映像フレームが一つもなかったため、保存しませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>この動画の映像形式 (%1) は、このプログラムでは修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="234"/>
         <source>Part of this video could not be recovered.</source>
         <translation>この動画の一部は修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <location filename="../../../video/app/run_control.cpp" line="236"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>含まれていない映像フレーム: %1 (%2 秒)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="225"/>
+        <location filename="../../../video/app/run_control.cpp" line="239"/>
         <source>Pictures left out: %1</source>
         <translation>含まれていない映像フレーム: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="241"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>含まれていない音声フレーム: %1 (%2 秒)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="230"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Sound frames left out: %1</source>
         <translation>含まれていない音声フレーム: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="246"/>
+        <source>Sound lost: the repaired video has no sound.</source>
+        <translation>音声が失われました: 修復したビデオには音声がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="252"/>
         <source>Video (%1)</source>
         <translation>ビデオ (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="421"/>
+        <location filename="../../../video/app/run_control.cpp" line="446"/>
         <source>Add File</source>
         <translation>ファイルを追加</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="475"/>
+        <location filename="../../../video/app/run_control.cpp" line="500"/>
         <source>Files already added to list will be skipped.</source>
         <translation>既にリストに追加されているファイルはスキップされます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="515"/>
+        <location filename="../../../video/app/run_control.cpp" line="540"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>修復済みファイルは元のファイルと同じ場所に保存されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="516"/>
+        <location filename="../../../video/app/run_control.cpp" line="541"/>
         <source>To change location</source>
         <translation>保存先を変更するには</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="527"/>
+        <location filename="../../../video/app/run_control.cpp" line="552"/>
         <source>List of video files</source>
         <translation>動画ファイルの一覧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="590"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>Choose Location</source>
         <translation>保存先の選択</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="817"/>
+        <location filename="../../../video/app/run_control.cpp" line="842"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>ここから処理を再開することはできません。修復済みの動画は保持されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="975"/>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>映像のタイミングを読み取れなかったため推定しました。動画の再生が速すぎる、または遅すぎる場合があります。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1263"/>
+        <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="644"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>次のファイルは除外されました: 同じ名前のファイルが同じフォルダーに修復されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="782"/>
+        <location filename="../../../video/app/run_control.cpp" line="807"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>この動画は重度に破損しています。保存する前に、高度な修復を実行して修復してください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="811"/>
+        <location filename="../../../video/app/run_control.cpp" line="836"/>
         <source>This process will stop after processing the current file.</source>
         <translation>現在のファイルの処理が終わった時点で、処理を停止します。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="812"/>
+        <location filename="../../../video/app/run_control.cpp" line="837"/>
         <source>Do you want to stop the process?</source>
         <translation>処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="814"/>
+        <location filename="../../../video/app/run_control.cpp" line="839"/>
         <source>Do you want to stop the current process?</source>
         <translation>現在の処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="910"/>
+        <location filename="../../../video/app/run_control.cpp" line="935"/>
         <source>Repairing </source>
         <translation>修復中: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1264"/>
+        <location filename="../../../video/app/run_control.cpp" line="1291"/>
         <source>Processing</source>
         <translation>処理中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
+        <location filename="../../../video/app/run_control.cpp" line="1136"/>
         <source>Write Failed</source>
         <translation>書き込み失敗</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1370"/>
+        <location filename="../../../video/app/run_control.cpp" line="1397"/>
         <source>Repair Failed</source>
         <translation>修復失敗</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1371"/>
+        <location filename="../../../video/app/run_control.cpp" line="1398"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>修復されたビデオがないため、保存するものはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1249"/>
+        <location filename="../../../video/app/run_control.cpp" line="1276"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>修復したビデオ %1 本を書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1251"/>
+        <location filename="../../../video/app/run_control.cpp" line="1278"/>
         <source>No video was repaired.</source>
         <translation>修復されたビデオはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1255"/>
+        <location filename="../../../video/app/run_control.cpp" line="1282"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、この動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1256"/>
+        <location filename="../../../video/app/run_control.cpp" line="1283"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、%2 件中 %1 件の動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1268"/>
+        <location filename="../../../video/app/run_control.cpp" line="1295"/>
         <source>Stopped</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1269"/>
+        <location filename="../../../video/app/run_control.cpp" line="1296"/>
         <source>Not Repaired</source>
         <translation>未修復</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1366"/>
+        <location filename="../../../video/app/run_control.cpp" line="1393"/>
         <source>Repair Process Stopped</source>
         <translation>修復処理を停止しました</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1368"/>
+        <location filename="../../../video/app/run_control.cpp" line="1395"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>処理は停止されました。保存できる修復済みの動画はありません。</translation>
     </message>

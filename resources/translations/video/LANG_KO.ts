@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1265"/>
+        <location filename="../../../video/app/run_control.cpp" line="1292"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1266"/>
+        <location filename="../../../video/app/run_control.cpp" line="1293"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>조치 대기</translation>
@@ -687,37 +687,37 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1078"/>
+        <location filename="../../../video/app/run_control.cpp" line="1105"/>
         <source>Preview</source>
         <translation>미리 보기</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1096"/>
-        <location filename="../../../video/app/run_control.cpp" line="1340"/>
+        <location filename="../../../video/app/run_control.cpp" line="1123"/>
+        <location filename="../../../video/app/run_control.cpp" line="1367"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="126"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="127"/>
         <location filename="../../../video/app/languages.cpp" line="351"/>
         <source>Advance Repair Running</source>
         <translation>고급 복구 진행 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="127"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="128"/>
         <location filename="../../../video/app/languages.cpp" line="352"/>
         <source>Please wait while the &apos;Advance Repair&apos; process is running.</source>
         <translation>&apos;고급 복구&apos;가 진행되는 동안 잠시 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="154"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="155"/>
         <source>No video player was found to preview the video.</source>
         <translation>동영상을 미리 볼 수 있는 동영상 플레이어를 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/advance_repair.cpp" line="170"/>
+        <location filename="../../../video/app/advance_repair.cpp" line="171"/>
         <source>The video player could not be started.</source>
         <translation>동영상 플레이어를 시작할 수 없습니다.</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source> File Name</source>
         <translation> 파일 이름</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>  Path</source>
         <translation>  경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source> Size (MB)</source>
         <translation> 크기(MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
-        <location filename="../../../video/app/run_control.cpp" line="661"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Modified Date</source>
         <translation> 수정한 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Created Date</source>
         <translation> 만든 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="662"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source> Status</source>
         <translation> 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source> Action</source>
         <translation> 작업</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>Repairing status</source>
         <translation>복구 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="663"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>Source Path</source>
         <translation>원본 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="439"/>
+        <location filename="../../../video/app/run_control.cpp" line="464"/>
         <source> Path</source>
         <translation> 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="440"/>
+        <location filename="../../../video/app/run_control.cpp" line="465"/>
         <source>Status</source>
         <translation>상태</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="647"/>
+        <location filename="../../../video/app/run_control.cpp" line="672"/>
         <source>Repairing selected videos</source>
         <translation>선택한 동영상 복구 중</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="648"/>
+        <location filename="../../../video/app/run_control.cpp" line="673"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>동영상의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1373"/>
+        <location filename="../../../video/app/run_control.cpp" line="1400"/>
         <source>Repair Process Completed</source>
         <translation>복구 완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1363"/>
+        <location filename="../../../video/app/run_control.cpp" line="1390"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>복구된 동영상을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 복구된 동영상을 미리 보려면 작업 열에서 &apos;미리 보기&apos;를 클릭하십시오. </translation>
     </message>
@@ -1059,197 +1059,207 @@
         <translation>이 파일은 읽을 수 없으므로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="155"/>
+        <location filename="../../../video/app/run_control.cpp" line="165"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1 폴더는 읽기 전용입니다. 복구된 동영상을 저장할 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="159"/>
+        <location filename="../../../video/app/run_control.cpp" line="169"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1이(가) 있는 디스크가 가득 찼습니다. 공간을 확보하거나 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="163"/>
+        <location filename="../../../video/app/run_control.cpp" line="173"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1 폴더가 더 이상 없습니다. 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="167"/>
+        <location filename="../../../video/app/run_control.cpp" line="177"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>복구된 동영상을 쓸 수 없습니다: %1은(는) 폴더가 아닙니다. 그 파일을 옮기거나 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="199"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>복구된 동영상이 손상된 파일보다 나아지지 않아 보관하지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <source>The repaired video held no pictures, so it was not kept.</source>
+        <translation>복구된 동영상에 영상 프레임이 하나도 없어 보관하지 않았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>이 동영상의 화면 형식(%1)은 이 프로그램으로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="234"/>
         <source>Part of this video could not be recovered.</source>
         <translation>이 동영상의 일부를 복구하지 못했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <location filename="../../../video/app/run_control.cpp" line="236"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>제외된 영상 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="225"/>
+        <location filename="../../../video/app/run_control.cpp" line="239"/>
         <source>Pictures left out: %1</source>
         <translation>제외된 영상 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="227"/>
+        <location filename="../../../video/app/run_control.cpp" line="241"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>제외된 오디오 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="230"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Sound frames left out: %1</source>
         <translation>제외된 오디오 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="246"/>
+        <source>Sound lost: the repaired video has no sound.</source>
+        <translation>오디오 손실: 복구된 동영상에 오디오가 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="252"/>
         <source>Video (%1)</source>
         <translation>동영상 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="421"/>
+        <location filename="../../../video/app/run_control.cpp" line="446"/>
         <source>Add File</source>
         <translation>파일 추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="475"/>
+        <location filename="../../../video/app/run_control.cpp" line="500"/>
         <source>Files already added to list will be skipped.</source>
         <translation>이미 목록에 추가된 파일은 건너뜁니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="515"/>
+        <location filename="../../../video/app/run_control.cpp" line="540"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>복구된 파일은 원본 파일 위치에 저장됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="516"/>
+        <location filename="../../../video/app/run_control.cpp" line="541"/>
         <source>To change location</source>
         <translation>위치를 변경하려면</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="527"/>
+        <location filename="../../../video/app/run_control.cpp" line="552"/>
         <source>List of video files</source>
         <translation>동영상 파일 목록</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="590"/>
+        <location filename="../../../video/app/run_control.cpp" line="615"/>
         <source>Choose Location</source>
         <translation>위치 선택</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="817"/>
+        <location filename="../../../video/app/run_control.cpp" line="842"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>이 시점부터는 작업을 재개할 수 없습니다. 지금까지 복구된 동영상은 유지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="975"/>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>화면의 타이밍을 읽을 수 없어 추정했습니다. 동영상이 너무 빠르거나 느리게 재생될 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1263"/>
+        <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>대기 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="619"/>
+        <location filename="../../../video/app/run_control.cpp" line="644"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>다음 파일은 제외되었습니다: 같은 이름의 파일이 같은 폴더에 복구됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="782"/>
+        <location filename="../../../video/app/run_control.cpp" line="807"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>이 동영상은 심하게 손상되었습니다. 저장하기 전에 고급 복구를 실행하여 복구하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="811"/>
+        <location filename="../../../video/app/run_control.cpp" line="836"/>
         <source>This process will stop after processing the current file.</source>
         <translation>현재 파일을 처리한 후 작업이 중지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="812"/>
+        <location filename="../../../video/app/run_control.cpp" line="837"/>
         <source>Do you want to stop the process?</source>
         <translation>작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="814"/>
+        <location filename="../../../video/app/run_control.cpp" line="839"/>
         <source>Do you want to stop the current process?</source>
         <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="910"/>
+        <location filename="../../../video/app/run_control.cpp" line="935"/>
         <source>Repairing </source>
         <translation>복구 중: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1264"/>
+        <location filename="../../../video/app/run_control.cpp" line="1291"/>
         <source>Processing</source>
         <translation>처리 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1109"/>
+        <location filename="../../../video/app/run_control.cpp" line="1136"/>
         <source>Write Failed</source>
         <translation>쓰기 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1370"/>
+        <location filename="../../../video/app/run_control.cpp" line="1397"/>
         <source>Repair Failed</source>
         <translation>복구 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1371"/>
+        <location filename="../../../video/app/run_control.cpp" line="1398"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>복구된 동영상이 없으므로 저장할 것이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1249"/>
+        <location filename="../../../video/app/run_control.cpp" line="1276"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>복구된 동영상 %1개를 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1251"/>
+        <location filename="../../../video/app/run_control.cpp" line="1278"/>
         <source>No video was repaired.</source>
         <translation>복구된 동영상이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1255"/>
+        <location filename="../../../video/app/run_control.cpp" line="1282"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>샘플로 이 동영상을 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1256"/>
+        <location filename="../../../video/app/run_control.cpp" line="1283"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>샘플로 동영상 %2개 중 %1개를 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1268"/>
+        <location filename="../../../video/app/run_control.cpp" line="1295"/>
         <source>Stopped</source>
         <translation>중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1269"/>
+        <location filename="../../../video/app/run_control.cpp" line="1296"/>
         <source>Not Repaired</source>
         <translation>복구 안 됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1366"/>
+        <location filename="../../../video/app/run_control.cpp" line="1393"/>
         <source>Repair Process Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1368"/>
+        <location filename="../../../video/app/run_control.cpp" line="1395"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>작업이 중지되었습니다. 저장할 복구된 동영상이 없습니다.</translation>
     </message>

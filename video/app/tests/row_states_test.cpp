@@ -714,6 +714,7 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
     const char* const pictures = "Pictures left out: %1 (%2 s)";
     const char* const picturesUntimed = "Pictures left out: %1";
     const char* const sound = "Sound frames left out: %1 (%2 s)";
+    const char* const soundLost = "Sound lost: the repaired video has no sound.";
     struct Line {
         const char* text;
         QStringList figures;
@@ -724,6 +725,7 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
         quint64 pictureBytes, soundBytes, pictureCount, soundFrames, pictureMs, soundMs;
         bool repaired;
         std::vector<Line> lines;  // empty: no note
+        bool soundLost = false;
     };
     const Case cases[] = {
         {"Cut short.mp4", true, 42000000, 3000, 36, 0, 1201, 0, true, {{pictures, {"36", "1.2"}}}},
@@ -735,6 +737,9 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
         {"Untimed.avi", true, 0, 0, 25, 0, 0, 0, true, {{picturesUntimed, {"25"}}}},
         {"Sound.mp4", true, 0, 2097152, 0, 500, 0, 10667, true, {{sound, {"500", "10.7"}}}},
         {"Whole.mp4", true, 0, 0, 0, 0, 0, 0, true, {}},
+        {"Silent.avi", true, 0, 0, 3, 114, 200, 8000, true,
+         {{pictures, {"3", "0.2"}}, {sound, {"114", "8.0"}}, {soundLost, {}}}, true},
+        {"Mute.mkv", true, 0, 0, 0, 0, 0, 0, true, {{soundLost, {}}}, true},
         {"Failed.mp4", true, 5000000, 0, 90, 0, 3000, 0, false, {}},
         {"Holiday.avi", false, 0, 0, 0, 0, 0, 0, true, {}},  // right after a failed file's counts
     };
@@ -764,7 +769,7 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
             w->OnWriteProcessingStatus(c.name);
             if (c.counted)
                 w->OnWriteLeftOut(c.name, c.pictureBytes, c.soundBytes, c.pictureCount, c.soundFrames, c.pictureMs,
-                                  c.soundMs);
+                                  c.soundMs, c.soundLost);
             w->OnWriteStatus(c.repaired, false, c.name, false);
         }
         ModalSteps steps;

@@ -650,41 +650,48 @@ TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
     }
 }
 
-// A rebuild that knows what it wrote spares the media tool a reading of the output: the tool
-// counts it only for a figure the rebuild could not give, and the mark is the same either way.
-// The header names 100 pictures; the output holds 90 at 40 ms each.
-TEST_F(Driver, TheMediaToolCountsAnOutputOnlyForWhatTheRebuildCouldNotTell) {
+// The verdict reads the output as written (the tool's count of its packets), whatever the
+// rebuild says it wrote, and sets it against the recording the damaged file's index names:
+// 100 pictures and, where told, 40 sound frames. The rebuild's own figures stand only where
+// the tool cannot read the output. An output without a picture is no repair, and a sound
+// track the recording had that the output lacks is said.
+TEST_F(Driver, TheVerdictCountsTheOutputAsWrittenAgainstTheRecording) {
     using LeftOut = QVideoRepairThread::LeftOut;
     struct Case {
         const char* what;
-        MediaCounts written;
+        MediaCounts indexed;
+        MediaCounts read;     // what the tool reads in the output (-1: it cannot)
+        MediaCounts written;  // what the rebuild says it wrote
         LeftOut counted;
-        const char* mark;  // sound bytes, pictures, sound frames, their ms
-        bool toolAsked;
+        const char* mark;  // sound bytes, pictures, sound frames, their ms, sound lost; empty: none
+        const char* status;
+        NotRepairedWhy why;
     };
-    const MediaCounts known{90, 50, 0.04, 0.02};
-    const LeftOut soundLost{0, 300, true, 0, 1};
+    const MediaCounts pictures{100, -1, 0, 0}, both{100, 40, 0, 0};
+    const MediaCounts held{90, 50, 0.04, 0.02};
+    const LeftOut oneFrame{0, 300, true, 0, 1};
+    const char* const repaired = "WriteAVIFileStatus(true,a.avi)";
+    const char* const notRepaired = "WriteAVIFileStatus(false,a.avi)";
+    const NotRepairedWhy none = NotRepairedWhy::None;
     const Case cases[] = {
-        {"every figure known", known, soundLost, "300 10 1 400 20", false},
-        {"sound by the byte, none lost", {90, -1, 0.04, 0}, {0, 0, true, 0, 0}, "0 10 0 400 0", false},
-        {"no sound track", {90, 0, 0.04, 0}, {0, 300, true, 0, 0}, "0 10 0 400 0", false},
-        {"nothing known", {}, soundLost, "300 10 1 400 20", true},
-        {"the pictures not known", {-1, 50, 0.04, 0.02}, soundLost, "300 10 1 400 20", true},
-        {"the pictures' pace not known", {90, 50, 0, 0.02}, soundLost, "300 10 1 400 20", true},
-        {"the lost sound frames' length not known", {90, -1, 0.04, 0}, soundLost, "300 10 1 400 20", true},
-        {"whether sound bytes lost had a track", {90, -1, 0.04, 0}, {0, 300, true, 0, 0}, "300 10 0 400 0", true},
+        {"the tool's reading, not the rebuild's", pictures, held, {95, 50, 0.04, 0.02}, oneFrame, "300 10 1 400 20 0",
+         repaired, none},
+        {"the rebuild's figures when the tool cannot read", pictures, {}, held, oneFrame, "300 10 1 400 20 0", repaired,
+         none},
+        {"no sound track written nor named", pictures, {90, 0, 0.04, 0}, {}, {0, 300, true, 0, 0}, "0 10 0 400 0 0",
+         repaired, none},
+        {"kept damaged pictures are no loss", pictures, {100, 50, 0.04, 0.02}, {}, {0, 0, true, 30, 0}, "0 0 0 0 0 0",
+         repaired, none},
+        {"sound the recording had is lost", both, {90, 0, 0.04, 0}, {}, {}, "0 10 40 400 0 1", repaired, none},
+        {"no picture written", both, {0, 40, 0, 0.02}, {}, {}, "", notRepaired, NotRepairedWhy::NoPictures},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
         VideoHandlers& handlers = h.thread.handlers;
         handlers.checks.OutputDecodes = [](const QString&) { return true; };
-        handlers.checks.CountIndexed = [](const QString&, int64_t) { return MediaCounts{100, -1, 0, 0}; };
-        int toolReads = 0;
-        handlers.checks.CountOutput = [&toolReads, known](const QString&) {
-            ++toolReads;
-            return known;
-        };
+        handlers.checks.CountIndexed = [&c](const QString&, int64_t) { return c.indexed; };
+        handlers.checks.CountOutput = [&c](const QString&) { return c.read; };
         handlers.containers.RepairAvi = [&h, &c](QVideoRepairThread& t, bool) {
             t.containerLeftOut = c.counted;
             t.containerWritten = c.written;
@@ -693,18 +700,25 @@ TEST_F(Driver, TheMediaToolCountsAnOutputOnlyForWhatTheRebuildCouldNotTell) {
         QStringList marks;
         QObject::connect(&h.thread, &QVideoRepairThread::WriteLeftOut,
                          [&marks](QString, quint64, quint64 soundBytes, quint64 pictures, quint64 frames,
-                                  quint64 pictureMs, quint64 soundMs) {
-                             marks << QStringLiteral("%1 %2 %3 %4 %5")
+                                  quint64 pictureMs, quint64 soundMs, bool soundLost) {
+                             marks << QStringLiteral("%1 %2 %3 %4 %5 %6")
                                           .arg(soundBytes)
                                           .arg(pictures)
                                           .arg(frames)
                                           .arg(pictureMs)
-                                          .arg(soundMs);
+                                          .arg(soundMs)
+                                          .arg(int(soundLost));
                          });
+        NotRepairedWhy why = none;
+        QObject::connect(&h.thread, &QVideoRepairThread::NotRepairedReason,
+                         [&why](QString, int reason, QString) { why = NotRepairedWhy(reason); });
         h.run({mp4Copy("a.avi")});
         EXPECT_EQ(marks.join(QLatin1Char('|')).toStdString(), c.mark);
-        EXPECT_EQ(toolReads, c.toolAsked ? 1 : 0);
-        EXPECT_EQ(h.eventsStartingWith("WriteAVIFileStatus"), QStringList{"WriteAVIFileStatus(true,a.avi)"});
+        EXPECT_EQ(h.eventsStartingWith("WriteAVIFileStatus"), QStringList{c.status});
+        EXPECT_EQ(int(why), int(c.why));
+        if (c.why != none) {
+            EXPECT_FALSE(QFileInfo::exists(h.output())) << "an output that is no repair goes";
+        }
     }
 }
 

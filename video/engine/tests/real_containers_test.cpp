@@ -155,7 +155,7 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     // Damage inside a recording takes whole pictures or sound frames with what it left out;
     // a cut end takes only the piece of one the file ends in, unless the surviving header
     // names how many pictures the recording held (an AVI's) or how long it lasts (an FLV's
-    // or, without a sample, an ASF's): then the cut's are counted. A transport stream counts
+    // or an ASF's, with a sample or without): then the cut's are counted. A transport stream counts
     // the units the cut went through: the mark says it was cut.
     const quint64 units = r.picturesLeftOut + r.soundFramesLeftOut;
     if (row.damage == Damage::MiddleZeroed && r.pictureBytesLeftOut + r.soundBytesLeftOut > 0) {
@@ -164,7 +164,7 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     if (row.damage == Damage::Cut70) {
         const QString suffix = QFileInfo(original).suffix();
         if (suffix == QLatin1String("avi") || suffix == QLatin1String("flv") ||
-            (suffix == QLatin1String("asf") && !row.sample)) {
+            suffix == QLatin1String("asf")) {
             EXPECT_GT(r.picturesLeftOut, 0u) << "the pictures the header names past the cut";
             if (std::string(row.fixture) == kAvi) {
                 EXPECT_GT(r.soundFramesLeftOut, 0u) << "the AAC sound frames the header names past the cut";
@@ -203,10 +203,11 @@ void recordToolRuns(QtMsgType, const QMessageLogContext&, const QString& message
 }
 
 // A container repair's output check is set up while the rebuild runs and answers once the
-// output stands: no media tool runs after the rebuild (the AVI's loss count included) but
-// the judge's bounded reading of the output (its packet listing and its sample of
-// pictures), and the output is still judged by its pictures.
-TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
+// output stands: after the rebuild the media tool runs only for the judge's bounded reading
+// of the output (its packet listing and its sample of pictures) and to count the output's
+// packets once (a demux, no decode) for its mark, and the output is still judged by its
+// pictures.
+TEST(RealContainerCheck, NoToolDecodesWholeOnceTheRebuildIsDone) {
     // A transport stream's hole in the middle costs pictures, counted by the rebuild itself.
     const std::pair<const char*, Damage> cases[] = {
         {kAvi, Damage::Cut70}, {kTestsrc, Damage::Cut70}, {kAsf, Damage::Cut70}, {kMts, Damage::Cut70}, {kMts, Damage::MiddleZeroed}};
@@ -223,10 +224,15 @@ TEST(RealContainerCheck, NoToolRunsOnceTheRebuildIsDone) {
         qInstallMessageHandler(previous);
         EXPECT_TRUE(r.repaired);
         QStringList unbounded;
-        for (const QString& run : toolRuns)
-            if (!run.contains(QLatin1String(" -read_intervals ")) && !run.contains(QLatin1String(" -frames:v ")))
+        int counts = 0;
+        for (const QString& run : toolRuns) {
+            if (run.contains(QLatin1String("framecrc")) && run.contains(QLatin1String(" copy")))
+                ++counts;
+            else if (!run.contains(QLatin1String(" -read_intervals ")) && !run.contains(QLatin1String(" -frames:v ")))
                 unbounded << run;
+        }
         EXPECT_EQ(unbounded.join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_LE(counts, 1);
         EXPECT_GT(countFrames(r.output), 0);
     }
 }

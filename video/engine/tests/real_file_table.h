@@ -196,6 +196,8 @@ struct DriverRun {
     bool repaired = false;
     quint64 pictureBytesLeftOut = 0, soundBytesLeftOut = 0;
     quint64 picturesLeftOut = 0, soundFramesLeftOut = 0;
+    quint64 pictureMsLeftOut = 0, soundMsLeftOut = 0;
+    bool soundLost = false;  // the mark says the recording's sound is gone
     int timingGuessed = 0;  // "timing guessed" marks
     NotRepairedWhy notRepaired = NotRepairedWhy::None;  // the reason sent with a "not repaired"
     QString output;
@@ -217,12 +219,16 @@ inline DriverRun repairThroughDriver(const QString& damaged, const QString& samp
     {
         QVideoRepairThread t;
         QObject::connect(&t, &QVideoRepairThread::WriteLeftOut,
-                         [&](QString, quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 frames) {
+                         [&](QString, quint64 pictureBytes, quint64 soundBytes, quint64 pictures, quint64 frames,
+                             quint64 pictureMs, quint64 soundMs, bool soundLost) {
                              r.events << QStringLiteral("left out");
                              r.pictureBytesLeftOut = pictureBytes;
                              r.soundBytesLeftOut = soundBytes;
                              r.picturesLeftOut = pictures;
                              r.soundFramesLeftOut = frames;
+                             r.pictureMsLeftOut = pictureMs;
+                             r.soundMsLeftOut = soundMs;
+                             r.soundLost = soundLost;
                          });
         QObject::connect(&t, &QVideoRepairThread::WriteStatus, [&](bool repaired, bool second, QString, bool) {
             r.events << QStringLiteral("status");

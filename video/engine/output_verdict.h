@@ -1,0 +1,40 @@
+#pragma once
+// The verdict on one written output: whether it is a repair, what it holds and what the
+// user is told it lacks. The output is counted as written (its packets per track, read by
+// the media tool without decoding) and set against what the damaged file says the
+// recording held: its surviving index, else the length its header states.
+#include "video/engine/video_repair_thread.h"
+
+#include <QString>
+
+// What the driver knows of one file's output when it is judged.
+struct VerdictJob {
+    QString output;   // the output as written
+    QString damaged;  // the damaged file, read-only
+    // The damaged file's own index (an ISO movie box, an AVI idx1) may survive to name the
+    // recording; where the driver's search found the movie box (-1: not found).
+    bool indexNamesRecording = false;
+    int64_t moovAt = -1;
+    bool isoMedia = false;  // an ISO media file, whose sound a lost index cannot rule out
+    // Set the output against the damaged file as it stands (the same bytes, fewer pictures
+    // or sound frames than it already plays).
+    bool judgedAgainstInput = false;
+    QVideoRepairThread::LeftOut rebuilt;  // what the rebuild counted it left out
+    MediaCounts written;                  // what the rebuild knows it wrote (-1: not known)
+    MediaCounts inputPlays;               // what the damaged file already plays (-1: not known)
+};
+
+struct OutputVerdict {
+    bool repair = true;
+    NotRepairedWhy why = NotRepairedWhy::None;  // why it is none, where the user can be told
+    QString reason;                             // ... in words for the log
+    MediaCounts held;                           // what the output holds (-1: not known)
+    bool marked = false;                        // the user is told what it lacks
+    QVideoRepairThread::LeftOut lacks;          // pictures, sound frames and bytes it lacks
+    quint64 pictureMs = 0, soundMs = 0;         // how long those would have played (0: not known)
+    bool soundLost = false;                     // the recording's sound track is missing or empty
+};
+
+// The one verdict of an output: checks counts the output and reads the damaged file's index
+// (its empty slots tell nothing).
+OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChecks& checks);

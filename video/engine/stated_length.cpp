@@ -1,0 +1,112 @@
+#include "video/engine/stated_length.h"
+
+#include "common/byte_reader.h"
+#include "video/engine/indexed_counts.h"
+#include "video/engine/mkv_rebuild.h"
+#include "video/engine/video_limits.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// A week: no camera or capture file plays longer, so a longer stated length is a lie.
+constexpr double kLongestRecording = 7 * 24 * 3600.0;
+
+double believed(double seconds) { return std::isfinite(seconds) && seconds > 0 && seconds <= kLongestRecording ? seconds : -1; }
+
+double doubleFromBigEndian(uint64_t bits) {
+    double d = 0;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+StatedLength matroskaLength(ByteReader& in) {
+    StatedLength stated;
+    MkvLayout layout;
+    ScanMkvHeader(in, in.size(), layout);
+    if (layout.infoTaken && layout.statedDuration > 0)
+        stated.pictureSeconds = stated.soundSeconds =
+            layout.statedDuration * double(layout.timecodeScale) / 1e9;
+    if (layout.tracksTaken) {
+        stated.sound = 0;
+        for (const MkvTrack& track : layout.tracks)
+            stated.sound = stated.sound || track.type == 2;
+    }
+    return stated;
+}
+
+// The onMetaData "duration" number of the first script tag (AMF0: the name's length, the
+// name, the number marker 0 and eight bytes).
+StatedLength flvLength(ByteReader& in) {
+    StatedLength stated;
+    stated.sound = (in.u8(4) & 0x04) ? 1 : 0;
+    constexpr int64_t kFirstTag = 13;
+    if (in.u8(kFirstTag) != 18)
+        return stated;
+    const int64_t data = kFirstTag + 11;
+    const int64_t end = std::min<int64_t>(data + in.u24be(kFirstTag + 1), std::min(in.size(), data + VideoLimits::kFlvScriptSearch));
+    static const char kName[] = "\x00\x08" "duration" "\x00";
+    constexpr int64_t kNameSize = sizeof kName - 1;
+    for (int64_t p = data; p + kNameSize + 8 <= end; ++p) {
+        if (std::memcmp(in.window(p, kNameSize), kName, kNameSize) == 0) {
+            stated.pictureSeconds = stated.soundSeconds = doubleFromBigEndian(in.u64be(p + kNameSize));
+            break;
+        }
+    }
+    return stated;
+}
+
+// The File Properties object among the header object's children: its play duration (in
+// 100 ns) less the preroll (in ms); and whether a stream is sound.
+StatedLength asfLength(ByteReader& in) {
+    static const uint8_t kFileProperties[16] = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                                0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+    static const uint8_t kStreamProperties[16] = {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11,
+                                                  0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+    static const uint8_t kAudioMedia[16] = {0x40, 0x9E, 0x69, 0xF8, 0x4D, 0x5B, 0xCF, 0x11,
+                                            0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B};
+    StatedLength stated;
+    const int64_t headerEnd = std::min<int64_t>(int64_t(std::min<uint64_t>(in.u64le(16), INT64_MAX)),
+                                                std::min(in.size(), VideoLimits::kAsfHeaderSearch));
+    bool streams = false;
+    int sound = 0;
+    for (int64_t p = 30; p + 24 <= headerEnd;) {
+        const uint64_t size = in.u64le(p + 16);
+        if (size < 24 || size > uint64_t(headerEnd - p))
+            break;
+        if (std::memcmp(in.window(p, 16), kFileProperties, 16) == 0 && size >= 104) {
+            const double play = double(in.u64le(p + 64)) / 1e7, preroll = double(in.u64le(p + 80)) / 1e3;
+            stated.pictureSeconds = stated.soundSeconds = play - preroll;
+        } else if (std::memcmp(in.window(p, 16), kStreamProperties, 16) == 0 && size >= 40) {
+            streams = true;
+            sound = sound || std::memcmp(in.window(p + 24, 16), kAudioMedia, 16) == 0;
+        }
+        p += int64_t(size);
+    }
+    if (streams)
+        stated.sound = sound;
+    return stated;
+}
+
+}  // namespace
+
+StatedLength statedLength(const QString& path) {
+    static const uint8_t kAsfHeader[16] = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
+                                           0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+    StatedLength stated;
+    ByteReader in;
+    if (!in.open(path, VideoLimits::kProbeWindow))
+        return stated;
+    if (in.fourccAt(0, "RIFF"))
+        stated = aviStatedLength(path);
+    else if (in.u32be(0) == 0x1A45DFA3)
+        stated = matroskaLength(in);
+    else if (in.fourccAt(0, "FLV\x01"))
+        stated = flvLength(in);
+    else if (std::memcmp(in.window(0, 16), kAsfHeader, 16) == 0)
+        stated = asfLength(in);
+    stated.pictureSeconds = believed(stated.pictureSeconds);
+    stated.soundSeconds = believed(stated.soundSeconds);
+    return stated;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// How long a damaged file says its recording plays, from the header it still holds: what a
+// repaired output is set against where no index names the pictures and sound frames.
+#include <QString>
+
+// Seconds each track plays as the file states them (-1: not stated), and whether it names
+// a sound track (-1: cannot tell, 0: none, 1: one). A Matroska, FLV or ASF file states one
+// length for the whole recording, which both tracks take.
+struct StatedLength {
+    double pictureSeconds = -1;
+    double soundSeconds = -1;
+    int sound = -1;
+};
+
+// AVI (frame count and stream lengths), Matroska/WebM (Duration), FLV (onMetaData
+// duration, and the header's sound flag), ASF/WMV (play duration less the preroll).
+// Nothing stated for other files. A stated length beyond any recording's is not believed.
+StatedLength statedLength(const QString& path);

@@ -1,0 +1,37 @@
+// What a cut or a zeroed stretch took, from a size a damaged box states: whatever that size,
+// the estimate stays within what the kept bytes make believable, and within what a sample
+// table can hold.
+#include "video/engine/video_limits.h"
+#include "video/mp4/lost_tail.h"
+
+#include <gtest/gtest.h>
+#include <cstdint>
+
+TEST(LostTail, AStatedSizeGivesABoundedLoss) {
+    losttail::Kept kept;
+    kept.pictures = 50;
+    kept.picturesWritten = 50;
+    kept.pictureBytes = 50 * 2000.0;  // 2 kB a picture
+    kept.soundFrames = 100;
+    kept.soundBytes = 100 * 200.0;
+    kept.pace = 2;
+    kept.soundFramesASecond = 50;
+    const int64_t keptBytes = int64_t(kept.pictureBytes + kept.soundBytes);
+    const struct {
+        const char* what;
+        int64_t past;
+    } rows[] = {{"4 GB", int64_t(0xFFFFFFFF)}, {"2^62", int64_t(1) << 62}, {"2^63-1", INT64_MAX}};
+    // At most what bytes 99 times those kept hold, at the sizes of those written.
+    const uint64_t mostPictures = uint64_t(99.0 * double(keptBytes) / 2000.0) + 1;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        for (const losttail::Lost& lost : {losttail::inTail(kept, row.past), losttail::inSpan(kept, row.past)}) {
+            EXPECT_GT(lost.pictures, 0u);
+            EXPECT_LE(lost.pictures, mostPictures);
+            EXPECT_LE(lost.soundFrames, VideoLimits::kMostSamples);
+        }
+    }
+    // A believable size is taken as it is: 20 pictures' worth and their sound past the end.
+    const losttail::Lost tail = losttail::inTail(kept, 20 * 2000 + 40 * 200);
+    EXPECT_NEAR(double(tail.pictures), 20, 1);
+}
