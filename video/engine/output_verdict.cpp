@@ -7,6 +7,7 @@
 #include "common/byte_reader.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -56,7 +57,9 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, int64_t held, double 
         // which a container may round to its time unit, or not state at all.
         const double pace = end > start && held > 0 ? (end - start) / double(held) : each;
         const double lost = std::max(0.0, statedSeconds - (end > 0 ? end : double(held) * each));
-        loss.units = uint64_t(std::min(lost / pace + 0.5, most));
+        // A stated length is rounded by its muxer and may hold a last unit's play time: only
+        // a whole unit short of it is lost.
+        loss.units = uint64_t(std::min(std::floor(lost / pace + 1e-6), most));
         loss.recorded = held + int64_t(loss.units);
         loss.ms = loss.units > 0 ? quint64(lost * 1000.0 + 0.5) : 0;
     }
@@ -107,13 +110,23 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     v.soundMs = milliseconds(lacks.soundFrames, held.soundFrameSeconds);
     // A stated length sees only what its end lacks: what the rebuild counted inside stands
     // where it is more.
+    // A container rebuild that dropped a damaged picture's bytes may hold its place with an
+    // empty one (the last whole picture stays on screen): the output's count has it, the
+    // rebuild knows it lost it, and the recording bounds it. Pictures kept damaged, with
+    // their bytes, are no loss.
+    const auto placeHeld = [&](uint64_t counted, uint64_t droppedBytes, int64_t recorded) {
+        return job.isoMedia || recorded < 0 || droppedBytes == 0 ? uint64_t(0)
+                                                                  : std::min<uint64_t>(counted, uint64_t(recorded));
+    };
     if (pictures.recorded >= 0 && (indexed.pictures >= 0 || pictures.units >= lacks.pictures)) {
-        lacks.pictures = pictures.units;
-        v.pictureMs = pictures.ms;
+        const uint64_t held = placeHeld(lacks.pictures, lacks.pictureBytes, indexed.pictures);
+        lacks.pictures = std::max<uint64_t>(pictures.units, held);
+        v.pictureMs = held > pictures.units ? milliseconds(held, v.held.pictureSeconds) : pictures.ms;
     }
     if (sound.recorded >= 0 && (indexed.soundFrames >= 0 || sound.units >= lacks.soundFrames)) {
-        lacks.soundFrames = sound.units;
-        v.soundMs = sound.ms;
+        const uint64_t held = placeHeld(lacks.soundFrames, lacks.soundBytes, indexed.soundFrames);
+        lacks.soundFrames = std::max<uint64_t>(sound.units, held);
+        v.soundMs = held > sound.units ? milliseconds(held, v.held.soundFrameSeconds) : sound.ms;
     }
     // A video whose index or header names no sound track lost no sound, whatever bytes
     // between its pictures looked like; nor one that nothing tells of, but ISO media, whose

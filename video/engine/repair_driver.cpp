@@ -368,10 +368,18 @@ const ContainerRebuild* containerRebuildFor(RepairPath path) {
 // no more pictures or sound frames is no repair, as is one whose check ran out of time. An
 // output that decodes cleanly, and every rebuild that left something out (which the player
 // of the damaged file stumbles on), costs no second decode.
-bool decodesNoBetter(Thread& t, const FileRun& run) {
+bool decodesNoBetter(Thread& t, const FileRun& run, const OutputVerdict& verdict) {
     const QVideoRepairThread::LeftOut& lost = t.containerLeftOut;
-    const bool keptAsItStood = lost.counted && lost.pictureBytes == 0 && lost.soundBytes == 0 && lost.pictures == 0 &&
-                               lost.soundFrames == 0;
+    // Kept as it stood: by the rebuild's own tally, or, where it tallied only bytes (a
+    // framing it mended), by the output as written, which holds every picture and sound
+    // frame a player reads from the damaged file.
+    bool keptAsItStood = lost.counted && lost.pictureBytes == 0 && lost.soundBytes == 0 && lost.pictures == 0 &&
+                         lost.soundFrames == 0;
+    if (!keptAsItStood && lost.counted && lost.pictures == 0 && lost.soundFrames == 0 && verdict.held.pictures > 0 &&
+        t.handlers.checks.CountOutput && !stopFlag) {
+        const MediaCounts input = t.handlers.checks.CountOutput(run.listEntry);
+        keptAsItStood = input.pictures == verdict.held.pictures && input.soundFrames == verdict.held.soundFrames;
+    }
     if (!keptAsItStood || !t.handlers.checks.TallyDecode || stopFlag)
         return false;
     const DecodeTally out = t.handlers.checks.TallyDecode(run.outputPath);
@@ -423,7 +431,7 @@ void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wr
         }
     }
     ready = ready && (!c.pictureChecked || outputDecodes(t, run));
-    if (ready && decodesNoBetter(t, run)) {
+    if (ready && decodesNoBetter(t, run, verdict)) {
         dropOutput(t, run, NotRepairedWhy::NoBetterThanInput);
         ready = false;
     }

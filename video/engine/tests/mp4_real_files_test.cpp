@@ -203,15 +203,14 @@ const Row kRows[] = {
     // Three 1080p pictures, one key picture: a cut keeps it, zeroing the head or the
     // middle takes it (the plain remux keeps two pictures that decode only as errors, and
     // the repair's cut of them with a sample is no picture a player shows: not repaired).
-    // Without a sample its surviving index keeps the intact sound alone, the pictures
-    // counted as left out; so too with a sample, whose cut gives nothing there: a repair
-    // with a sample is never worse than the same repair without one.
+    // Its surviving index keeps the intact sound alone, with or without a sample, and sound
+    // alone is no repair of a video: not repaired.
     {"video/with-gps.mp4", kCut, kNone, false, true},
     {"video/with-gps.mp4", kCut, kFirst, true, true},
     {"video/with-gps.mp4", kHead, kNone, false, true},
     {"video/with-gps.mp4", kHead, kFirst, false, true},
-    {"video/with-gps.mp4", kMiddle, kNone, true, true},
-    {"video/with-gps.mp4", kMiddle, kFirst, true, true},
+    {"video/with-gps.mp4", kMiddle, kNone, false, true},
+    {"video/with-gps.mp4", kMiddle, kFirst, false, true},
     {"sp_hevc_aac_a.mp4", kCut, kNone, false, true},
     {"sp_hevc_aac_a.mp4", kCut, kFirst, true, true},
     {"sp_hevc_aac_a.mp4", kHead, kNone, false, true},

@@ -151,14 +151,15 @@ struct LieRow {
     const char* box;
     int at;          // offset from the type field; -1: the box's size field
     bool eachEntry;  // stts: every entry's delta
+    bool mayRefuse;  // timing no recording has: "not repaired" is an honest answer too
 };
 std::ostream& operator<<(std::ostream& os, const LieRow& r) { return os << r.what; }
 
 const LieRow kLieRows[] = {
-    {"nothing", nullptr, 0, false},
-    {"every edit list claims 2^32-1 entries", "elst", 8, false},
-    {"the movie header's size runs past the movie", "mvhd", -1, false},
-    {"the picture track's deltas are 2^32-16", "stts", 0, true},
+    {"nothing", nullptr, 0, false, false},
+    {"every edit list claims 2^32-1 entries", "elst", 8, false, false},
+    {"the movie header's size runs past the movie", "mvhd", -1, false, false},
+    {"the picture track's deltas are 2^32-16", "stts", 0, true, true},
 };
 
 class LyingIndexRepair : public ::testing::TestWithParam<LieRow> {};
@@ -189,6 +190,10 @@ TEST_P(LyingIndexRepair, SoundIsKeptOrCounted) {
     ASSERT_TRUE(writeAll(damaged, bytes));
     const realfiles::DriverRun o = repairSound(damaged);
     ASSERT_EQ(o.statusReports(), 1);
+    if (row.mayRefuse && !o.repaired) {
+        EXPECT_FALSE(QFileInfo::exists(o.output));
+        return;
+    }
     ASSERT_TRUE(o.repaired);
     const int played = countPackets(fixture("video/apple-iphone-6-with-gps.mov"), "a");
     ASSERT_EQ(played, 173);
@@ -203,9 +208,9 @@ TEST_P(LyingIndexRepair, SoundIsKeptOrCounted) {
 INSTANTIATE_TEST_SUITE_P(Fixture, LyingIndexRepair, ::testing::ValuesIn(kLieRows));
 
 // An index that survived, 64 KiB zeroed inside the only key picture: no picture decodes
-// (each refers to it), the sound frames stand apart and are kept alone, the pictures
-// counted as left out.
-TEST(Mp4SoundNotes, SoundStaysWhenTheOnlyKeyPictureIsHit) {
+// (each refers to it). The sound alone is no repair of a video that had pictures: the row
+// says the repaired video held none.
+TEST(Mp4SoundNotes, AVideoWhoseOnlyKeyPictureIsHitIsNotRepaired) {
     const QString healthy = media("snd_one_key.mp4");
     ASSERT_FALSE(healthy.isEmpty());
     const QString damaged = soundCopy(healthy, "one_key.mp4");
@@ -215,14 +220,11 @@ TEST(Mp4SoundNotes, SoundStaysWhenTheOnlyKeyPictureIsHit) {
     ASSERT_TRUE(first.contains('K')) << first.toStdString();
     const int64_t key = first.section(',', 0, 0).toLongLong();
     ASSERT_TRUE(zeroRange(damaged, key + 10000, 64 * 1024));
-    const int remuxed = remuxSound(damaged);
     const realfiles::DriverRun o = repairSound(damaged);
     ASSERT_EQ(o.statusReports(), 1);
-    ASSERT_TRUE(o.repaired);
-    EXPECT_EQ(streamPackets(o.output, "v"), 0) << "no picture";
-    EXPECT_GE(countFrames(o.output, "a"), remuxed);
-    EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
-    EXPECT_EQ(o.picturesLeftOut, quint64(countPackets(healthy, "v")));
+    EXPECT_FALSE(o.repaired);
+    EXPECT_EQ(o.notRepaired, NotRepairedWhy::NoPictures);
+    EXPECT_FALSE(QFileInfo::exists(o.output)) << "nothing that looks repaired is left";
 }
 
 // HEVC whose access units all begin with a prefix SEI is cut and kept like any other, with

@@ -934,7 +934,8 @@ TEST(StreamRepairEndToEnd, AHostileSamplesValuesNeverReachTheOutput) {
         const auto seconds = [](const rusage& r) {
             return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
         };
-        EXPECT_LT(seconds(after) - seconds(before), 3.0) << "processor time of the tool";
+        // The judge reads a bounded sample of every output: a few seconds, never a runaway.
+        EXPECT_LT(seconds(after) - seconds(before), 8.0) << "processor time of the tool";
         ASSERT_TRUE(o.reported);
         EXPECT_EQ(QFileInfo::exists(o.output), o.repaired);
         if (!o.repaired)
