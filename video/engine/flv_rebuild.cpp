@@ -166,8 +166,6 @@ constexpr int64_t kLongestJump = 10000;
 constexpr int64_t kLongestJumpSteps = 8;
 // The step of a stream whose pace nothing tells: the common 25 pictures a second.
 constexpr int64_t kGuessedStep = 40;
-// How many times the bytes it left a cut may have taken (nothing states them).
-constexpr int64_t kLargestCutShare = 64;
 
 // Whether the tag at tag is an AAC sequence header: the sound's set-up a decoder needs
 // before any of its frames, wherever it stands.
@@ -592,7 +590,7 @@ void reportFlvCounts(QVideoRepairThread& thread, const FlvTagScan& scan, const F
     // A length no file of these bytes could hold counts no more than it could.
     const auto bounded = [&](uint64_t lost, const FlvStreamTimes& times) {
         const double most =
-            copiedBytes > 0 ? double(times.frames) * kLargestCutShare * double(fileSize) / double(copiedBytes) : 0;
+            copiedBytes > 0 ? double(times.frames) * VideoLimits::kLargestCutShare * double(fileSize) / double(copiedBytes) : 0;
         return std::min<uint64_t>(lost, uint64_t(most));
     };
     thread.containerLeftOut = {

@@ -38,8 +38,6 @@ constexpr double kMostStepsAcross[2] = {8, 2};
 // The time one picture or one sound frame may last, in ns: what any recorder writes.
 constexpr double kShortestFrame[2] = {1e6, 1e6}, kLongestFrame[2] = {1e10, 1e9};
 constexpr uint64_t kCommonScale = 1000000;  // the format's own when the Segment states none
-// How many times the bytes it left a cut may have taken, where nothing states them.
-constexpr int64_t kLargestCutShare = 64;
 
 // The fixed head of every output: the SeekHead and the Void behind it fill the first 229
 // bytes of the Segment's content, so Segment Information always starts at 229.
@@ -1127,7 +1125,7 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
     // no end stated, the file's own size does (no cut takes many times what it leaves).
     const int64_t damagedSize = t.damagedFile.size();
     const int64_t cutBytes = stating.segmentEnd > damagedSize
-                                 ? std::min(stating.segmentEnd - damagedSize, kLargestCutShare * damagedSize)
+                                 ? std::min(stating.segmentEnd - damagedSize, VideoLimits::kLargestCutShare * damagedSize)
                                  : 0;
     const double keptBytes = double(layout.keptBytes);
     const auto byBytes = [&](const MkvLayout::Kept& k, int64_t bytes) {
@@ -1140,7 +1138,7 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
         const bool endStated = stating.segmentEnd >= 0;
         double frames = stated > end && step > 0 ? (stated - end) / step : endStated ? byBytes(k, cutBytes) : 0;
         frames = std::min(frames, endStated ? 2 * byBytes(k, cutBytes) + kMostStepsAcross[0]
-                                            : byBytes(k, kLargestCutShare * damagedSize));
+                                            : byBytes(k, VideoLimits::kLargestCutShare * damagedSize));
         return k.frames > 0 ? uint64_t(std::llround(frames)) : 0;
     };
     const uint64_t picturesCut = cut(pictures, pictureStep), soundCut = cut(sound, soundStep);

@@ -9,6 +9,9 @@ struct VideoLimits {
     // --- Reading
     // Chunk of a long copy or of a byte scan between stop-flag polls.
     static constexpr int64_t kChunk = 64 * 1024;
+    // How many times the bytes a cut file kept the cut may have taken, where nothing states
+    // it: a bound on a count read from a stated length.
+    static constexpr int64_t kLargestCutShare = 64;
     // Window of a reader that jumps from a table to the data it points at, so each jump
     // does not refill a big window.
     static constexpr size_t kProbeWindow = 4096;
