@@ -15,11 +15,6 @@ constexpr double kLongestRecording = 7 * 24 * 3600.0;
 
 double believed(double seconds) { return std::isfinite(seconds) && seconds > 0 && seconds <= kLongestRecording ? seconds : -1; }
 
-double doubleFromBigEndian(uint64_t bits) {
-    double d = 0;
-    std::memcpy(&d, &bits, sizeof d);
-    return d;
-}
 
 StatedLength matroskaLength(ByteReader& in) {
     StatedLength stated;
@@ -36,24 +31,11 @@ StatedLength matroskaLength(ByteReader& in) {
     return stated;
 }
 
-// The onMetaData "duration" number of the first script tag (AMF0: the name's length, the
-// name, the number marker 0 and eight bytes).
+// The header's sound flag. The onMetaData duration is the FLV rebuild's own to read: it
+// counts a cut per stream from it, where the sound ends before the pictures.
 StatedLength flvLength(ByteReader& in) {
     StatedLength stated;
     stated.sound = (in.u8(4) & 0x04) ? 1 : 0;
-    constexpr int64_t kFirstTag = 13;
-    if (in.u8(kFirstTag) != 18)
-        return stated;
-    const int64_t data = kFirstTag + 11;
-    const int64_t end = std::min<int64_t>(data + in.u24be(kFirstTag + 1), std::min(in.size(), data + VideoLimits::kFlvScriptSearch));
-    static const char kName[] = "\x00\x08" "duration" "\x00";
-    constexpr int64_t kNameSize = sizeof kName - 1;
-    for (int64_t p = data; p + kNameSize + 8 <= end; ++p) {
-        if (std::memcmp(in.window(p, kNameSize), kName, kNameSize) == 0) {
-            stated.pictureSeconds = stated.soundSeconds = doubleFromBigEndian(in.u64be(p + kNameSize));
-            break;
-        }
-    }
     return stated;
 }
 

@@ -12,7 +12,8 @@ struct StatedLength {
     int sound = -1;
 };
 
-// AVI (frame count and stream lengths), Matroska/WebM (Duration), FLV (onMetaData
-// duration, and the header's sound flag), ASF/WMV (play duration less the preroll).
+// AVI (frame count and stream lengths), Matroska/WebM (Duration), FLV (the header's sound
+// flag: its rebuild counts a cut from the onMetaData duration itself), ASF/WMV (play
+// duration less the preroll).
 // Nothing stated for other files. A stated length beyond any recording's is not believed.
 StatedLength statedLength(const QString& path);
