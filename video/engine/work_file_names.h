@@ -16,16 +16,14 @@ constexpr const char kVideoSignatures[] = "VideoUNIQUEfile.txt";
 constexpr const char kSoundList[] = "audio.txt";
 constexpr const char kSoundSignatures[] = "AudioUNIQUEfile.txt";
 constexpr const char kAviIndex[] = "Index.avi";
-// The stream lists an AVI's chunks show when its header is lost; no AVI bears the name.
-constexpr const char kAviStreamHeader[] = "StreamLists.avih";
 
 // What the stream paths leave for the mux; gone once a mux has run.
 constexpr std::array<const char*, 7> kStreamWork{kRawH264,   kRawHevc,         kAdtsSound,      kVideoList,
                                                  kSoundList, kVideoSignatures, kSoundSignatures};
 // Every one of them; gone when a file is done.
-constexpr std::array<const char*, 10> kAll{kRawH264,   kRawHevc,         kAdtsSound, kVideoList,
-                                           kSoundList, kVideoSignatures, kSoundSignatures, kScanLog,
-                                           kAviIndex,  kAviStreamHeader};
+constexpr std::array<const char*, 9> kAll{kRawH264,   kRawHevc,         kAdtsSound, kVideoList,
+                                          kSoundList, kVideoSignatures, kSoundSignatures, kScanLog,
+                                          kAviIndex};
 
 // folder + "/" + name
 inline QString in(const QString& folder, const char* name) {
