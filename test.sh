@@ -9,11 +9,24 @@ corvessa_install_packages
 corvessa_build
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
-# CI (.ci/run) runs the engines' tests under the sanitizers next: once is enough there.
+# CI (.ci/run) runs the engines' tests under the sanitizers next: once is enough there,
+# and their build goes on beside these tests.
 only=()
+sanitize_build=
 if [ "${CORVESSA_SANITIZER_RUN_FOLLOWS:-0}" = 1 ]; then
   only=(-I "$(corvessa_unsanitized_tests)")
+  # Its build takes what the tests leave of the processors (their waits on ffmpeg, the
+  # last long tables), at a lower priority so the tests hardly feel it.
+  sanitize_log="$root/build/sanitize-build.log"
+  # Half the processors at most: the sanitizers' compiles are large beside the tests.
+  CORVESSA_JOBS=$(( ($(nproc) + 1) / 2 )) nice -n 10 "$root/tools/sanitize.sh" --build-only >"$sanitize_log" 2>&1 &
+  sanitize_build=$!
 fi
 # Half as many again as there are cores: many tests spend their time waiting on ffmpeg or
 # on a clip another test is encoding.
-ctest --output-on-failure -j "$(( $(nproc) * 3 / 2 ))" --timeout 1500 "${only[@]}" "$@"
+status=0
+ctest --output-on-failure -j "$(( $(nproc) * 3 / 2 ))" --timeout 1500 "${only[@]}" "$@" || status=$?
+if [ -n "$sanitize_build" ] && ! wait "$sanitize_build"; then
+  echo "The sanitizer build failed:"; tail -n 60 "$sanitize_log"; status=1
+fi
+exit "$status"

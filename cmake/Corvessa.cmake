@@ -36,6 +36,8 @@ function(corvessa_library name)
   corvessa_tests(${name} DEPS ${name} ${ARG_TEST_DEPS})
 endfunction()
 
+set(CORVESSA_LONG_TEST_SUITES video_engine video_mp4 photo_heic video_app ui)
+
 function(corvessa_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS
@@ -53,7 +55,13 @@ function(corvessa_tests name)
   elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${name}_tests PRIVATE -O0)
   endif()
+  # The suites that hold the long tables start first: a fresh build folder has no timings
+  # of earlier runs, and a two-minute table started last would run on alone.
+  set(cost 0)
+  if(name IN_LIST CORVESSA_LONG_TEST_SUITES)
+    set(cost 1000)
+  endif()
   gtest_discover_tests(${name}_tests
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200 LABELS ${name})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200 LABELS ${name} COST ${cost})
 endfunction()

@@ -39,13 +39,15 @@ corvessa_build() {
 # plain build runs them. So do the few end-to-end tables that repeat, file after file, code
 # their sanitized neighbours already run (the photo grades against every damage, the
 # clips' rates and paces, the decode-error judge, the camera files): under the sanitizers
-# they took a quarter of the run's time.
+# they took a quarter of the run's time. The Matroska and FLV timing tables, the two longest
+# there, go with them: each is a row of clips remuxed and decoded by ffmpeg.
 corvessa_sanitized_labels='^(common|platform|photo_engine|photo_raw|video_engine|video_mp4)$'
 corvessa_ffmpeg_bound='^(Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|CameraClipRepair|LyingIndexRepair)|Encoders/LongGopRepair|Recorders/ContainerFidelity|Files/MuxerForms|Recipes/SoundCodecRepair)\.'\
 '|^(DqtRepair\.NoRepairIsFurtherFromTheOriginalThanTheDamagedFile|SamplePairs\.ASampleNeverMakesAPhotoWorse|'\
 'StreamPath\.ExtractsPlayableRawStreams|RealContainerJudge\..*|SampleEntryRouting\.ASampleWithoutPictureTimingIsGuessedAndSaid|'\
 'StreamRepairEndToEnd\..*|MkvRebuild\.RepairsDamagedFiles|MtsRebuild\.CameraFile|Recordings/AsfRealFiles\..*|'\
 'AviRebuild\.GoesOnPastTheDamageWithTheSound|AsfRebuild\.AZeroedStretchLeavesNoBrokenPacketBehind|'\
+'MkvTiming\.TimecodesRunOnAndCutsCountAlikeWithOrWithoutASample|FlvThroughDriver\.SoundKeepsItsRateAndTimesRunOn|'\
 'DqtRepair\.(TablesLostWholeAreNeverListedAsThePhotoBelowTheGrade|ListedCameraTablesComeBackPixelForPixel))$'
 
 # The numbers of the tests in the build folder that the sanitizer run leaves to the plain

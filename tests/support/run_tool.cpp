@@ -30,10 +30,15 @@ bool inFolder(const QString& path, const QString& folder) {
 // run. Every test process that asks the same of the same file then starts the tool once
 // between them: its start-up alone, loading some two hundred libraries, takes a seventh
 // of a second, more than many of the answers.
-QString answerFile(const QString& program, const QStringList& args) {
+// A query: ffprobe, or an ffmpeg decode to nothing; its answer depends on its files alone.
+bool isQuery(const QString& program, const QStringList& args) {
     const bool decodeToNothing = program == QLatin1String("ffmpeg") && args.size() >= 3 &&
                                  args.mid(args.size() - 3) == QStringList{"-f", "null", "-"};
-    if (program != QLatin1String("ffprobe") && !decodeToNothing)
+    return program == QLatin1String("ffprobe") || decodeToNothing;
+}
+
+QString answerFile(const QString& program, const QStringList& args) {
+    if (!isQuery(program, args))
         return {};
     static const QString fixtures = QFileInfo(QStringLiteral(CORVESSA_FIXTURES_DIR)).canonicalFilePath();
     static const QString media = QFileInfo(QStringLiteral(CORVESSA_MEDIA_DIR)).canonicalFilePath();
@@ -104,13 +109,53 @@ ToolResult runProcess(const QString& program, const QStringList& args, int timeo
 
 }  // namespace
 
+// The same query of the same file within one test process (a test asks the packet count
+// of its output twice, say) is answered from memory. The key holds each file's identity
+// and its change time to the nanosecond, so a file written again is asked afresh.
+QString memoryKey(const QString& program, const QStringList& args) {
+    if (!isQuery(program, args))
+        return {};
+    QString key = program;
+    bool anyFile = false;
+    for (const QString& a : args) {
+        key += QChar(0x1F) + a;
+        if (!a.startsWith(QLatin1Char('/')))
+            continue;
+        // A file yet to be written, or a device, has no identity that says it is unchanged.
+        struct stat st {};
+        if (::stat(QFile::encodeName(a).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            return {};
+        key += QStringLiteral("\x1F%1:%2:%3:%4.%5")
+                   .arg(st.st_dev)
+                   .arg(st.st_ino)
+                   .arg(st.st_size)
+                   .arg(st.st_ctim.tv_sec)
+                   .arg(st.st_ctim.tv_nsec);
+        anyFile = true;
+    }
+    return anyFile ? key : QString();
+}
+
 ToolResult runTool(const QString& program, const QStringList& args, int timeoutMs) {
+    static QMutex mutex;
+    static QHash<QString, ToolResult> answered;
+    const QString inMemory = memoryKey(program, args);
+    if (!inMemory.isEmpty()) {
+        QMutexLocker lock(&mutex);
+        if (const auto it = answered.constFind(inMemory); it != answered.constEnd())
+            return *it;
+    }
     const QString kept = answerFile(program, args);
-    if (const std::optional<ToolResult> answer = keptAnswer(kept))
-        return *answer;
-    const ToolResult r = runProcess(program, args, timeoutMs);
-    keepAnswer(kept, r);
-    return r;
+    std::optional<ToolResult> answer = keptAnswer(kept);
+    if (!answer) {
+        answer = runProcess(program, args, timeoutMs);
+        keepAnswer(kept, *answer);
+    }
+    if (!inMemory.isEmpty() && answer->err != QLatin1String("timed out")) {
+        QMutexLocker lock(&mutex);
+        answered.insert(inMemory, *answer);
+    }
+    return *answer;
 }
 
 bool decodesCleanly(const QString& path, QString* errors) {
