@@ -10,6 +10,7 @@
 // code is 1.
 #include "ui/style.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -18,8 +19,10 @@
 #include <QTextLayout>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -100,9 +103,37 @@ QString drawWords(QImage& image, const QString& text, const QString& language) {
     return QString();
 }
 
+// QImage::convertToFormat, one band of rows at a time. Qt converts a picture of more than
+// 128 KiB in bands on its global thread pool and waits on a semaphore in its own stack frame;
+// a worker that is slow to finish its release of that semaphore still writes to it after the
+// wait has returned, into whatever the stack holds by then ("stack smashing detected", an
+// abort now and then on a busy machine). Bands of 64 KiB are converted where they are asked.
+QImage convertedHere(const QImage& image, QImage::Format format) {
+    if (image.format() == format)
+        return image;
+    QImage out(image.size(), format);
+    if (out.isNull())
+        return out;
+    const int band = std::max(1, (64 << 10) / std::max(1, std::max(image.bytesPerLine(), out.bytesPerLine())));
+    for (int y = 0; y < image.height(); y += band) {
+        const int rows = std::min(band, image.height() - y);
+        const QImage part = image.copy(0, y, image.width(), rows).convertToFormat(format);
+        for (int r = 0; r < rows; ++r)
+            std::memcpy(out.scanLine(y + r), part.constScanLine(r), size_t(std::min(out.bytesPerLine(), part.bytesPerLine())));
+    }
+    // What convertToFormat carries over: the resolution, the offset, the text, the colours.
+    out.setDotsPerMeterX(image.dotsPerMeterX());
+    out.setDotsPerMeterY(image.dotsPerMeterY());
+    out.setOffset(image.offset());
+    for (const QString& key : image.textKeys())
+        out.setText(key, image.text(key));
+    out.setColorSpace(image.colorSpace());
+    return out;
+}
+
 // Nothing drawn: every pixel still the background the picture was started on.
 bool blank(const QImage& image, bool opaqueBackground) {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = convertedHere(image, QImage::Format_ARGB32);
     for (int y = 0; y < argb.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)
@@ -125,14 +156,14 @@ QString finish(const QString& path, const QStringList& fields) {
     if (blank(image, bmp))
         return QStringLiteral("is blank");
     if (fields.size() == 5) {
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image = convertedHere(image, QImage::Format_ARGB32_Premultiplied);
         // Point sizes are set at 96 dots per inch, whatever the file or the screen says.
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
         const QString why = drawWords(image, fields[4], fields[3]);
         if (!why.isEmpty())
             return why;
-        if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"))
+        if (!convertedHere(image, QImage::Format_ARGB32).save(path, "PNG"))
             return QStringLiteral("cannot be written");
     }
     return QString();

@@ -3,6 +3,10 @@
 #
 # Sets the pictures' words RUNS times, JOBS side by side, as fresh build trees do: each run
 # gets its own empty HOME and XDG_CACHE_HOME (no font cache yet) and no XDG_RUNTIME_DIR.
+# With CORVESSA_STRESS_COLD_FONTS=1 (as root) the runs go in batches of JOBS started
+# together, and the system's font cache (/var/cache/fontconfig, which fontconfig writes when
+# run as root) is emptied before each batch, as on a fresh machine: every run then scans the
+# fonts while the others do, the busiest start there is. Fontconfig writes it again.
 # The pictures are drawn once by the generator; every run then finishes its own copy with
 # the words tool. A run that fails is reported with its exit, what it said and, where gdb
 # and a core file are at hand, its backtrace; every run's pictures must be byte-identical.
@@ -50,7 +54,17 @@ one_run() {
 export -f one_run
 export work tool
 
-seq "$runs" | xargs -P "$jobs" -I{} bash -c 'one_run {}' > "$work/report"
+if [ "${CORVESSA_STRESS_COLD_FONTS:-0}" = 1 ]; then
+  [ "$(id -u)" = 0 ] || { echo "CORVESSA_STRESS_COLD_FONTS=1 empties the system font cache: run as root" >&2; exit 2; }
+  : > "$work/report"
+  for ((first = 1; first <= runs; first += jobs)); do
+    rm -f /var/cache/fontconfig/*
+    seq "$first" "$((first + jobs - 1 < runs ? first + jobs - 1 : runs))" |
+      xargs -P "$jobs" -I{} bash -c 'one_run {}' >> "$work/report"
+  done
+else
+  seq "$runs" | xargs -P "$jobs" -I{} bash -c 'one_run {}' > "$work/report"
+fi
 # Every run that finished must have drawn the same bytes.
 first=$(ls "$work"/sums-* 2>/dev/null | head -1)
 for sums in "$work"/sums-*; do
