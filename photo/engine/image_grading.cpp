@@ -1,6 +1,6 @@
 // Grading of an image's segment list, and the copy of one embedded image out of the
 // user's file into a temporary file of its own.
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "common/copy_range.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"

@@ -1,7 +1,7 @@
 #include "photo/engine/libjpeg_glue.h"
 
 #include "photo/engine/decoder_log.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 
 #include <QFileInfo>
 #include <algorithm>

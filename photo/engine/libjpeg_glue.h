@@ -4,7 +4,7 @@
 // counted and sent to the run log, never to the terminal.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 
 #include <QString>
 #include <csetjmp>

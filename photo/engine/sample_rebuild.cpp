@@ -8,7 +8,7 @@
 #include "photo/state/global_state.h"
 #include "photo/engine/image_check.h"
 #include "common/copy_range.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/hoffmann.h"

@@ -3,7 +3,7 @@
 #include "common/copy_range.h"
 #include "common/output_file.h"
 #include "photo/engine/huffman_code.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/libjpeg_glue.h"
 #include "photo/state/global_state.h"
 
@@ -765,13 +765,12 @@ std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before) {
 namespace {
 
 // endOfData for mainFrame's walk, answered from the scanner's list of the file's data
-// ends where it covers the stretch.
-int64_t endOfScanData(ByteReader& in, int64_t from) {
-    const DataEndIndex& known = gState.dataEnds;
+// ends (when given) where it covers the stretch.
+int64_t endOfScanData(ByteReader& in, int64_t from, const DataEndIndex* known) {
     const int64_t size = in.size();
     const int64_t last = from < size - 1 ? size - 1 : from;  // endOfData's answer when none ends it
-    if (known.covers(in, from, last)) {
-        const auto listed = known.between(from, last);
+    if (known && known->covers(in, from, last)) {
+        const auto listed = known->between(from, last);
         return listed.first != listed.second ? *listed.first : last;
     }
     return endOfData(in, from, DataEndIndex::endsData);
@@ -829,7 +828,8 @@ class MainFrameWalk {
 public:
     // Nothing a multi-picture index lists after the file's own picture is that picture,
     // whatever its size and sampling: a gain map or a second eye is often the same.
-    explicit MainFrameWalk(ByteReader& in) : in_(in), size_(secondaryPicturesStart(in)) {}
+    MainFrameWalk(ByteReader& in, const DataEndIndex* known)
+        : in_(in), known_(known), size_(secondaryPicturesStart(in)) {}
 
     // False when the run was asked to stop.
     bool run() {
@@ -897,7 +897,7 @@ private:
         if (!open_)
             nestedBefore();
         const int64_t next = p_ + 2 + length;
-        const int64_t q = endOfScanData(in_, next);
+        const int64_t q = endOfScanData(in_, next, known_);
         scanChained_ = chained_;
         lastScan_ = q - next;
         if (open_ && openScan_ < 0)
@@ -956,6 +956,7 @@ private:
     }
 
     ByteReader& in_;
+    const DataEndIndex* const known_;
     const int64_t size_;
     int64_t p_ = 0;
     std::optional<Frame> open_;
@@ -977,8 +978,8 @@ private:
 
 }  // namespace
 
-std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart, int64_t* firstScan) {
-    MainFrameWalk walk(in);
+std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart, int64_t* firstScan, const DataEndIndex* known) {
+    MainFrameWalk walk(in, known);
     if (!walk.run())
         return std::nullopt;
     if (headerStart)

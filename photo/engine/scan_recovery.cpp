@@ -1,7 +1,7 @@
 #include "photo/engine/scan_recovery.h"
 
 #include "photo/engine/huffman_code.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/libjpeg_glue.h"
 
 #include <QFile>
