@@ -407,44 +407,32 @@ bool holdsDamageLikeRun(ByteReader& in, int64_t from) {
 // what libjpeg reads.
 std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows,
                                   bool plainOnly = false, int* height = nullptr) {
-    ByteReader in;
-    if (!in.open(path, kReadPiece) || in.size() <= 0)
+    Job job(path);
+    if (!job.opened())
         return std::nullopt;
-    jpeg_decompress_struct cinfo;
-    ErrorManager err;
-    prepareErrors(err, path);
-    cinfo.err = &err.pub;
-    Source src;
+    ByteReader& in = job.in();
+    jpeg_decompress_struct& cinfo = job.cinfo;
     // Every object the jump can pass over is made above this line.
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
+    if (setjmp(job.err.jump))
         return std::nullopt;
-    }
-    jpeg_create_decompress(&cinfo);
-    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
-    attachSource(&cinfo, src, in);
+    job.start();
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.progressive_mode || cinfo.arith_code ||
         cinfo.data_precision != 8 || cinfo.comps_in_scan != cinfo.num_components ||
-        int64_t(cinfo.image_width) * cinfo.image_height > maxPixels) {
-        jpeg_destroy_decompress(&cinfo);
+        int64_t(cinfo.image_width) * cinfo.image_height > maxPixels)
         return std::nullopt;
-    }
-    const int64_t dataStart = src.position();
+    const int64_t dataStart = job.position();
     const int64_t frame = frameHeaderBefore(in, dataStart);
-    if (frame < 0 || in.u16be(frame + 5) != cinfo.image_height || (plainOnly && holdsDamageLikeRun(in, dataStart))) {
-        jpeg_destroy_decompress(&cinfo);
+    if (frame < 0 || in.u16be(frame + 5) != cinfo.image_height || (plainOnly && holdsDamageLikeRun(in, dataStart)))
         return std::nullopt;
-    }
     // libjpeg's own checks of the tables and the frame's layout, as the copy carries them;
     // nothing of the scan is read yet.
     cinfo.scale_num = 1;
     cinfo.scale_denom = 8;
     cinfo.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&cinfo);
-    const WholeRows rows = err.warnings == 0 ? wholeRows(in, cinfo, dataStart) : WholeRows();
+    const WholeRows rows = job.err.warnings == 0 ? wholeRows(in, cinfo, dataStart) : WholeRows();
     if (height)
         *height = int(cinfo.image_height);
-    jpeg_destroy_decompress(&cinfo);
     if (rows.kind == WholeRows::Unsure)
         return std::nullopt;
     if (rows.kind == WholeRows::Whole || rows.height == 0)
@@ -466,41 +454,30 @@ std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, i
 
 Result decode(const QString& path, int64_t maxPixels) {
     Result result;
-    ByteReader in;
-    if (!in.open(path, kReadPiece) || in.size() <= 0)
+    Job job(path);
+    if (!job.opened())
         return result;
-
-    jpeg_decompress_struct cinfo;
-    ErrorManager err;
-    prepareErrors(err, path);
-    cinfo.err = &err.pub;
-    Source src;
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    const ErrorManager& err = job.err;
     std::vector<JSAMPLE> row;
     // Every object the jump can pass over is made above this line.
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
+    if (setjmp(job.err.jump)) {
         Result failed;
         failed.warnings = err.warnings;
         return failed;
     }
-    jpeg_create_decompress(&cinfo);
-    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
-    attachSource(&cinfo, src, in);
+    job.start();
 
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
-        jpeg_destroy_decompress(&cinfo);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
         return result;
-    }
     result.frame.width = int(cinfo.image_width);
     result.frame.height = int(cinfo.image_height);
     result.frame.components = cinfo.num_components;
     for (int i = 0; i < cinfo.num_components && i < 4; ++i)
         result.frame.sampling[size_t(i)] =
             uint8_t(cinfo.comp_info[i].h_samp_factor << 4 | cinfo.comp_info[i].v_samp_factor);
-    if (int64_t(cinfo.image_width) * cinfo.image_height > maxPixels) {
-        jpeg_destroy_decompress(&cinfo);
+    if (int64_t(cinfo.image_width) * cinfo.image_height > maxPixels)
         return result;
-    }
     cinfo.scale_num = 1;
     cinfo.scale_denom = 8;
     cinfo.dct_method = JDCT_IFAST;
@@ -512,13 +489,13 @@ Result decode(const QString& path, int64_t maxPixels) {
     // Zero bytes decode as blocks without a single warning, so a zeroed stretch of the scan
     // shows in no warning until the code after it breaks, far below: the rows from the one
     // whose code reached the stretch are damaged whatever libjpeg says.
-    const int64_t hole = cinfo.progressive_mode ? -1 : zeroRunIn(in, src.position());
+    const int64_t hole = cinfo.progressive_mode ? -1 : zeroRunIn(job.in(), job.position());
     JDIMENSION holeRow = cinfo.image_height;  // in iMCU rows when a hole was reached
     const JDIMENSION group = JDIMENSION(cinfo.max_v_samp_factor * cinfo.min_DCT_scaled_size);
     if (hole >= 0 && group > 0) {
         while (cinfo.output_scanline + group < cinfo.output_height) {
             jpeg_skip_scanlines(&cinfo, group);
-            if (src.position() > hole) {
+            if (job.position() > hole) {
                 holeRow = cinfo.output_scanline / group - 1;
                 result.holeFirst = err.warnings == 0;
                 break;
@@ -543,33 +520,22 @@ Result decode(const QString& path, int64_t maxPixels) {
     else if (!cinfo.progressive_mode)
         result.rowsBeforeDamage = int(std::min<JDIMENSION>(
             cinfo.image_height, std::min(err.firstWarningRow, holeRow) * rowPixels));
-    jpeg_destroy_decompress(&cinfo);
     return result;
 }
 
 std::optional<Coefficients> readCoefficients(const QString& path, int64_t maxPixels) {
-    ByteReader in;
-    if (!in.open(path, kReadPiece) || in.size() <= 0)
+    Job job(path);
+    if (!job.opened())
         return std::nullopt;
-    jpeg_decompress_struct cinfo;
-    ErrorManager err;
-    prepareErrors(err, path);
-    cinfo.err = &err.pub;
-    Source src;
+    jpeg_decompress_struct& cinfo = job.cinfo;
     Coefficients out;
     // Every object the jump can pass over is made above this line.
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
+    if (setjmp(job.err.jump))
         return std::nullopt;
-    }
-    jpeg_create_decompress(&cinfo);
-    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
-    attachSource(&cinfo, src, in);
+    job.start();
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.progressive_mode ||
-        int64_t(cinfo.image_width) * cinfo.image_height > maxPixels) {
-        jpeg_destroy_decompress(&cinfo);
+        int64_t(cinfo.image_width) * cinfo.image_height > maxPixels)
         return std::nullopt;
-    }
     out.read.frame.width = int(cinfo.image_width);
     out.read.frame.height = int(cinfo.image_height);
     out.read.frame.components = cinfo.num_components;
@@ -596,9 +562,8 @@ std::optional<Coefficients> readCoefficients(const QString& path, int64_t maxPix
         if (const JQUANT_TBL* q = cinfo.quant_tbl_ptrs[t])
             std::copy_n(q->quantval, 64, out.quant[size_t(t)].begin());
     jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
     out.read.decoded = true;
-    out.read.warnings = err.warnings;
+    out.read.warnings = job.err.warnings;
     return out;
 }
 
@@ -613,39 +578,20 @@ std::optional<CutRows> copyPlainCut(const QString& path, const QString& outPath,
 bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows) {
     if (const std::optional<bool> copied = copyWholeRows(path, outPath, maxPixels, keptRows))
         return *copied;
-    ByteReader in;
-    if (!in.open(path, kReadPiece) || in.size() <= 0)
+    Job job(path);
+    if (!job.opened())
         return false;
-    jpeg_decompress_struct cinfo;
-    jpeg_compress_struct dinfo;
-    ErrorManager err;
-    prepareErrors(err, path);
-    cinfo.err = &err.pub;
-    dinfo.err = &err.pub;
-    Source src;
-    Destination dst;
-    OutputFile out;
-    bool compressing = false;
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    jpeg_compress_struct& dinfo = job.dinfo;
+    const ErrorManager& err = job.err;
     // Every object the jump can pass over is made above this line.
-    if (setjmp(err.jump)) {
-        if (compressing)
-            jpeg_destroy_compress(&dinfo);
-        jpeg_destroy_decompress(&cinfo);
-        if (out.isOpen()) {
-            out.close();
-            QFile::remove(outPath);  // ours, and incomplete
-        }
+    if (setjmp(job.err.jump))
         return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
-    attachSource(&cinfo, src, in);
+    job.start();
     keepHeaderSegments(&cinfo);
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
-        int64_t(cinfo.image_width) * cinfo.image_height > maxPixels) {
-        jpeg_destroy_decompress(&cinfo);
+        int64_t(cinfo.image_width) * cinfo.image_height > maxPixels)
         return false;
-    }
     jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&cinfo);
     // Only rows read in full are kept, and only where rows are what the scan gives in
     // order: a progressive or component-by-component file keeps its full height, the
@@ -655,23 +601,16 @@ bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t max
         std::min<JDIMENSION>(height, err.rowsBeforeEnd * JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE));
     if (err.endedEarly && !cinfo.progressive_mode && err.endedInAllComponents)
         height = wholeBefore;
-    if (!err.endedEarly || height == 0 || !out.open(outPath)) {
-        jpeg_destroy_decompress(&cinfo);
+    if (!err.endedEarly || height == 0 || !job.startOutput(outPath))
         return false;
-    }
-    jpeg_create_compress(&dinfo);
-    compressing = true;
-    attachDestination(&dinfo, dst, out);
     jpeg_copy_critical_parameters(&cinfo, &dinfo);
     dinfo.image_height = height;
     jpeg_write_coefficients(&dinfo, coefficients);
     writeKeptSegments(&cinfo, &dinfo);
     jpeg_finish_compress(&dinfo);
-    jpeg_destroy_compress(&dinfo);
-    jpeg_destroy_decompress(&cinfo);
     // Stray bytes may have decoded as coefficients larger than the code holds, which
     // libjpeg writes as a broken scan: the rows are kept only where they decode.
-    if (!out.close() || !decode(outPath, maxPixels).clean()) {
+    if (!job.closeOutput() || !decode(outPath, maxPixels).clean()) {
         QFile::remove(outPath);
         return false;
     }
@@ -702,25 +641,18 @@ std::optional<Frame> frameOf(const uint8_t* p, size_t size) {
 int64_t wholeFrameBudget(int64_t fileSize) { return jpegglue::wholeFrameBudget(fileSize); }
 
 bool wholeFrameFits(const QString& path) {
-    ByteReader in;
-    if (!in.open(path, kReadPiece) || in.size() <= 0)
+    Job job(path);
+    if (!job.opened())
         return false;
-    jpeg_decompress_struct cinfo;
-    ErrorManager err;
-    prepareErrors(err, path);
-    cinfo.err = &err.pub;
-    Source src;
+    ByteReader& in = job.in();
+    jpeg_decompress_struct& cinfo = job.cinfo;
     // Every object the jump can pass over is made above this line.
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
+    if (setjmp(job.err.jump))
         return true;  // not a frame libjpeg reads: nothing for it to hold
-    }
-    jpeg_create_decompress(&cinfo);
-    attachSource(&cinfo, src, in);
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !jpeg_has_multiple_scans(&cinfo)) {
-        jpeg_destroy_decompress(&cinfo);
+    // Only the header is read: the cap on whole-frame memory changes nothing here.
+    job.start();
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !jpeg_has_multiple_scans(&cinfo))
         return true;
-    }
     // Two bytes a coefficient, 64 a block, every block of every component.
     int64_t bytes = 0;
     for (int i = 0; i < cinfo.num_components; ++i) {
@@ -731,7 +663,6 @@ bool wholeFrameFits(const QString& path) {
                              (8 * cinfo.max_v_samp_factor);
         bytes += across * down * 128;
     }
-    jpeg_destroy_decompress(&cinfo);
     if (bytes > wholeFrameBudget(in.size()))
         return false;
     // A scan marker cannot stand inside coded data, so every FF DA is one more scan.
