@@ -133,7 +133,7 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
     // First choice: drop the first application segment that a table or APP0 follows.
     bool appMet = false;
     for (int64_t p = 2; p < size; ++p) {
-        if ((p & 0xFFFF) == 0 && s.stopRequested != 0)
+        if (p % int64_t(PhotoLimits::kChunk) == 0 && s.stopRequested != 0)
             return false;
         if (in.u8(p) != 0xFF)
             continue;
