@@ -83,7 +83,7 @@ void attachDestination(j_compress_ptr cinfo, Destination& dst, OutputFile& out);
 //     if (!job.opened())
 //         return ...;
 //     if (setjmp(job.err.jump))
-//         return ...;  // the job cleans up as it goes
+//         return ...;  // the job, going out of scope, cleans up
 //     job.start();
 //
 // Whatever was started is destroyed with the job, and an output it did not close is
