@@ -3,6 +3,10 @@
 // whole scan, and every corrupt-data warning it gives counts against the picture. A
 // sample from another camera gives noise that Qt still "loads"; its scan, read with the
 // wrong tables or frame, ends early, runs over, or hits codes no table holds.
+//
+// One file a job: the proof and its guards in scan_check.cpp, the rows a cut photo keeps
+// (copyPlainCut, writeSurvivingRows) in cut_rows.cpp, the search for the main picture and
+// the checks that a rebuild starts with it in main_frame.cpp.
 #include "common/byte_reader.h"
 #include "photo/engine/data_end_index.h"
 
