@@ -1,7 +1,7 @@
 #include "photo/engine/decoder_log.h"
 
 #include "common/output_file.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "platform/work_base.h"
 
 #include <QMutex>

@@ -3,7 +3,7 @@
 // from a header that may be damaged, so a claimed size beyond maxPixels is refused
 // before the decoder allocates for it.
 #include "common/byte_reader.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/scan_check.h"
 
 #include <QIODevice>

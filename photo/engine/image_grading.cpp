@@ -1,6 +1,6 @@
 // Grading of an image's segment list, and the copy of one embedded image out of the
 // user's file into a temporary file of its own.
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "common/copy_range.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
@@ -131,7 +131,7 @@ void SaveFile::CopyEmbeddedImageAlt(OutputFile& out, int index) {
     const int64_t end = std::min(s.savedFileSize, src.size());
     bool recorded = false;
     for (int64_t p = std::max<int64_t>(start - 1, 0); p < end; ++p) {
-        if ((p & 0xFFFF) == 0 && s.stopRequested != 0)
+        if (p % int64_t(PhotoLimits::kChunk) == 0 && s.stopRequested != 0)
             break;
         if (src.u8(p) != 0xFF)
             continue;

@@ -1,5 +1,5 @@
 // The marker walk over a damaged JPEG and the list writers it feeds.
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 
@@ -410,7 +410,7 @@ int recordNode(jpg_repair& e, std::deque<JpegSegmentNode>& list, const uint8_t* 
 void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
     Q_UNUSED(name);
     gState.savedFileSize = gState.fileSize;
-    gState.dataEnds.clear();
+    dataEnds.clear();
     clearScanFlags(*this);
     gState.damagedFlag = 0;
     const int64_t fs = gState.fileSize;
@@ -435,7 +435,7 @@ void jpg_repair::ScanJpegFile(QString name, ByteReader& file, int64_t start) {
     int events = 0;
     bool inside = false, scanBegun = false;
     // This walk passes every 0xFF of the file: where data may end is noted for the steps after it.
-    DataEndIndex& ends = gState.dataEnds;
+    DataEndIndex& ends = dataEnds;
     ends.begin(file);
     int64_t p = start;
     for (; p < fs && !stopped();) {

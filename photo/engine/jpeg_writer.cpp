@@ -5,7 +5,7 @@
 #include "photo/engine/hoffmann.h"
 #include "photo/engine/header_metadata.h"
 #include "common/copy_range.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
@@ -77,16 +77,17 @@ bool insertedMarker(uint8_t code, const ScanMarkers& m) {
 
 // What the scan of `length` bytes from markerPos holds: starts of image (FF D8) again and
 // again, more than one damaged stuffed zero would ever make, and a restart interval defined
-// between its scans (a progressive file may define it there).
-ScanMarkers readScanMarkers(ByteReader& src, int64_t markerPos, int64_t length, bool restartsExplained) {
+// between its scans (a progressive file may define it there). known: the scanner's notes of
+// the file, or null.
+ScanMarkers readScanMarkers(ByteReader& src, int64_t markerPos, int64_t length, bool restartsExplained,
+                            const DataEndIndex* known) {
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     constexpr int kRecurring = 3;
     ScanMarkers m{restartsExplained, false};
     // Both are marker pairs that end data: the scanner's list has them where it covers the scan.
-    const DataEndIndex& known = gState.dataEnds;
-    if (known.covers(src, markerPos, markerPos + length)) {
+    if (known && known->covers(src, markerPos, markerPos + length)) {
         int listedStarts = 0;
-        const auto listed = known.between(markerPos, markerPos + length);
+        const auto listed = known->between(markerPos, markerPos + length);
         for (const int64_t* e = listed.first; e != listed.second && !stopped(); ++e) {
             const uint8_t code = src.u8(*e + 1);
             m.startsInserted = m.startsInserted || (code == 0xD8 && ++listedStarts >= kRecurring);
@@ -126,8 +127,8 @@ bool writeWithoutInserted(OutputFile& out, const uint8_t* buf, size_t n, const S
 }
 
 bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, int64_t length,
-                           bool restartsExplained) {
-    const ScanMarkers markers = readScanMarkers(src, markerPos, length, restartsExplained);
+                           bool restartsExplained, const DataEndIndex* known) {
+    const ScanMarkers markers = readScanMarkers(src, markerPos, length, restartsExplained, known);
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     const std::vector<StrayOffsetNode> runs = straysWithin(length);
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
@@ -184,16 +185,16 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
 
 // The next DHT segment that stands whole between `from` and `end`, followed by another
 // marker: a table the file defines again before a later scan. -1 when there is none.
-int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
+// known: the scanner's notes of the file, or null.
+int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end, const DataEndIndex* known) {
     auto wholeTableAt = [&](int64_t at) {
         const int length = src.u16be(at + 2);
         const int64_t next = at + 2 + length;
         return length >= 19 && next + 1 < end && src.u8(next) == 0xFF;
     };
     // A table's marker pair ends data: the scanner's list has it where it covers the stretch.
-    const DataEndIndex& known = gState.dataEnds;
-    if (from < end - 1 && known.covers(src, from, end - 1)) {
-        const auto listed = known.between(from, end - 1);
+    if (known && from < end - 1 && known->covers(src, from, end - 1)) {
+        const auto listed = known->between(from, end - 1);
         for (const int64_t* e = listed.first; e != listed.second && !stopped(); ++e)
             if (src.u8(*e + 1) == 0xC4 && wholeTableAt(*e))
                 return *e;
@@ -221,8 +222,9 @@ int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
 // One rebuild of an image's segments into out: the state its segments share.
 class RebuiltJpegWriter {
 public:
-    RebuiltJpegWriter(SaveFile& self, OutputFile& out, ByteReader& src, bool restartsExplained)
-        : self_(self), out_(out), src_(src), restartsExplained_(restartsExplained) {}
+    RebuiltJpegWriter(SaveFile& self, OutputFile& out, ByteReader& src, bool restartsExplained,
+                      const DataEndIndex* known)
+        : self_(self), out_(out), src_(src), restartsExplained_(restartsExplained), known_(known) {}
 
     // A Huffman segment, its tables replaced by the built-in ones where they are recognised.
     void writeHuffman(const std::vector<uint8_t>& seg, int length) {
@@ -300,13 +302,13 @@ public:
         const int64_t end = markerPos + L;
         for (int64_t from = markerPos; from < end && !stopped();) {
             // Past the scan's own marker; a table right behind another is found too.
-            const int64_t table = nextTableBetweenScans(src_, from == markerPos ? from + 2 : from, end);
+            const int64_t table = nextTableBetweenScans(src_, from == markerPos ? from + 2 : from, end, known_);
             const int64_t upTo = table < 0 ? end : table;
             // The strays are those of the first scan this rebuild writes.
             if (!scanWritten_) {
                 scanWritten_ = true;
                 self_.sosOutputOffset = out_.tell();
-                copyScanMendingStrays(src_, out_, from, upTo - from, restartsExplained_);
+                copyScanMendingStrays(src_, out_, from, upTo - from, restartsExplained_, known_);
             } else {
                 copyRange(src_, out_, from, upTo - from);
             }
@@ -330,6 +332,7 @@ private:
     ByteReader& src_;
     // Restart markers belong in the scans only where a restart interval is defined.
     const bool restartsExplained_;
+    const DataEndIndex* const known_;  // the scanner's notes of the file, or null
     int dqtReplaced_ = 0;
     bool scanWritten_ = false;
     std::set<uint8_t> huffmanDefined_;  // class/id bytes of the tables written so far
@@ -339,7 +342,8 @@ bool oneToThreeTables(const JpegSegmentNode& node) {
     return node.marker == DQT && (node.length == 67 || node.length == 132 || node.length == 197);
 }
 
-void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentNode>& list, size_t first) {
+void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentNode>& list, size_t first,
+                  const DataEndIndex* known) {
     ByteReader src;
     const QString sourcePath = gState.readTempImage == 1 ? gState.tempImagePath : gState.selectedFilePath;
     // Reads here are whole segments and scans, mostly past any window: keep it small.
@@ -353,7 +357,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     self.guessedDc.clear();
     self.tableLostWhole = false;
     self.huffmanGuessed = false;
-    RebuiltJpegWriter writer(self, out, src, restartsExplained);
+    RebuiltJpegWriter writer(self, out, src, restartsExplained, known);
 
     out.write("\xFF\xD8", 2);
     // The photo's camera, date, orientation and colours: its header up to its scan. The main
@@ -400,11 +404,12 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
 
 void SaveFile::WriteRebuiltJpeg(OutputFile& out, int imageNumber) {
     const auto& list = gState.segmentList;
-    writeRebuilt(*this, out, list, imageNumber == 1 ? std::min(jpg_repair::AfterFirstImage(list), embeddedFrom_) : 0);
+    writeRebuilt(*this, out, list, imageNumber == 1 ? std::min(jpg_repair::AfterFirstImage(list), embeddedFrom_) : 0,
+                 dataEnds_);
 }
 
 void SaveFile::WriteRebuiltJpegAlt(OutputFile& out) {
-    writeRebuilt(*this, out, gState.altSegmentList, 0);
+    writeRebuilt(*this, out, gState.altSegmentList, 0, dataEnds_);
 }
 
 void SaveFile::CopyRebuiltFile(OutputFile& out) {

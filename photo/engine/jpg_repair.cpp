@@ -9,7 +9,7 @@
 int jpg_repair::ResetState() {
     gState.segmentList.clear();
     gState.strayOffsetList.clear();
-    gState.dataEnds.clear();
+    dataEnds.clear();
     gState.currentFile.close();
     gState.dqtNoMatch = 1;
     gState.dhtTableOffsets.fill(0);

@@ -1,9 +1,10 @@
 #pragma once
 // The per-file engine object of the photo repair. Its state lives in gState; the object
-// itself carries only the HEIC walk's members and the byte-order flag that the HEIC and
-// RAW code share.
+// itself carries the first scan's notes of where data may end, the HEIC walk's members and
+// the byte-order flag that the HEIC and RAW code share.
 #include "common/byte_reader.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/engine/data_end_index.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/state/global_state.h"
 
 #include <QObject>
@@ -33,7 +34,8 @@ public:
     static size_t AfterFirstImage(const std::deque<JpegSegmentNode>& list);
 
     // Marker scanner: the first scan of a file, and the walks over the temporary copy of
-    // one image into the main or the alternate list. `file` is gState.currentFile.
+    // one image into the main or the alternate list. `file` is gState.currentFile. The
+    // first scan notes in dataEnds where data may end in the file.
     void ScanJpegFile(QString name, ByteReader& file, int64_t start);
     void RescanSegments(QString name, ByteReader& file, int64_t start);
     void RescanSegmentsAlt(QString name, ByteReader& file, int64_t start);
@@ -91,6 +93,10 @@ public:
 
     // The exact suffixes the JPEG path takes ("Jpg" is not one of them).
     static bool IsJpegSuffix(const QString& suffix);
+
+    // The data-ending marker pairs of the file ScanJpegFile walked, for the steps after it
+    // (the main frame's search, the rebuild): ResetState clears them.
+    DataEndIndex dataEnds;
 
     // Members the HEIC and RAW code use.
     int32_t dhtLengthOk = 0;

@@ -1,8 +1,9 @@
 #include "photo/engine/libjpeg_glue.h"
 
 #include "photo/engine/decoder_log.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
@@ -190,6 +191,49 @@ void attachDestination(j_compress_ptr cinfo, Destination& dst, OutputFile& out) 
     dst.pub.empty_output_buffer = emptyOutput;
     dst.pub.term_destination = termDestination;
     cinfo->dest = &dst.pub;
+}
+
+Job::Job(const QString& path) {
+    opened_ = in_.open(path, kReadPiece) && in_.size() > 0;
+    prepareErrors(err, path);
+    cinfo.err = &err.pub;
+    dinfo.err = &err.pub;
+}
+
+Job::~Job() {
+    if (compressing_)
+        jpeg_destroy_compress(&dinfo);
+    if (decompressing_)
+        jpeg_destroy_decompress(&cinfo);
+    if (out_.isOpen()) {
+        out_.close();
+        QFile::remove(outPath_);
+    }
+}
+
+void Job::start() {
+    decompressing_ = true;
+    jpeg_create_decompress(&cinfo);
+    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in_.size());
+    attachSource(&cinfo, src_, in_);
+}
+
+bool Job::startOutput(const QString& outPath) {
+    if (!out_.open(outPath))
+        return false;
+    outPath_ = outPath;
+    compressing_ = true;
+    jpeg_create_compress(&dinfo);
+    attachDestination(&dinfo, dst_, out_);
+    return true;
+}
+
+bool Job::closeOutput() {
+    jpeg_destroy_compress(&dinfo);
+    compressing_ = false;
+    jpeg_destroy_decompress(&cinfo);
+    decompressing_ = false;
+    return out_.close();
 }
 
 }  // namespace jpegglue

@@ -4,7 +4,7 @@
 // counted and sent to the run log, never to the terminal.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 
 #include <QString>
 #include <csetjmp>
@@ -73,5 +73,57 @@ void writeKeptSegments(j_decompress_ptr cinfo, j_compress_ptr dinfo);
 void prepareErrors(ErrorManager& err, const QString& path);
 void attachSource(j_decompress_ptr cinfo, Source& src, ByteReader& in);
 void attachDestination(j_compress_ptr cinfo, Destination& dst, OutputFile& out);
+
+// One run of libjpeg over a file: the decompressor reading it through the engine's reader
+// and, for a re-encoding, the compressor writing the output, with their clean-up in one
+// place. libjpeg reports an error by jumping back to the caller, so the caller makes the
+// job, sets the jump, and only then starts it:
+//
+//     Job job(path);
+//     if (!job.opened())
+//         return ...;
+//     if (setjmp(job.err.jump))
+//         return ...;  // the job, going out of scope, cleans up
+//     job.start();
+//
+// Whatever was started is destroyed with the job, and an output it did not close is
+// removed: it is ours, and incomplete.
+class Job {
+public:
+    // Opens path; errors are logged under its file name.
+    explicit Job(const QString& path);
+    ~Job();
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    // The file could be read, and it is not empty.
+    bool opened() const { return opened_; }
+    ByteReader& in() { return in_; }
+    // The file position of the next byte the decompressor takes.
+    int64_t position() const { return src_.position(); }
+
+    // Creates the decompressor over the file, its whole-frame memory capped by the file's size.
+    void start();
+    // Creates the output file at outPath and the compressor writing it; false when the file
+    // cannot be made.
+    bool startOutput(const QString& outPath);
+    // After the compression finished: destroys both ends and closes the output; false when
+    // it did not all reach the disk (the caller decides what becomes of it).
+    bool closeOutput();
+
+    jpeg_decompress_struct cinfo{};
+    jpeg_compress_struct dinfo{};
+    ErrorManager err;
+
+private:
+    ByteReader in_;
+    Source src_;
+    Destination dst_;
+    OutputFile out_;
+    QString outPath_;
+    bool opened_ = false;
+    bool decompressing_ = false;
+    bool compressing_ = false;
+};
 
 }  // namespace jpegglue

@@ -2,7 +2,7 @@
 // embedded images as numbered thumbnails, each rebuilt in the scratch folder, proven to
 // load, then stored in the work folder and recorded.
 #include "photo/engine/image_check.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/save_file.h"
@@ -132,7 +132,7 @@ void SaveFile::SaveRepairedJpeg() {
         mainScan_ = -1;
         // The scanner's list answers where the scans end: only segment headers are read here.
         if (source.open(mainSource_, 16 * 1024))
-            mainFrame_ = scancheck::mainFrame(source, nullptr, &mainScan_);
+            mainFrame_ = scancheck::mainFrame(source, nullptr, &mainScan_, dataEnds_);
     }
     if (app1Remaining == 0 && app2Remaining == 0 && app13Remaining == 0 && s.damagedFlag == 1) {
         RepairImageAndThumbnailsAlt();

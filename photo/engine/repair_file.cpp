@@ -3,7 +3,7 @@
 #include "photo/engine/image_check.h"
 #include "photo/engine/header_metadata.h"
 #include "common/copy_range.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/photo_suffixes.h"
@@ -69,6 +69,7 @@ void jpg_repair::RepairFile(QString) {
             ScanJpegFile(s.selectedFilePath, s.currentFile, 0);
             s.currentFile.close();
             SaveFile save;
+            save.SetDataEnds(&dataEnds);
             connect(&save, &SaveFile::showMsg, this, &jpg_repair::jpgSlot);
             save.SaveRepairedJpeg();
         }
@@ -132,7 +133,7 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
     // First choice: drop the first application segment that a table or APP0 follows.
     bool appMet = false;
     for (int64_t p = 2; p < size; ++p) {
-        if ((p & 0xFFFF) == 0 && s.stopRequested != 0)
+        if (p % int64_t(PhotoLimits::kChunk) == 0 && s.stopRequested != 0)
             return false;
         if (in.u8(p) != 0xFF)
             continue;

@@ -8,7 +8,7 @@
 #include "photo/state/global_state.h"
 #include "photo/engine/image_check.h"
 #include "common/copy_range.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/hoffmann.h"
@@ -33,8 +33,6 @@ namespace {
 // The damaged file's own scan header of a three-component image: marker, length 12,
 // component count, three selectors with their table bytes, Ss, Se, Ah/Al.
 constexpr int64_t kDamagedScanHeaderBytes = 14;
-// Only the sample's header is walked byte by byte; bulk reads bypass the window.
-constexpr size_t kReadWindow = 1 << 16;
 
 bool isTakenFromSample(uint8_t code) {
     return code == 0xDB || code == 0xC0 || code == 0xC4 || code == 0xDA;  // DQT, SOF0, DHT, SOS
@@ -45,7 +43,7 @@ bool isSkippedInSample(uint8_t code) { return (code >= 0xE0 && code <= 0xEF) || 
 
 // True when the data from `from` on holds a restart marker (FF D0 to FF D7).
 bool holdsRestartMarkers(ByteReader& in, int64_t from) {
-    constexpr int64_t kPiece = 64 * 1024;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
     for (int64_t p = std::max<int64_t>(from, 0); p < in.size() && gState.stopRequested == 0; p += kPiece) {
         const size_t n = size_t(std::min(kPiece, in.size() - p));

@@ -3,6 +3,7 @@
 // writes them into the work folder, records what it produced, and resolves where a
 // result goes when the user saves. Made per file (or per save step) on the stack.
 #include "common/output_file.h"
+#include "photo/engine/data_end_index.h"
 #include "photo/engine/image_grading.h"
 
 #include <QObject>
@@ -58,6 +59,10 @@ public:
     // Output paths for saving. The prompts are the Save step's; without them an existing
     // folder is used as it is and an existing file is skipped.
     void SetPrompts(SavePrompts* prompts) { prompts_ = prompts; }
+    // The scanner's notes of where data may end in the scanned file (jpg_repair::dataEnds),
+    // which spare the rebuild walks over its scans; without them the file is walked. They
+    // must outlive the calls that use them.
+    void SetDataEnds(const DataEndIndex* ends) { dataEnds_ = ends; }
     bool EnsureOutputFolder(QString folderPath);
     // The path to copy the current result (existingFileName, fileSuffix) to, or empty to skip it.
     QString ResolveOutputPath(QString targetPath);
@@ -120,6 +125,7 @@ private:
     bool RebuildMainImageAlt(const QString& scratch);
 
     SavePrompts* prompts_ = nullptr;
+    const DataEndIndex* dataEnds_ = nullptr;
     std::optional<scancheck::Frame> mainFrame_;
     // The file the main picture was found in, and where its first scan segment starts there.
     QString mainSource_;

@@ -1,4 +1,5 @@
 #include "photo/state/global_state.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/save_file.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ bool sameBytes(const QString& a, const QString& b) {
     QFile fa(a), fb(b);
     if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
         return false;
-    constexpr qint64 kPiece = 64 * 1024;
+    constexpr qint64 kPiece = qint64(PhotoLimits::kChunk);
     std::vector<char> pa(static_cast<size_t>(kPiece)), pb(static_cast<size_t>(kPiece));
     for (;;) {
         const qint64 na = fa.read(pa.data(), kPiece), nb = fb.read(pb.data(), kPiece);

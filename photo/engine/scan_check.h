@@ -3,7 +3,12 @@
 // whole scan, and every corrupt-data warning it gives counts against the picture. A
 // sample from another camera gives noise that Qt still "loads"; its scan, read with the
 // wrong tables or frame, ends early, runs over, or hits codes no table holds.
+//
+// One file a job: the proof and its guards in scan_check.cpp, the rows a cut photo keeps
+// (copyPlainCut, writeSurvivingRows) in cut_rows.cpp, the search for the main picture and
+// the checks that a rebuild starts with it in main_frame.cpp.
 #include "common/byte_reader.h"
+#include "photo/engine/data_end_index.h"
 
 #include <QString>
 #include <algorithm>
@@ -130,8 +135,10 @@ std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before);
 // receives where the run of table and frame segments holding that frame header begins
 // (-1 with no frame), firstScan where that frame's first scan segment starts. A picture
 // nested in an application segment, or listed by a multi-picture index after the file's
-// own, is never the answer.
-std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart = nullptr, int64_t* firstScan = nullptr);
+// own, is never the answer. known, when given, is the scanner's notes of where data may end
+// in the file: where they cover a scan, its end is taken from them instead of the file.
+std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart = nullptr, int64_t* firstScan = nullptr,
+                               const DataEndIndex* known = nullptr);
 // True when the first scan of the JPEG at path is the scan that starts at `scan` in source:
 // its segment and first coded bytes are those. Pictures of one size and sampling (a
 // phone's gain map, the next photo of a burst) are told apart by it.

@@ -1,7 +1,7 @@
 #include "photo/engine/scan_recovery.h"
 
 #include "photo/engine/huffman_code.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/libjpeg_glue.h"
 
 #include <QFile>
@@ -533,72 +533,46 @@ bool placedAfterLoss(const Scan& scan) {
 
 Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {
     Outcome outcome;
-    ByteReader in;
-    if (!in.open(path, kReadPiece) || in.size() <= 0)
+    Job job(path);
+    if (!job.opened())
         return outcome;
-    jpeg_decompress_struct cinfo;
-    jpeg_compress_struct dinfo;
-    ErrorManager err;
-    prepareErrors(err, path);
-    cinfo.err = &err.pub;
-    dinfo.err = &err.pub;
-    Source src;
-    Destination dst;
-    OutputFile out;
+    ByteReader& in = job.in();
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    jpeg_compress_struct& dinfo = job.dinfo;
     Scan scan;
-    bool compressing = false;
     // Every object the jump can pass over is made above this line.
-    if (setjmp(err.jump)) {
-        if (compressing)
-            jpeg_destroy_compress(&dinfo);
-        jpeg_destroy_decompress(&cinfo);
-        if (out.isOpen()) {
-            out.close();
-            QFile::remove(outPath);  // ours, and incomplete
-        }
+    if (setjmp(job.err.jump))
         return Outcome();
-    }
-    jpeg_create_decompress(&cinfo);
-    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
-    attachSource(&cinfo, src, in);
+    job.start();
     keepHeaderSegments(&cinfo);
-    auto give_up = [&] {
-        jpeg_destroy_decompress(&cinfo);
-        return Outcome();
-    };
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, in.size()))
-        return give_up();
+        return Outcome();
     const ScanSelectors selectors = scanSelectorsOf(cinfo);
-    readScanData(in, src.position(), scan);
+    readScanData(in, job.position(), scan);
     if (!scan.anythingAfterDamage(onlyCut))
-        return give_up();
+        return Outcome();
     // libjpeg's own reading gives the coefficient arrays (and fills in missing tables).
     jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);
     std::vector<int> realWidths, realHeights;
     if (!arrays || !prepareComponents(cinfo, arrays, selectors, scan, realWidths, realHeights))
-        return give_up();
+        return Outcome();
 
     uint64_t budget = PhotoLimits::kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
     const bool placed = cinfo.restart_interval > 0 ? scan.placeIntervals(int64_t(cinfo.restart_interval), budget)
                                                    : scan.resync(budget);
     // Worth a file only when something after the first lost MCU came back.
-    if (!placed || !placedAfterLoss(scan) || !out.open(outPath))
-        return give_up();
+    if (!placed || !placedAfterLoss(scan) || !job.startOutput(outPath))
+        return Outcome();
 
     scan.placeBrightness();
     outcome.lostRows = lostRows(scan, int(cinfo.image_height), cinfo.max_v_samp_factor, realWidths, realHeights);
 
-    jpeg_create_compress(&dinfo);
-    compressing = true;
-    attachDestination(&dinfo, dst, out);
     jpeg_copy_critical_parameters(&cinfo, &dinfo);
     dinfo.optimize_coding = TRUE;
     jpeg_write_coefficients(&dinfo, arrays);
     writeKeptSegments(&cinfo, &dinfo);
     jpeg_finish_compress(&dinfo);
-    jpeg_destroy_compress(&dinfo);
-    jpeg_destroy_decompress(&cinfo);
-    if (!out.close()) {
+    if (!job.closeOutput()) {
         QFile::remove(outPath);
         return Outcome();
     }

@@ -1,6 +1,6 @@
 #include "photo/heic/heic_decode_check.h"
 
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/heic/heic_scan.h"
 
 #include "common/byte_reader.h"

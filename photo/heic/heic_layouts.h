@@ -2,7 +2,7 @@
 // What the HEIC repair knows of phone pictures: the tile signatures, the camera layouts a
 // tile count names and the header templates per layout and box order. The limits of the
 // walks over damaged files are the photo engine's (PhotoLimits).
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 
 #include <QString>
 #include <array>

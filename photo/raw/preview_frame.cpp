@@ -5,6 +5,7 @@
 #include "photo/engine/image_check.h"
 #include "photo/engine/scan_check.h"
 #include "photo/state/global_state.h"
+#include "photo/state/jpeg_limits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ namespace rawpreview {
 
 namespace {
 // Scan step: small enough to poll the stop flag often, well inside the reader's window.
-constexpr int64_t kChunk = 64 * 1024;
+constexpr int64_t kChunk = int64_t(PhotoLimits::kChunk);
 // Copy step of a preview: reads this large go straight from the file into the buffer,
 // one copy fewer than through the reader's window (a preview is copied at disk speed).
 constexpr int64_t kCopyBlock = 4 << 20;

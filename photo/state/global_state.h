@@ -9,8 +9,7 @@
 // dqtPairPrefixFilled, dqtThreeTablePrefixFilled -> dqtTriplePrefixFilled.
 #include "common/byte_reader.h"
 #include "common/output_file.h"
-#include "photo/engine/data_end_index.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 
 #include <QIcon>
 #include <QList>
@@ -153,8 +152,6 @@ struct GlobalState {
     std::deque<JpegSegmentNode> altSegmentList;
     std::deque<StrayOffsetNode> strayOffsetList;
     int64_t scanDataStart = 0;
-    // The data-ending marker pairs of the file the first scan walked.
-    DataEndIndex dataEnds;
     int damagedFlag = 0;
     int embeddedImageFound = 0;
 

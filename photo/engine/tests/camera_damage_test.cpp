@@ -1,7 +1,7 @@
 // Real camera photos, damaged here the way cards and transfers damage them, through the
 // engine's per-file entry as the batch job runs it.
 #include "pipeline_test_util.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/scan_check.h"
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
@@ -529,25 +529,30 @@ TEST_F(CameraDamage, TheScannersNotesAnswerAsTheFileDoes) {
             QByteArray rebuilt;
         };
         auto answer = [&](bool withNotes) {
-            scanFile(path);
+            resetEngine();
+            openForScan(path);
+            jpg_repair engine;
+            engine.ScanJpegFile(path, gState.currentFile, 0);
             ByteReader in;
             EXPECT_TRUE(in.open(path));
-            if (withNotes)
-                EXPECT_EQ(gState.dataEnds.covers(in, 0, in.size()), c.listedWhole);
-            else
-                gState.dataEnds.clear();
+            if (withNotes) {
+                EXPECT_EQ(engine.dataEnds.covers(in, 0, in.size()), c.listedWhole);
+            }
+            const DataEndIndex* notes = withNotes ? &engine.dataEnds : nullptr;
             Answer a;
-            a.frame = scancheck::mainFrame(in, &a.header, &a.scan);
+            a.frame = scancheck::mainFrame(in, &a.header, &a.scan, notes);
             // Images 0 and 1, and the main image as a file taken for many images is walked.
             for (int image : {0, 1, 2}) {
                 if (image == 2)
                     jpg_repair().ScanMainImageAlt(gState.currentFile);
                 {
                     OutputFile o(out);
+                    SaveFile save;
+                    save.SetDataEnds(notes);
                     if (image == 2)
-                        SaveFile().WriteRebuiltJpegAlt(o);
+                        save.WriteRebuiltJpegAlt(o);
                     else
-                        SaveFile().WriteRebuiltJpeg(o, image);
+                        save.WriteRebuiltJpeg(o, image);
                 }
                 a.rebuilt += readAll(out);
             }

@@ -1,7 +1,7 @@
 // What the image decoders say about damaged photos goes to the run log, never to the
 // terminal; everything else still reaches the handler that was there before.
 #include "photo/engine/decoder_log.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/engine/scan_check.h"
 #include "tests/support/damage.h"
 #include "tests/support/media.h"

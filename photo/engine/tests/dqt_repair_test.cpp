@@ -138,27 +138,14 @@ Pixels pixelsOf(const QString& path) {
     return p;
 }
 
-// Peak signal-to-noise ratio of a JPEG file's picture against decoded pixels, the file read
-// row by row; -1 when either fails to decode cleanly or they differ in size.
+// Peak signal-to-noise ratio of a JPEG file's picture against decoded pixels; -1 when either
+// fails to decode cleanly or they differ in size.
 double psnr(const QString& a, const Pixels& ref) {
-    RowDecoder x(a);
-    if (!x.ok() || ref.data.empty() || x.rows() != ref.rows || x.rowBytes() != ref.rowBytes)
+    const Pixels x = pixelsOf(a);
+    if (x.data.empty() || ref.data.empty() || x.rows != ref.rows || x.rowBytes != ref.rowBytes)
         return -1;
-    double sum = 0;
-    for (JDIMENSION r = 0; r < x.rows(); ++r) {
-        const uint8_t* p = x.next();
-        if (!p)
-            return -1;
-        const uint8_t* q = ref.data.data() + size_t(r) * ref.rowBytes;
-        for (size_t i = 0; i < x.rowBytes(); ++i) {
-            const int d = int(p[i]) - int(q[i]);
-            sum += double(d * d);
-        }
-    }
-    if (!x.ok())
-        return -1;
-    const double mse = sum / (double(x.rows()) * double(x.rowBytes()));
-    return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
+    auto row = [](const Pixels& p) { return [&p](int64_t y) { return p.data.data() + size_t(y) * p.rowBytes; }; };
+    return psnrOfRows(x.rows, x.rowBytes, row(x), row(ref));
 }
 
 double psnr(const QString& a, const QString& b) { return psnr(a, pixelsOf(b)); }

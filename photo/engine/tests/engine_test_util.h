@@ -14,20 +14,28 @@
 
 namespace enginetest {
 
-// Peak signal-to-noise ratio of picture a against the original b, both RGB888: over b's
-// top rows where a is a cut photo's whole rows (topRows), else only at b's own size. 0 when
-// a is no such picture, 99 when identical.
+// Peak signal-to-noise ratio of two pictures' 8-bit samples: `rows` rows of rowBytes
+// samples, row y at rowA(y) and rowB(y). 99 when they are identical.
+template <typename RowA, typename RowB>
+double psnrOfRows(int64_t rows, size_t rowBytes, RowA rowA, RowB rowB) {
+    double sum = 0;
+    for (int64_t y = 0; y < rows; ++y) {
+        const uint8_t *p = rowA(y), *q = rowB(y);
+        for (size_t x = 0; x < rowBytes; ++x)
+            sum += (double(p[x]) - q[x]) * (double(p[x]) - q[x]);
+    }
+    const double mse = sum / (double(rows) * double(rowBytes));
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+// psnrOfRows of picture a against the original b, both RGB888: over b's top rows where a
+// is a cut photo's whole rows (topRows), else only at b's own size. 0 when a is no such
+// picture.
 inline double psnr(const QImage& a, const QImage& b, bool topRows = false) {
     if (a.isNull() || a.width() != b.width() || a.height() > b.height() || (!topRows && a.height() != b.height()))
         return 0;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const uchar *p = a.constScanLine(y), *q = b.constScanLine(y);
-        for (int x = 0; x < a.width() * 3; ++x)
-            sum += (double(p[x]) - q[x]) * (double(p[x]) - q[x]);
-    }
-    const double mse = sum / (double(a.width()) * a.height() * 3);
-    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+    return psnrOfRows(a.height(), size_t(a.width()) * 3, [&](int64_t y) { return a.constScanLine(int(y)); },
+                      [&](int64_t y) { return b.constScanLine(int(y)); });
 }
 
 inline void resetEngine() {

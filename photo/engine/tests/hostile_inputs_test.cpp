@@ -2,7 +2,7 @@
 // its fixed-name files, a FIFO named like a photo, and awkward names. Nothing outside the
 // work folders changes, the input stays as it was, and the result is clear.
 #include "pipeline_test_util.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 
 #include <QFile>
 #include <QThread>

@@ -1,5 +1,5 @@
 #include "engine_test_util.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
 #include "tests/support/run_tool.h"

@@ -36,26 +36,9 @@ QByteArray cjpeg(const QString& ppm, const QStringList& options, const QString& 
     return b;
 }
 
-QImage shown(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
-QImage shown(const QByteArray& jpeg) { return QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB32); }
-
-// Peak signal-to-noise ratio of two pictures as shown; -1 when either is missing or their
-// sizes differ, 99 when they are identical.
-double shownPsnr(const QImage& a, const QImage& b) {
-    if (a.isNull() || b.isNull() || a.size() != b.size())
-        return -1;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int d[3] = {qRed(p[x]) - qRed(q[x]), qGreen(p[x]) - qGreen(q[x]), qBlue(p[x]) - qBlue(q[x])};
-            sum += d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-        }
-    }
-    const double mse = sum / (3.0 * a.width() * a.height());
-    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
-}
+// A picture as a viewer shows it, in the samples psnr compares.
+QImage shown(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB888); }
+QImage shown(const QByteArray& jpeg) { return QImage::fromData(jpeg, "JPEG").convertToFormat(QImage::Format_RGB888); }
 
 // Every Huffman segment of the file's leading header zeroed: with its marker and length,
 // or only what follows its length.
@@ -130,9 +113,9 @@ TEST_F(PhotoStructure, NoOtherPictureOfTheFileIsListedAsThePhoto) {
         EXPECT_EQ(gState.repairedFiles.contains(name), c.photoBack);
         if (gState.repairedFiles.contains(name)) {
             EXPECT_EQ(listed.size(), shown(c.photo).size());
-            EXPECT_EQ(shownPsnr(listed, shown(c.photo)), 99.0);
+            EXPECT_EQ(psnr(listed, shown(c.photo)), 99.0);
         }
-        EXPECT_LT(shownPsnr(listed, shown(c.other)), 20);
+        EXPECT_LT(psnr(listed, shown(c.other)), 20);
     }
 }
 
@@ -182,7 +165,7 @@ TEST_F(PhotoStructure, AdobeColourTransformIsCarriedThroughEveryRebuild) {
         const QString name = QString("/") + c.name + ".jpg";
         EXPECT_EQ(gState.repairedFiles.contains(name), c.psnr > 0);
         if (c.psnr > 0) {
-            EXPECT_GE(shownPsnr(shown(work + name), shown(c.original)), c.psnr);
+            EXPECT_GE(psnr(shown(work + name), shown(c.original)), c.psnr);
         }
     }
 }
@@ -268,7 +251,7 @@ TEST_F(PhotoStructure, WhatNoImageExplainsIsNotTakenIntoThePhoto) {
             continue;
         const QByteArray out = readAll(work + name);
         EXPECT_EQ(scanOf(out), scanOf(c.original));
-        EXPECT_EQ(shownPsnr(shown(out), shown(c.original)), 99.0);
+        EXPECT_EQ(psnr(shown(out), shown(c.original)), 99.0);
         EXPECT_TRUE(out.endsWith("\xFF\xD9"));
     }
 }

@@ -18,27 +18,20 @@ using namespace jpegglue;
 // libjpeg's plain decode of every row at full size, with the engine's error handling.
 scancheck::Result fullDecode(const QString& path) {
     scancheck::Result result;
-    ByteReader in;
-    if (!in.open(path, kReadPiece))
+    Job job(path);
+    if (!job.opened())
         return result;
-    jpeg_decompress_struct cinfo;
-    ErrorManager err;
-    prepareErrors(err, path);
-    cinfo.err = &err.pub;
-    Source src;
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    const ErrorManager& err = job.err;
     std::vector<JSAMPLE> row;
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
+    if (setjmp(job.err.jump)) {
         scancheck::Result failed;
         failed.warnings = err.warnings;
         return failed;
     }
-    jpeg_create_decompress(&cinfo);
-    attachSource(&cinfo, src, in);
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK) {
-        jpeg_destroy_decompress(&cinfo);
+    job.start();
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
         return result;
-    }
     jpeg_start_decompress(&cinfo);
     row.resize(size_t(cinfo.output_width) * size_t(cinfo.output_components));
     JSAMPROW rows[1] = {row.data()};
@@ -55,7 +48,6 @@ scancheck::Result fullDecode(const QString& path) {
             ? 0
             : int(std::min<JDIMENSION>(cinfo.image_height,
                                        err.firstWarningRow * JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE)));
-    jpeg_destroy_decompress(&cinfo);
     return result;
 }
 

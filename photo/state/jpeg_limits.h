@@ -1,6 +1,7 @@
 #pragma once
 // Limits of the photo engine, kept together so that no loop, buffer or decode takes its
-// bound from a damaged file.
+// bound from a damaged file. The state record sizes its engine members by them, so they
+// sit below both.
 #include <cstddef>
 #include <cstdint>
 

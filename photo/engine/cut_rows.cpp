@@ -1,0 +1,425 @@
+// The rows of a photo cut short that were read in full: copied as they are coded where
+// that is certain, re-encoded from libjpeg's coefficients otherwise.
+#include "photo/engine/scan_check.h"
+
+#include "common/copy_range.h"
+#include "common/output_file.h"
+#include "photo/engine/huffman_code.h"
+#include "photo/engine/libjpeg_glue.h"
+#include "photo/state/jpeg_limits.h"
+
+#include <QFile>
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace scancheck {
+
+using namespace jpegglue;
+
+namespace {
+
+// The scan's bits straight from the file, stuffed zeros taken out as they are read, with
+// where each byte stood, so that a place in the code maps back to the file. Where the data
+// ends (a marker or the file's end) zero bits follow, as in libjpeg; overran() then says
+// that a read took some of them.
+class FileBits {
+public:
+    FileBits(ByteReader& in, int64_t from) : in_(in), next_(from) {}
+
+    int symbol(const huffcode::Table& t) {
+        fill();
+        int length = 0;
+        const int v = t.decode(uint32_t(acc_ >> (bits_ - 16)) & 0xFFFF, length);
+        if (v >= 0)
+            bits_ -= length;
+        return v;
+    }
+    int value(int size) {
+        if (size == 0)
+            return 0;
+        fill();
+        bits_ -= size;
+        const int v = int(acc_ >> bits_) & ((1 << size) - 1);
+        return v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+    }
+    bool overran() const { return fake_ > bits_; }
+    // The data ended, and fewer than 16 of its bits are left: a code may be cut.
+    bool nearEnd() const { return ended_ && bits_ - fake_ < 16; }
+    // The code the data ended at: a marker's, or -1 for the file's end (0 while it goes on).
+    int endCode() {
+        while (!ended_)
+            load();
+        return endCode_;
+    }
+
+    // Before the first block of a restart interval: the rest of the byte is padding, and
+    // RSTn must follow the data at once. False when it does not.
+    bool restart(int n) {
+        bits_ -= bits_ % 8;
+        if (bits_ > fake_ || endCode() != 0xD0 + n)
+            return false;
+        acc_ = 0;
+        bits_ = fake_ = 0;
+        ended_ = false;
+        endCode_ = 0;
+        next_ = markerEnd_;
+        return true;
+    }
+
+    // Where the code read so far ends: the whole bytes before it are [.., end), and the
+    // `used` high bits of `partial`, when used > 0, are the rest of it.
+    struct Cut {
+        int64_t end = 0;
+        int used = 0;
+        uint8_t partial = 0;
+    };
+    Cut cut() const {
+        const int unread = bits_ - fake_;  // bits of the data not read yet
+        const uint64_t back = uint64_t((unread + 7) / 8);
+        const Byte& b = ring_[(loaded_ - back) % kRing];
+        if (unread % 8 == 0)
+            return {back == 0 ? ring_[(loaded_ - 1) % kRing].end : b.start, 0, 0};
+        return {b.start, 8 - unread % 8, b.value};
+    }
+
+private:
+    struct Byte {
+        int64_t start = 0, end = 0;  // in the file, a stuffed zero and fill bytes included
+        uint8_t value = 0;
+    };
+    static constexpr uint64_t kRing = 16;  // more than the bytes the buffer holds
+
+    void fill() {
+        while (bits_ <= 56)
+            load();
+    }
+    void load() {
+        uint8_t v = 0;
+        if (!ended_) {
+            const int64_t size = in_.size();
+            const int64_t at = next_;
+            if (at >= size) {
+                ended_ = true;
+                endCode_ = -1;
+            } else if ((v = in_.u8(at)) != 0xFF) {
+                next_ = at + 1;
+            } else {
+                int64_t q = at + 1;
+                while (q < size && in_.u8(q) == 0xFF)
+                    ++q;
+                if (q >= size) {
+                    ended_ = true;
+                    endCode_ = -1;
+                } else if (in_.u8(q) == 0x00) {
+                    next_ = q + 1;
+                } else {
+                    ended_ = true;
+                    endCode_ = in_.u8(q);
+                    markerEnd_ = q + 1;
+                }
+            }
+            if (!ended_)
+                ring_[loaded_++ % kRing] = {at, next_, v};
+            else
+                v = 0;
+        }
+        if (ended_)
+            fake_ += 8;
+        acc_ = acc_ << 8 | v;
+        bits_ += 8;
+    }
+
+    ByteReader& in_;
+    int64_t next_;
+    uint64_t acc_ = 0;
+    int bits_ = 0;  // unread bits at the bottom of acc_
+    int fake_ = 0;  // of them, the zeros after the data's end
+    bool ended_ = false;
+    int endCode_ = 0;
+    int64_t markerEnd_ = 0;
+    std::array<Byte, kRing> ring_{};
+    uint64_t loaded_ = 0;
+};
+
+// What a walk of a cut scan found: the rows to keep and where their code ends.
+struct WholeRows {
+    enum { Unsure, Whole, Cut } kind = Unsure;
+    JDIMENSION height = 0;
+    FileBits::Cut end;
+};
+
+// Decodes the sequential Huffman-coded scan (holding every component) that starts at
+// dataStart, its decoder started, up to where its data ends, counting the rows whose code lies whole in the
+// data. Unsure when the code breaks before its end, or ends at anything but the end of
+// image or of the file: what libjpeg then reads is no plain cut.
+WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t dataStart) {
+    WholeRows r;
+    struct Comp {
+        huffcode::Table dc, ac;
+        int blocks = 1;  // in an MCU
+    };
+    std::vector<Comp> comps(size_t(cinfo.comps_in_scan));
+    for (int i = 0; i < cinfo.comps_in_scan; ++i) {
+        const jpeg_component_info* c = cinfo.cur_comp_info[i];
+        Comp& comp = comps[size_t(i)];
+        if (!huffcode::build(comp.dc, cinfo.dc_huff_tbl_ptrs, c->dc_tbl_no) ||
+            !huffcode::build(comp.ac, cinfo.ac_huff_tbl_ptrs, c->ac_tbl_no))
+            return r;
+        comp.blocks = c->MCU_blocks;
+    }
+    // MCUs of one row of the frame's blocks as libjpeg counts rows (max_v_samp_factor * 8
+    // pixels: a scan of one component has a block row of it per sampling step), and of the
+    // whole scan.
+    const int64_t rowPixels = int64_t(cinfo.max_v_samp_factor) * DCTSIZE;
+    const int64_t perRow =
+        int64_t(cinfo.MCUs_per_row) * (cinfo.comps_in_scan > 1 ? 1 : cinfo.cur_comp_info[0]->v_samp_factor);
+    const int64_t total = int64_t(cinfo.MCUs_per_row) * cinfo.MCU_rows_in_scan;
+    if (perRow <= 0 || total <= 0)
+        return r;
+    const int64_t interval = cinfo.restart_interval;
+    FileBits bits(in, dataStart);
+    std::array<int, 4> pred{};
+    int64_t whole = 0;  // MCUs read in full
+    FileBits::Cut rowEnd;
+    bool ended = false;
+    for (int64_t m = 0; m < total && !ended; ++m) {
+        if (interval > 0 && m > 0 && m % interval == 0) {
+            if (!bits.restart(int((m / interval - 1) % 8))) {
+                const int code = bits.endCode();
+                if (bits.overran() || (code != -1 && code != JPEG_EOI))
+                    return r;
+                break;  // the data ended with the interval before
+            }
+            pred = {};
+        }
+        for (size_t c = 0; c < comps.size() && !ended; ++c)
+            for (int b = 0; b < comps[c].blocks && !ended; ++b)
+                if (!huffcode::readBlock(bits, comps[c].dc, comps[c].ac, pred[c], nullptr)) {
+                    if (!bits.overran() && !bits.nearEnd())
+                        return r;
+                    ended = true;
+                }
+        if (ended || bits.overran())
+            break;
+        whole = m + 1;
+        if (whole % perRow == 0)
+            rowEnd = bits.cut();
+    }
+    if (whole == total) {
+        r.kind = WholeRows::Whole;
+        return r;
+    }
+    const int code = bits.endCode();
+    if (code != -1 && code != JPEG_EOI)
+        return r;
+    r.kind = WholeRows::Cut;
+    r.height = JDIMENSION(std::min<int64_t>(whole / perRow * rowPixels, cinfo.image_height));
+    r.end = rowEnd;
+    return r;
+}
+
+// Where the frame header of the file's first frame stands, when its segments lead from
+// the start by their lengths to the scan whose data begins at dataStart; -1 otherwise.
+int64_t frameHeaderBefore(ByteReader& in, int64_t dataStart) {
+    if (in.u16be(0) != 0xFFD8)
+        return -1;
+    int64_t frame = -1;
+    for (int64_t p = 2; p + 4 <= dataStart;) {
+        if (in.u8(p) != 0xFF)
+            return -1;
+        const uint8_t code = in.u8(p + 1);
+        if (code == 0xFF) {
+            ++p;  // fill
+            continue;
+        }
+        if ((code >= 0xD0 && code <= 0xD9) || code == 0x01 || code == 0x00)
+            return -1;
+        const int64_t next = p + 2 + in.u16be(p + 2);
+        if (code == 0xC0 || code == 0xC1) {
+            if (frame >= 0)
+                return -1;
+            frame = p;
+        }
+        if (code == 0xDA)
+            return next == dataStart ? frame : -1;
+        p = next;
+    }
+    return -1;
+}
+
+// Writes the file's header with the frame's height set to `height`, its scan's code up to
+// the end of the rows kept (the last byte filled up with one bits) and an end of image.
+bool writeCutCopy(ByteReader& in, OutputFile& out, int64_t frame, JDIMENSION height, const FileBits::Cut& end) {
+    const uint8_t h[2] = {uint8_t(height >> 8), uint8_t(height)};
+    const int64_t heightAt = frame + 5;
+    if (appendSpan(in, 0, uint64_t(heightAt), out, kReadPiece) != uint64_t(heightAt) || !out.write(h, 2))
+        return false;
+    const uint64_t rest = uint64_t(end.end - heightAt - 2);
+    if (appendSpan(in, heightAt + 2, rest, out, kReadPiece) != rest)
+        return false;
+    if (end.used > 0) {
+        const uint8_t last = uint8_t(end.partial | (0xFF >> end.used));
+        const uint8_t tail[2] = {last, 0x00};
+        if (!out.write(tail, last == 0xFF ? 2 : 1))
+            return false;
+    }
+    return out.write("\xFF\xD9", 2);
+}
+
+// Whether the coded data from `from` to where it ends holds a run that may be damage, not
+// code: zero bytes, stuffed 0xFF bytes or fill bytes, half as many in a row as the recovery
+// takes for damage, so that nothing it would work on passes for a plain cut.
+bool holdsDamageLikeRun(ByteReader& in, int64_t from) {
+    constexpr int kRun = 16;
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
+    const int64_t size = in.size();
+    int zeros = 0, stuffed = 0, fill = 0;
+    for (int64_t q = from; q < size;) {
+        const int64_t n = std::min(size - q, kPiece);
+        const uint8_t* w = in.window(q, size_t(n));
+        int64_t i = 0;
+        for (; i < n; ++i) {
+            const uint8_t b = w[i];
+            if (b != 0xFF) {
+                zeros = b == 0 ? zeros + 1 : 0;
+                stuffed = fill = 0;
+                if (zeros >= kRun)
+                    return true;
+                continue;
+            }
+            // Read before the window moves on.
+            const uint8_t next = i + 1 < n ? w[i + 1] : (q + i + 1 < size ? in.u8(q + i + 1) : 0);
+            zeros = 0;
+            if (next == 0x00) {
+                ++stuffed;
+                fill = 0;
+                ++i;
+            } else if (next == 0xFF) {
+                ++fill;
+                stuffed = 0;
+            } else if (DataEndIndex::endsData(next)) {
+                return false;
+            } else {
+                stuffed = fill = 0;  // a restart marker
+                ++i;
+            }
+            if (stuffed >= kRun || fill >= kRun)
+                return true;
+        }
+        q += i;
+    }
+    return false;
+}
+
+// A sequential scan cut short keeps its whole rows as they are coded: a copy of the file
+// up to where their code ends holds a piece of the file at a time, where a re-encoding
+// holds the whole frame's coefficients. None when the copy cannot tell what a decoder
+// would read (the code breaks before its end, damaged segments, warnings in the header)
+// or, with plainOnly, when a run in the data may be damage: the caller then re-encodes
+// what libjpeg reads.
+std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows,
+                                  bool plainOnly = false, int* height = nullptr) {
+    Job job(path);
+    if (!job.opened())
+        return std::nullopt;
+    ByteReader& in = job.in();
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    // Every object the jump can pass over is made above this line.
+    if (setjmp(job.err.jump))
+        return std::nullopt;
+    job.start();
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || cinfo.progressive_mode || cinfo.arith_code ||
+        cinfo.data_precision != 8 || cinfo.comps_in_scan != cinfo.num_components ||
+        int64_t(cinfo.image_width) * cinfo.image_height > maxPixels)
+        return std::nullopt;
+    const int64_t dataStart = job.position();
+    const int64_t frame = frameHeaderBefore(in, dataStart);
+    if (frame < 0 || in.u16be(frame + 5) != cinfo.image_height || (plainOnly && holdsDamageLikeRun(in, dataStart)))
+        return std::nullopt;
+    // libjpeg's own checks of the tables and the frame's layout, as the copy carries them;
+    // nothing of the scan is read yet.
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 8;
+    cinfo.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&cinfo);
+    const WholeRows rows = job.err.warnings == 0 ? wholeRows(in, cinfo, dataStart) : WholeRows();
+    if (height)
+        *height = int(cinfo.image_height);
+    if (rows.kind == WholeRows::Unsure)
+        return std::nullopt;
+    if (rows.kind == WholeRows::Whole || rows.height == 0)
+        return false;
+    OutputFile out;
+    if (!out.open(outPath))
+        return false;
+    const bool written = writeCutCopy(in, out, frame, rows.height, rows.end);
+    if (!out.close() || !written) {
+        QFile::remove(outPath);  // ours, and incomplete
+        return false;
+    }
+    if (keptRows)
+        *keptRows = int(rows.height);
+    return true;
+}
+
+}  // namespace
+
+std::optional<CutRows> copyPlainCut(const QString& path, const QString& outPath, int64_t maxPixels) {
+    CutRows cut;
+    const std::optional<bool> copied = copyWholeRows(path, outPath, maxPixels, &cut.kept, true, &cut.height);
+    if (!copied || !*copied)
+        return std::nullopt;
+    return cut;
+}
+
+bool writeSurvivingRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows) {
+    if (const std::optional<bool> copied = copyWholeRows(path, outPath, maxPixels, keptRows))
+        return *copied;
+    Job job(path);
+    if (!job.opened())
+        return false;
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    jpeg_compress_struct& dinfo = job.dinfo;
+    const ErrorManager& err = job.err;
+    // Every object the jump can pass over is made above this line.
+    if (setjmp(job.err.jump))
+        return false;
+    job.start();
+    keepHeaderSegments(&cinfo);
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK ||
+        int64_t(cinfo.image_width) * cinfo.image_height > maxPixels)
+        return false;
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&cinfo);
+    // Only rows read in full are kept, and only where rows are what the scan gives in
+    // order: a progressive or component-by-component file keeps its full height, the
+    // missing data left flat.
+    JDIMENSION height = cinfo.image_height;
+    const JDIMENSION wholeBefore =
+        std::min<JDIMENSION>(height, err.rowsBeforeEnd * JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE));
+    if (err.endedEarly && !cinfo.progressive_mode && err.endedInAllComponents)
+        height = wholeBefore;
+    if (!err.endedEarly || height == 0 || !job.startOutput(outPath))
+        return false;
+    jpeg_copy_critical_parameters(&cinfo, &dinfo);
+    dinfo.image_height = height;
+    jpeg_write_coefficients(&dinfo, coefficients);
+    writeKeptSegments(&cinfo, &dinfo);
+    jpeg_finish_compress(&dinfo);
+    // Stray bytes may have decoded as coefficients larger than the code holds, which
+    // libjpeg writes as a broken scan: the rows are kept only where they decode.
+    if (!job.closeOutput() || !decode(outPath, maxPixels).clean()) {
+        QFile::remove(outPath);
+        return false;
+    }
+    // The rows below where the data ended lack the scan being read and every one after
+    // it: the lower part of a cut progressive photo is blocky, not whole.
+    if (keptRows)
+        *keptRows = int(std::min(height, wholeBefore));
+    return true;
+}
+
+}  // namespace scancheck
