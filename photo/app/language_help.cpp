@@ -3,7 +3,7 @@
 
 #include "photo/app/browse_repair_dlg.h"
 #include "photo/app/button_caption.h"
-#include "photo/app/startup.h"
+#include "photo/app/translators.h"
 #include "photo/state/global_state.h"
 #include "photo/ui/about_dlg.h"
 #include "photo/ui/confirm_dialogs.h"

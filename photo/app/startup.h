@@ -1,28 +1,15 @@
 #pragma once
 // Brimlow's start-up: the process-wide values, the UI language from the settings and
 // its translators, the single-instance lock, then the main window and the event loop.
+#include "photo/app/translators.h"
 #include "platform/lang.h"
 
 #include <QString>
 
 class QApplication;
 class QLockFile;
-class QTranslator;
 
 namespace brimlow {
-
-// The two translators of a language: Qt's own texts and the program's.
-struct TranslatorPair {
-    QTranslator* qtTranslator;
-    QTranslator* programTranslator;
-};
-// The pair of a language (never None); the same objects for the whole process.
-TranslatorPair translators(ui::Lang lang);
-// Qt's file and the program's file of a language: "qt_zh_CN" and "LANG_CN" for Chinese.
-QString qtTranslationFile(ui::Lang lang);
-QString programTranslationFile(ui::Lang lang);
-// <application folder>/PhotoTranslation/<code>.
-QString translationFolder(ui::Lang lang);
 
 // Sibling names, launched flags, application folder and settings key.
 void setProcessValues();

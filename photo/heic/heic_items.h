@@ -1,11 +1,12 @@
 #pragma once
-// Reading a HEIF file's boxes and items, shared by the rebuilds from a sample's layout and
-// from the file's own.
+// Reading a HEIF file's boxes, items and item properties (heic_items.cpp), shared by the
+// rebuilds, the decode check and the analysis; and the rebuild from the file's own layout.
 #include "common/byte_reader.h"
 #include "common/iso_box.h"
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 class OutputFile;
 
@@ -32,6 +33,45 @@ Box mediaData(ByteReader& f);
 std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf);
 // Item types whose data are HEVC NAL units with 4-byte lengths.
 bool isCodedPicture(uint32_t type);
+
+// The first place from `from` on where the four bytes of `type` stand; -1 when there is
+// none or the user stopped the search.
+int64_t findType(ByteReader& src, int64_t from, const char* type);
+// The box whose type field is at `type`, when its size fits in the file: start and size.
+// Its payload is rewritten behind an 8-byte header, so a 64-bit size or a box that runs
+// to the end of the file is refused.
+bool boxAt(ByteReader& src, int64_t type, int64_t& start, int64_t& size);
+// A big-endian 32-bit field at `at` of a box's bytes.
+inline uint32_t be32(const std::vector<uint8_t>& b, int64_t at) {
+    return uint32_t(b[size_t(at)]) << 24 | uint32_t(b[size_t(at) + 1]) << 16 | uint32_t(b[size_t(at) + 2]) << 8 |
+           b[size_t(at) + 3];
+}
+
+// A grid item's description: tiles across and down, and the picture they make.
+struct Grid {
+    int rows = 0, columns = 0;
+    uint32_t width = 0, height = 0;
+    bool operator!=(const Grid& o) const {
+        return rows != o.rows || columns != o.columns || width != o.width || height != o.height;
+    }
+};
+// The grid description at the start of the idat box whose type field is at `idat`.
+bool gridAt(ByteReader& src, int64_t idat, Grid& g);
+// The type field of the property of `type` that ipma (found from `from` on) gives `item`,
+// -1 when there is none; ispeOf for "ispe".
+int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type);
+int64_t ispeOf(ByteReader& src, int64_t from, int item);
+// The first grid description a file's header holds (in the idat after its iinf).
+bool fileGrid(ByteReader& f, Grid& g);
+// Whether a sample's header keeps the damaged photo's shape: its grid (when given) and its
+// primary item's turn and mirror (the sample's irot and imir, from `sampleFrom` on, and its
+// Exif orientation) against what the photo still tells of itself: its own header's grid
+// and turn where they survive, else its Exif block's orientation (a block without the tag
+// shows the picture as stored) and stored size. True when the photo tells nothing.
+bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, int primary, const Grid* sampleGrid);
+// Whether the file's primary picture is shown turned a quarter (its irot turns it 90 or 270
+// degrees): the rows it stores are then the columns a viewer sees.
+bool shownQuarterTurned(ByteReader& f);
 
 // A file of another maker's layout whose item locations were lost, rebuilt from what it
 // keeps: its items, their properties and references, and the pictures and metadata blocks

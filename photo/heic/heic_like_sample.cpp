@@ -22,62 +22,6 @@ namespace heic {
 
 namespace {
 
-
-}  // namespace
-
-// The header comes from the one reader; a box that runs past the end given is no box here.
-IsoBox entryBox(ByteReader& f, int64_t p, int64_t end) {
-    const IsoBox box = readBoxHeader(f, p, end);
-    return box.ok() && box.header == 8 && !box.toEnd && !box.cut ? box : IsoBox{};
-}
-
-Box childBox(ByteReader& f, int64_t from, int64_t end, const char* type) {
-    for (int64_t p = from; p + 8 <= end && !stopped();) {
-        const IsoBox box = readBoxHeader(f, p, end);
-        if (!box.ok() || box.cut)
-            return {};
-        if (f.fourccAt(box.typePos(), type))
-            return {p, box.end - p, box.header};
-        p = box.end;
-    }
-    return {};
-}
-
-Box mediaData(ByteReader& f) {
-    Box m = childBox(f, 0, f.size(), "mdat");
-    if (m.found())
-        return m;
-    for (int64_t p = 4; p + 4 <= f.size() && !stopped(); ++p) {
-        if (!f.fourccAt(p, "mdat"))
-            continue;
-        const IsoBox box = readBoxHeader(f, p - 4, f.size());
-        if (box.ok())
-            return {box.start, box.end - box.start, box.header};
-    }
-    return {};
-}
-
-std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf) {
-    std::map<uint32_t, uint32_t> types;
-    const int64_t first = iinf.payload() + (f.u8(iinf.payload()) == 0 ? 6 : 8);
-    for (int64_t p = first; p + 8 <= iinf.end() && types.size() < PhotoLimits::kHeicItems;) {
-        const IsoBox entry = entryBox(f, p, iinf.end());
-        if (!entry.ok())
-            break;
-        const int version = f.u8(p + 8);
-        if (f.fourccAt(p + 4, "infe") && version >= 2)
-            types[version == 2 ? f.u16be(p + 12) : f.u32be(p + 12)] = f.u32be(p + (version == 2 ? 16 : 18));
-        p = entry.end;
-    }
-    return types;
-}
-
-bool isCodedPicture(uint32_t type) {
-    return type == 0x68766331 || type == 0x68657631;  // hvc1, hev1
-}
-
-namespace {
-
 struct Extent {
     int64_t offsetField = 0, lengthField = 0;  // positions of the fields in the sample
     uint64_t offset = 0, length = 0;

@@ -1,5 +1,6 @@
 #pragma once
 // The walks shared by the HEIC analysis and the rebuilds.
+#include "photo/heic/heic_items.h"
 #include "photo/heic/heic_layouts.h"
 
 #include <QString>
@@ -49,29 +50,6 @@ struct HeaderPlan {
 };
 HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order);
 
-// A grid item's description: tiles across and down, and the picture they make.
-struct Grid {
-    int rows = 0, columns = 0;
-    uint32_t width = 0, height = 0;
-    bool operator!=(const Grid& o) const {
-        return rows != o.rows || columns != o.columns || width != o.width || height != o.height;
-    }
-};
-// The type field of the property of `type` that ipma (found from `from` on) gives `item`,
-// -1 when there is none; ispeOf for "ispe".
-int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type);
-int64_t ispeOf(ByteReader& src, int64_t from, int item);
-// The first grid description a file's header holds (in the idat after its iinf).
-bool fileGrid(ByteReader& f, Grid& g);
-// Whether a sample's header keeps the damaged photo's shape: its grid (when given) and its
-// primary item's turn and mirror (the sample's irot and imir, from `sampleFrom` on, and its
-// Exif orientation) against what the photo still tells of itself: its own header's grid
-// and turn where they survive, else its Exif block's orientation (a block without the tag
-// shows the picture as stored) and stored size. True when the photo tells nothing.
-bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, int primary, const Grid* sampleGrid);
-// Whether the file's primary picture is shown turned a quarter (its irot turns it 90 or 270
-// degrees): the rows it stores are then the columns a viewer sees.
-bool shownQuarterTurned(ByteReader& f);
 
 // A file of any maker's layout rebuilt from a sample of it: the sample's boxes, whose item
 // locations are moved onto the damaged file's media data (each coded picture measured

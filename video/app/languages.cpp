@@ -10,7 +10,7 @@
 #include "ui/style.h"
 #include "ui/list_columns.h"
 #include "video/app/results_rows.h"
-#include "video/app/start_up.h"
+#include "video/app/translators.h"
 #include "video/app_state/app_state.h"
 
 #include <QCoreApplication>

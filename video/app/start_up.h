@@ -2,37 +2,20 @@
 // Quorrin's start-up: the process-wide values, the start language's translations,
 // the single-instance lock and the main window.
 #include "platform/lang.h"
+#include "video/app/translators.h"
 
 #include <QString>
 #include <memory>
 
 class QLockFile;
 class VideoRepairWin;
-class QTranslator;
 
 namespace videoapp {
-
-// One UI language's pair of translation files in <app>/VideoTranslation/<folder>.
-struct TranslatorFiles {
-    ui::Lang lang;
-    const char* folder;       // "EN", "DE", ...
-    const char* qtFile;       // Qt's own catalogue of the language, nullptr when Qt has none
-    const char* programFile;  // "LANG_EN", ...
-    bool programFirst;        // installed before Qt's half
-};
-const TranslatorFiles& translatorFiles(ui::Lang lang);
 
 // The language whose translations start-up installs: the set flag, tested German,
 // French, Italian, Spanish, Chinese, Japanese, Korean, English, Dutch, Brazil; Hindi
 // when none of those is set.
 ui::Lang startLanguage();
-
-// The program's 22 translators, a pair per language, alive for the whole process.
-QTranslator& qtTranslator(ui::Lang lang);
-QTranslator& programTranslator(ui::Lang lang);
-// Loads and installs the language's pair (a file that is missing leaves its half
-// empty). Qt's half is looked for in the language's folder, then in Qt's own.
-void installTranslations(ui::Lang lang);
 
 // The lock that keeps a second Quorrin from starting. A lock left by a process that
 // ended without releasing it (killed, crashed) does not count.

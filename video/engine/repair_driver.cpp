@@ -10,7 +10,6 @@
 #include "video/engine/shared_paths.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_suffixes.h"
-#include "video/mp4/stream_path.h"
 #include "video/engine/work_file_names.h"
 
 #include "common/free_name.h"
@@ -556,7 +555,7 @@ bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
     const QString sample = run.samplePath.isEmpty() ? QString() : currentReferencePath;
     // They cut H.264 and HEVC: a video of another codec (Sorenson, Cinepak) would come out
     // as a few stray pictures.
-    const QByteArray other = VideoCodecNotCut(currentFilePath, sample);
+    const QByteArray other = callHandler(h.iso.VideoCodecNotCut, currentFilePath, sample);
     if (!other.isEmpty()) {
         qWarning().noquote() << t.fileName << "not repaired: its video is" << other << "not H.264 or HEVC";
         t.stream.unsupportedCodec = QString::fromLatin1(other).trimmed();
@@ -1029,7 +1028,7 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         safefiles::removeTreeNoFollow(tempWork);
 
     // Only regular files are read: a FIFO or device would block the run for good. (A sample
-    // that is missing is handled by each path as before: the containers go on without one.)
+    // that is missing is left to each path: the containers go on without one.)
     in.sampleRefused = in.advance && !referencePath.isEmpty() && QFileInfo::exists(referencePath) &&
                        !safefiles::isRegularFile(referencePath);
 
@@ -1049,4 +1048,30 @@ void QVideoRepairThread::RepairFiles(QStringList files, QString referencePath) {
         else
             emit OverAllProgressValue(static_cast<unsigned int>(i + 1), static_cast<unsigned int>((i * 100 + 100) / n));
     }
+}
+
+// The worker's body enters the driver here, so the thread's own file (its folder record,
+// progress and hold) serves the driver and the handlers without calling back into them.
+void QVideoRepairThread::run() {
+    QMutexLocker lock(&mutex);
+    busyFlag = true;
+    if (stopFlag) {
+        emit ProcessAborted();
+    } else {
+        // The run works on copies: the GUI may change the originals meanwhile.
+        const QStringList files = fileList;
+        QString reference;
+        {
+            QMutexLocker pathsLock(&sharedPathsMutex());
+            reference = referenceFilePath;
+        }
+        RepairFiles(files, reference);
+        RemoveOwnEmptyWorkFolders();  // a stopped run's folder is left with nothing in it
+        if (stopFlag)
+            emit ProcessAborted();
+        else
+            emit RepairFinish();
+    }
+    stopFlag = false;
+    busyFlag = false;
 }

@@ -145,30 +145,6 @@ void QVideoRepairThread::KeepCreatedWorkFolder(const QString& path) {
                          record.outputs.end());
 }
 
-void QVideoRepairThread::run() {
-    QMutexLocker lock(&mutex);
-    busyFlag = true;
-    if (stopFlag) {
-        emit ProcessAborted();
-    } else {
-        // The run works on copies: the GUI may change the originals meanwhile.
-        const QStringList files = fileList;
-        QString reference;
-        {
-            QMutexLocker pathsLock(&sharedPathsMutex());
-            reference = referenceFilePath;
-        }
-        RepairFiles(files, reference);
-        RemoveOwnEmptyWorkFolders();  // a stopped run's folder is left with nothing in it
-        if (stopFlag)
-            emit ProcessAborted();
-        else
-            emit RepairFinish();
-    }
-    stopFlag = false;
-    busyFlag = false;
-}
-
 void QVideoRepairThread::setStageRange(unsigned long range) {
     progress.reset(range);
     emit SetProgressBarRange(range);

@@ -13,6 +13,7 @@
 #include "video/engine/video_state.h"
 #include "video/mp4/mp4_state.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMutex>
 #include <QStringList>
@@ -82,6 +83,10 @@ struct VideoHandlers {
         std::function<bool(Thread&)> ScanMpeg4Frames;
         std::function<bool(Thread&)> ScanMjpegFrames;
         std::function<bool(Thread&)> ScanProResFrames;
+        // The video codec the file's surviving index (or, without one, the sample's) names when
+        // the stream paths below do not cut it (neither H.264 nor HEVC): the file is refused for
+        // it. Empty when they cut it or no index says; an empty slot refuses nothing.
+        std::function<QByteArray(const QString& path, const QString& samplePath)> VideoCodecNotCut;
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairHevcWithReference;
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairH264WithReference;
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairTwosWithReference;

@@ -18,12 +18,25 @@ constexpr const char kSoundSignatures[] = "AudioUNIQUEfile.txt";
 constexpr const char kAviIndex[] = "Index.avi";
 
 // What the stream paths leave for the mux; gone once a mux has run.
-constexpr std::array<const char*, 7> kStreamWork{kRawH264,   kRawHevc,         kAdtsSound,      kVideoList,
-                                                 kSoundList, kVideoSignatures, kSoundSignatures};
+constexpr std::array kStreamWork{kRawH264, kRawHevc, kAdtsSound, kVideoList,
+                                 kSoundList, kVideoSignatures, kSoundSignatures};
 // Every one of them; gone when a file is done.
-constexpr std::array<const char*, 9> kAll{kRawH264,   kRawHevc,         kAdtsSound, kVideoList,
-                                          kSoundList, kVideoSignatures, kSoundSignatures, kScanLog,
-                                          kAviIndex};
+constexpr std::array kAll{kRawH264, kRawHevc, kAdtsSound, kVideoList, kSoundList,
+                          kVideoSignatures, kSoundSignatures, kScanLog, kAviIndex};
+
+constexpr bool removedWhenDone(const char* name) {
+    for (const char* n : kAll)
+        if (n == name)
+            return true;
+    return false;
+}
+constexpr bool streamWorkRemovedWhenDone() {
+    for (const char* n : kStreamWork)
+        if (!removedWhenDone(n))
+            return false;
+    return true;
+}
+static_assert(streamWorkRemovedWhenDone(), "a stream path's work file is left behind when a file is done");
 
 // folder + "/" + name
 inline QString in(const QString& folder, const char* name) {

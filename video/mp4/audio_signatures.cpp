@@ -160,7 +160,7 @@ bool collect(QVideoRepairThread& t, OutputFile* videoStream, const QString& vide
         std::fclose(aacStream);
     aacStream = safefiles::createNewStream(aacPath);
     const bool walk = hevc || audioTrackPresent;
-    bool soundIsAac = true;  // no sound track read: as before, the sample's probe decides
+    bool soundIsAac = true;  // no sound track read: the sample's probe decides
     bool otherSound = false;  // IMA4, MPEG audio or AC-3, framed by its own codec
     QString soundEntry;
     {

@@ -34,6 +34,7 @@ VideoHandlers VideoHandlers::defaults() {
     h.iso.ScanMpeg4Frames = ::ScanMpeg4Frames;
     h.iso.ScanMjpegFrames = ::ScanMjpegFrames;
     h.iso.ScanProResFrames = ::ScanProResFrames;
+    h.iso.VideoCodecNotCut = ::VideoCodecNotCut;
     h.iso.RepairHevcWithReference = ::RepairHevcWithReference;
     h.iso.RepairH264WithReference = ::RepairH264WithReference;
     h.iso.RepairTwosWithReference = ::RepairTwosWithReference;

@@ -1,9 +1,9 @@
 #pragma once
 // What a cut took from the end of a recording whose media data box still names its whole
-// length (the box's size runs past the end of the file), and what a zeroed stretch took.
+// length (the box's size runs past the end of the file), and what a zeroed stretch took:
+// the media's share of lost bytes, as pictures and sound frames.
 #include "common/byte_reader.h"
 
-#include <QString>
 
 #include <cstdint>
 
@@ -50,16 +50,5 @@ Lost inTail(const Kept& kept, int64_t pastTheEnd);
 // Media bytes lost inside the recording (a zeroed head): pictures and sound frames in the
 // shares and at the sizes of those written.
 Lost inSpan(const Kept& kept, int64_t bytes);
-
-// What a zeroed head of the damaged file took, in an Advance Repair: its leading zeros (up
-// to limit), and of them the media's, less what a file of the same camera (the sample)
-// holds ahead of its media, a movie box there grown with the recording's length. Both 0
-// when the file does not begin with zeros, when the sample tells nothing, or when the
-// file's own index survived behind the zeros (its type field at foundMoov) to name the loss.
-struct ZeroedHead {
-    int64_t zeros = 0;
-    int64_t media = 0;
-};
-ZeroedHead zeroedHead(ByteReader& damaged, int64_t limit, int64_t foundMoov);
 
 }  // namespace losttail

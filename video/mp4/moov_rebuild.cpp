@@ -12,6 +12,7 @@
 #include "video/mp4/pcm_paths.h"
 #include "video/mp4/sample_tracks.h"
 #include "video/mp4/lost_tail.h"
+#include "video/mp4/zeroed_head.h"
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/scan_log.h"
 

@@ -84,7 +84,7 @@ private:
 }  // namespace
 
 bool ScanAvcAacByPattern(QVideoRepairThread& t) {
-    outputWritten = false;  // the rebuild works from the scan log now
+    outputWritten = false;  // the rebuild works from the scan log the scanner writes
     if (!t.damagedFile.isOpen())
         return false;
     return MarkerScan(t).run();

@@ -1,5 +1,6 @@
 // Signature lists reduced to their distinct records, in the order first met and capped,
 // before the damaged data is cut: the extraction compares every position against them.
+// The stream paths' work folder, where every list is written, is made here too.
 #include "common/byte_reader.h"
 #include "video/engine/video_limits.h"
 #include "video/engine/work_file_names.h"
@@ -8,13 +9,13 @@
 #include "video/mp4/stream_path.h"
 #include "video/engine/video_repair_thread.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
 #include <unordered_set>
 
 namespace {
-
 
 // Copies the distinct records of inPath (recordSize bytes each) to outPath. The
 // messages go to standard output, as the tools around this engine expect.
@@ -49,21 +50,14 @@ QString videoTablePath(QVideoRepairThread& t) { return workfiles::in(streamWorkF
 
 }  // namespace
 
-bool BuildVideoUniqueTable(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoListPath,
-                           const QString& videoStreamPath, const QString& damagedPath) {
-    const QString table = videoTablePath(t);
-    reduceList(videoListPath, table, 4);
-    return CollectAudioSignatures(t, videoStream, table, videoStreamPath, damagedPath);
+QString streamWorkFolder(QVideoRepairThread& t) {
+    if (t.workFolder.isEmpty())
+        t.workFolder = workRootPath + QStringLiteral("/Repaired");
+    QDir().mkpath(t.workFolder);
+    return t.workFolder;
 }
 
-bool BuildVideoUniqueTableHevc(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoListPath,
-                               const QString& videoStreamPath, const QString& damagedPath) {
-    const QString table = videoTablePath(t);
-    reduceList(videoListPath, table, 4);
-    return CollectAudioSignaturesHevc(t, videoStream, table, videoStreamPath, damagedPath);
-}
-
-QString BuildVideoUniqueTablePcm(QVideoRepairThread& t, const QString& videoListPath) {
+QString BuildVideoUniqueTable(QVideoRepairThread& t, const QString& videoListPath) {
     const QString table = videoTablePath(t);
     reduceList(videoListPath, table, 4);
     return table;

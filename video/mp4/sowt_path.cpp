@@ -529,7 +529,7 @@ bool RepairSowtWithReference(QVideoRepairThread& t, const QString& damagedPath, 
         QFile::remove(listPath);
         return false;
     }
-    const QString tablePath = BuildVideoUniqueTablePcm(t, listPath);
+    const QString tablePath = BuildVideoUniqueTable(t, listPath);
     return ScanSamplesWithZeroRuns(t, damagedPath, tablePath, chunks.soundChunkLengths());
 }
 

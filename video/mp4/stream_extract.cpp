@@ -31,6 +31,7 @@
 #include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
 #include "video/mp4/lost_tail.h"
+#include "video/mp4/zeroed_head.h"
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/sound_frames.h"
 #include "video/mp4/sound_presence.h"

@@ -432,8 +432,9 @@ bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const Q
         }
     }
     OutputFile* stream = video.isOpen() ? &video : nullptr;
-    return codec.hevc ? BuildVideoUniqueTableHevc(t, stream, listPath, rawPath, damagedPath)
-                      : BuildVideoUniqueTable(t, stream, listPath, rawPath, damagedPath);
+    const QString table = BuildVideoUniqueTable(t, listPath);
+    return codec.hevc ? CollectAudioSignaturesHevc(t, stream, table, rawPath, damagedPath)
+                      : CollectAudioSignatures(t, stream, table, rawPath, damagedPath);
 }
 
 // The damaged file's own chunk table still points at video units: H.264 looks at the
@@ -468,17 +469,6 @@ bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc) {
             ++stuck;
         }
     }
-}
-
-// The payloads of the file's top-level "mdat" boxes, each ending where the file does at
-// the latest: where the samples its own index names may lie.
-std::vector<std::pair<int64_t, int64_t>> mediaPayloads(ByteReader& in) {
-    std::vector<std::pair<int64_t, int64_t>> payloads;
-    sampletracks::forEachBox(in, 0, in.size(), [&](int64_t type, int64_t after, int64_t children) {
-        if (in.fourccAt(type, "mdat"))
-            payloads.emplace_back(children, after);
-    });
-    return payloads;
 }
 
 // What of a track the damaged file's own index names lies whole in its media data. The
@@ -615,7 +605,7 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
 // and the first sound track), into the counts the result reports.
 void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
     StreamPathState& s = t.stream;
-    const std::vector<std::pair<int64_t, int64_t>> payloads = mediaPayloads(in);
+    const std::vector<std::pair<int64_t, int64_t>> payloads = sampletracks::mediaPayloads(in);
     const int64_t moovEnd = std::min<int64_t>(int64_t(t.moovPos) - 4 + int64_t(t.moovSize), in.size());
     bool video = false, sound = false;
     bool noPicture = false;
@@ -739,13 +729,6 @@ bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QStri
 }
 
 }  // namespace
-
-QString streamWorkFolder(QVideoRepairThread& t) {
-    if (t.workFolder.isEmpty())
-        t.workFolder = workRootPath + QStringLiteral("/Repaired");
-    QDir().mkpath(t.workFolder);
-    return t.workFolder;
-}
 
 bool RepairH264WithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath) {
     return repairStream(t, damagedPath, samplePath, kH264Stream);

@@ -1,8 +1,8 @@
 #pragma once
-// H.264/HEVC repair with a healthy sample from the same camera. The chain, each step
-// calling the next at its end:
+// H.264/HEVC repair with a healthy sample from the same camera. The head reduces the
+// sample's video signatures, then starts the chain, each step calling the next at its end:
 //   RepairH264WithReference / RepairHevcWithReference  (parameter sets, video signatures)
-//   -> BuildVideoUniqueTable[Hevc]                      (distinct video signatures)
+//      BuildVideoUniqueTable                           (distinct video signatures)
 //   -> CollectAudioSignatures[Hevc]                     (audio parameters and signatures)
 //   -> BuildAudioUniqueTable[Hevc]                      (distinct audio signatures)
 //   -> ExtractH264Streams / ExtractHevcStreams          (raw streams cut from the damaged file)
@@ -19,16 +19,10 @@ class OutputFile;
 bool RepairH264WithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath);
 bool RepairHevcWithReference(QVideoRepairThread& t, const QString& damagedPath, const QString& samplePath);
 
-// Reduce a signature list to its distinct records (first-seen order, at most 10000).
-// videoStream is the open raw video file ("video.h264"/"video.hevc"); null when it
-// could not be created, and then nothing is written through it.
-bool BuildVideoUniqueTable(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoListPath,
-                           const QString& videoStreamPath, const QString& damagedPath);
-bool BuildVideoUniqueTableHevc(QVideoRepairThread& t, OutputFile* videoStream, const QString& videoListPath,
-                               const QString& videoStreamPath, const QString& damagedPath);
-// The PCM path's list: returns the path of "VideoUNIQUEfile.txt"; its caller goes on
-// with its own zero-run scanner.
-QString BuildVideoUniqueTablePcm(QVideoRepairThread& t, const QString& videoListPath);
+// Reduces a list of video signatures to its distinct records (first-seen order, at most
+// 10000) in "VideoUNIQUEfile.txt" of the work folder, and returns that file's path. The
+// stream paths go on with the table; the PCM paths with their own zero-run scanner.
+QString BuildVideoUniqueTable(QVideoRepairThread& t, const QString& videoListPath);
 bool BuildAudioUniqueTable(QVideoRepairThread& t, OutputFile* videoStream, const QString& audioListPath,
                            const QString& videoTablePath, const QString& videoStreamPath, const QString& aacPath,
                            const QString& damagedPath);

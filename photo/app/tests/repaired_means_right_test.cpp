@@ -1,5 +1,5 @@
 // "Repaired" only for a picture that is right: the real window and engine on camera photos
-// damaged the ways that used to come back wrong (another camera's sample, a damaged
+// damaged the ways a repair can get wrong unseen (another camera's sample, a damaged
 // quantization table, a cut scan), judged as a viewer would judge them (djpeg).
 #include "photo/app/tests/batch_fixture.h"
 #include "photo/app/tests/wait_for.h"

@@ -84,7 +84,7 @@ bool isLinkTo(const QString& path, const QString& target) {
     return fi.isSymLink() && fi.symLinkTarget() == QFileInfo(target).absoluteFilePath();
 }
 
-// Where links are planted, and what the run must then give.
+// Where the links are planted.
 enum class Plant {
     UsersFolderWorkFiles,   // the user's own "Repaired", links at every work-file name
     UsersFolderOutputName,  // the user's own "Repaired", a link at the output's name
@@ -92,6 +92,7 @@ enum class Plant {
     FolderIsLink,           // "Repaired" itself is a link to the decoy
 };
 
+// A planting and what the run must then give.
 struct PlantCase {
     const char* what;
     Plant plant;

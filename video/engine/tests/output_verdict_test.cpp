@@ -85,8 +85,8 @@ QString damagedCopy(const QString& original, Damage damage, const QString& tag) 
     return copyFile(original, path) && realfiles::applyDamage(path, info.size(), damage) ? path : QString();
 }
 
-// Each row a container and damage whose mark was wrong: too few pictures, no mark with a
-// sample, sound lost unsaid.
+// Each row a container and damage whose mark is easy to get wrong: too few pictures, no mark
+// with a sample, sound lost unsaid.
 struct MarkRow {
     const char* fixture;
     Damage damage;

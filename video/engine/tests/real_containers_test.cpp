@@ -390,7 +390,7 @@ TEST(RealContainerJudge, AnOutputWithTheDamagedFilesOwnDecodeErrorsIsNoRepair) {
         int seconds;  // the recording's first seconds only (a remux of them); 0: all of it
     };
     const Case cases[] = {
-        // A Matroska file is left out for now: its rebuild counts the scribbled blocks as
+        // A Matroska file is left out: its rebuild counts the scribbled blocks as
         // damage it stepped over while it keeps them, so the judge is not asked.
         {kBbb, false, false, 8},  {kAsf, false, false, 0}, {kMpeg2, false, false, 0}, {kAvi, false, false, 0},
         {kBbb, true, true, 8},

@@ -1023,7 +1023,7 @@ TEST_P(UnitFloodRepair, PicturesKeepTheirOrder) {
     const Outcome o = repairWithSample(c.path, plain);
     ASSERT_TRUE(o.reported);
     ASSERT_TRUE(o.repaired);
-    // Unfiltered: the timestamp notes are what a flood used to bring.
+    // Unfiltered: units in the wrong place show as the decoder's timestamp notes.
     const ToolResult played = runTool("ffmpeg", {"-v", "error", "-i", o.output, "-f", "null", "-"});
     EXPECT_EQ(played.err.toStdString(), "");
     const Probe out = probe(o.output), original = probe(plain);

@@ -382,7 +382,7 @@ TEST(ScannerRepair, PhoneClipWithAmrSound) {
 namespace {
 
 // ffmpeg's own ProRes with PCM sound: the sample names ProRes and sowt sound, and the
-// driver's table must hand the file to the ProRes scanner (it used to reach no handler).
+// driver's table must hand the file to the ProRes scanner (no other row takes that pair).
 TEST(ScannerRepair, ProResWithPcmSoundGoesThroughTheDriver) {
     const QString dir = testsupport::scratchDir();
     const QString damaged = dir + "/damaged.mov";

@@ -31,7 +31,7 @@ Reduced reduce(const QByteArray* input) {
         EXPECT_TRUE(writeAll(in, *input));
     }
     testing::internal::CaptureStdout();
-    const QString out = BuildVideoUniqueTablePcm(t, in);
+    const QString out = BuildVideoUniqueTable(t, in);
     const std::string messages = testing::internal::GetCapturedStdout();
     return {readAll(out), messages, QFileInfo::exists(out)};
 }

@@ -1,0 +1,307 @@
+// Reading a HEIF file's boxes, items and item properties: what the rebuilds, the decode
+// check and the analysis ask of a header, kept apart so that none of them reaches into
+// another for it.
+#include "photo/heic/heic_items.h"
+
+#include "common/iso_box.h"
+#include "photo/engine/jpeg_limits.h"
+#include "photo/state/global_state.h"
+
+#include <climits>
+#include <map>
+#include <vector>
+
+namespace heic {
+
+// The header comes from the one reader; a box that runs past the end given is no box here.
+IsoBox entryBox(ByteReader& f, int64_t p, int64_t end) {
+    const IsoBox box = readBoxHeader(f, p, end);
+    return box.ok() && box.header == 8 && !box.toEnd && !box.cut ? box : IsoBox{};
+}
+
+Box childBox(ByteReader& f, int64_t from, int64_t end, const char* type) {
+    for (int64_t p = from; p + 8 <= end && !stopped();) {
+        const IsoBox box = readBoxHeader(f, p, end);
+        if (!box.ok() || box.cut)
+            return {};
+        if (f.fourccAt(box.typePos(), type))
+            return {p, box.end - p, box.header};
+        p = box.end;
+    }
+    return {};
+}
+
+Box mediaData(ByteReader& f) {
+    Box m = childBox(f, 0, f.size(), "mdat");
+    if (m.found())
+        return m;
+    for (int64_t p = 4; p + 4 <= f.size() && !stopped(); ++p) {
+        if (!f.fourccAt(p, "mdat"))
+            continue;
+        const IsoBox box = readBoxHeader(f, p - 4, f.size());
+        if (box.ok())
+            return {box.start, box.end - box.start, box.header};
+    }
+    return {};
+}
+
+std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf) {
+    std::map<uint32_t, uint32_t> types;
+    const int64_t first = iinf.payload() + (f.u8(iinf.payload()) == 0 ? 6 : 8);
+    for (int64_t p = first; p + 8 <= iinf.end() && types.size() < PhotoLimits::kHeicItems;) {
+        const IsoBox entry = entryBox(f, p, iinf.end());
+        if (!entry.ok())
+            break;
+        const int version = f.u8(p + 8);
+        if (f.fourccAt(p + 4, "infe") && version >= 2)
+            types[version == 2 ? f.u16be(p + 12) : f.u32be(p + 12)] = f.u32be(p + (version == 2 ? 16 : 18));
+        p = entry.end;
+    }
+    return types;
+}
+
+bool isCodedPicture(uint32_t type) {
+    return type == 0x68766331 || type == 0x68657631;  // hvc1, hev1
+}
+
+int64_t findType(ByteReader& src, int64_t from, const char* type) {
+    const int64_t size = src.size();
+    for (int64_t p = from; p < size; ++p) {
+        if (stopped())
+            return -1;
+        if (src.fourccAt(p, type))
+            return p;
+    }
+    return -1;
+}
+
+// The box whose type field is at `type`, when its size fits in the file: start and size.
+// Its payload is rewritten behind an 8-byte header, so a 64-bit size or a box that runs
+// to the end of the file is refused.
+bool boxAt(ByteReader& src, int64_t type, int64_t& start, int64_t& size) {
+    const IsoBox box = readBoxHeader(src, type - 4, src.size());
+    start = box.start;
+    size = int64_t(box.size);
+    return box.ok() && box.header == 8 && !box.toEnd && !box.cut;
+}
+
+// The grid description at the start of the idat box whose type field is at `idat`.
+bool gridAt(ByteReader& src, int64_t idat, Grid& g) {
+    int64_t start = 0, size = 0;
+    if (idat < 0 || !boxAt(src, idat, start, size) || size < 16)
+        return false;
+    const uint8_t* d = src.window(start + 8, 8);
+    if (d[0] != 0 || (d[1] & 1) != 0)  // version 0 with 16-bit output sizes, as phones write it
+        return false;
+    g.rows = d[2] + 1;
+    g.columns = d[3] + 1;
+    g.width = uint32_t(d[4] << 8 | d[5]);
+    g.height = uint32_t(d[6] << 8 | d[7]);
+    return g.width != 0 && g.height != 0;
+}
+
+namespace {
+
+// The type fields of the properties ipma (found from `from` on) gives `item`, in the order
+// it lists them: the order a reader applies the transforms in. The ipco children are
+// counted, never trusted to fit: each must lie inside the box before it.
+std::vector<int64_t> itemProperties(ByteReader& src, int64_t from, int item) {
+    std::vector<int64_t> found;
+    int64_t ipcoStart = 0, ipcoSize = 0, ipmaStart = 0, ipmaSize = 0;
+    const int64_t ipco = findType(src, from, "ipco");
+    const int64_t ipma = ipco < 0 ? -1 : findType(src, ipco, "ipma");
+    if (ipma < 0 || !boxAt(src, ipco, ipcoStart, ipcoSize) || !boxAt(src, ipma, ipmaStart, ipmaSize) ||
+        ipmaSize < 16 || ipmaSize > PhotoLimits::kHeicRewrittenBoxBytes)
+        return found;
+    std::vector<int64_t> properties;  // type fields, by index - 1
+    for (int64_t p = ipcoStart + 8; p + 8 <= ipcoStart + ipcoSize;) {
+        const IsoBox property = entryBox(src, p, ipcoStart + ipcoSize);
+        if (!property.ok())
+            break;
+        properties.push_back(property.typePos());
+        p = property.end;
+    }
+    const std::vector<uint8_t> b = src.bytesAt(ipmaStart, size_t(ipmaSize));
+    const int version = b[8];
+    const bool wideIndex = (b[11] & 1) != 0;
+    const uint32_t entries = be32(b, 12);
+    int64_t p = 16;
+    for (uint32_t e = 0; e < entries && p < ipmaSize; ++e) {
+        const int idBytes = version < 1 ? 2 : 4;
+        if (p + idBytes + 1 > ipmaSize)
+            break;
+        const int id = idBytes == 2 ? int(b[size_t(p)] << 8 | b[size_t(p) + 1]) : int(be32(b, p));
+        const int count = b[size_t(p + idBytes)];
+        p += idBytes + 1;
+        for (int a = 0; a < count && p + (wideIndex ? 2 : 1) <= ipmaSize; ++a) {
+            const int index = wideIndex ? (b[size_t(p)] << 8 | b[size_t(p) + 1]) & 0x7FFF : b[size_t(p)] & 0x7F;
+            p += wideIndex ? 2 : 1;
+            if (id == item && index >= 1 && index <= int(properties.size()))
+                found.push_back(properties[size_t(index - 1)]);
+        }
+        if (id == item)
+            break;
+    }
+    return found;
+}
+
+}  // namespace
+
+int64_t propertyOf(ByteReader& src, int64_t from, int item, const char* type) {
+    for (const int64_t at : itemProperties(src, from, item))
+        if (src.fourccAt(at, type))
+            return at;
+    return -1;
+}
+
+int64_t ispeOf(ByteReader& src, int64_t from, int item) { return propertyOf(src, from, item, "ispe"); }
+
+namespace {
+
+// How a picture is shown from its stored rows: a mirror left to right (applied first), then
+// quarter turns anticlockwise. The eight ways a picture can be shown, each once.
+struct Turn {
+    int quarters = 0;
+    bool mirrored = false;
+    bool operator==(const Turn& o) const { return quarters == o.quarters && mirrored == o.mirrored; }
+    bool operator!=(const Turn& o) const { return !(*this == o); }
+    // This turn, then `next`: a mirror after a turn is the mirror before the opposite turn.
+    Turn then(const Turn& next) const {
+        return {(next.quarters + (next.mirrored ? -quarters : quarters) + 4) & 3, mirrored != next.mirrored};
+    }
+};
+
+// The turn an Exif Orientation value asks for; false for a value that is none.
+bool exifTurn(uint32_t orientation, Turn& t) {
+    static const Turn kTurns[8] = {{0, false}, {0, true}, {2, false}, {2, true},
+                                   {1, true},  {3, false}, {3, true}, {1, false}};
+    if (orientation < 1 || orientation > 8)
+        return false;
+    t = kTurns[orientation - 1];
+    return true;
+}
+
+// The turn an item's transform properties (irot, imir) ask for, in the order listed;
+// none without them.
+Turn headerTurn(ByteReader& src, int64_t from, int item) {
+    Turn t;
+    for (const int64_t at : itemProperties(src, from, item)) {
+        if (src.fourccAt(at, "irot"))
+            t = t.then({src.u8(at + 4) & 3, false});
+        else if (src.fourccAt(at, "imir"))  // axis 1 mirrors top to bottom: a left-right mirror turned half
+            t = t.then({(src.u8(at + 4) & 1) ? 2 : 0, true});
+    }
+    return t;
+}
+
+// What a file's own Exif block (an item of its media data, which outlives a lost header)
+// says of its picture: the turn a viewer gives it and the stored size. Unknown sizes stay 0.
+struct ExifShape {
+    bool oriented = false;  // the turn is known
+    Turn turn;
+    uint32_t width = 0, height = 0;
+};
+ExifShape exifShape(ByteReader& f) {
+    ExifShape shape;
+    // "Exif" also names the item's type in the header: the block is the one that a TIFF
+    // header follows.
+    int64_t tiff = -1;
+    for (int64_t at = findType(f, 0, "Exif"); at >= 0 && tiff < 0; at = findType(f, at + 1, "Exif"))
+        if (f.u16be(at + 4) == 0 && (f.fourccAt(at + 6, "MM\0*") || f.fourccAt(at + 6, "II*\0")))
+            tiff = at + 6;
+    if (tiff < 0)
+        return shape;
+    const bool big = f.fourccAt(tiff, "MM\0*");
+    auto u16 = [&](int64_t at) { return big ? uint32_t(f.u16be(at)) : uint32_t(f.u16le(at)); };
+    auto u32 = [&](int64_t at) { return big ? f.u32be(at) : f.u32le(at); };
+    // An entry's value: SHORT values sit in the field's first two bytes.
+    auto value = [&](int64_t entry) { return u16(entry + 2) == 3 ? u16(entry + 8) : u32(entry + 8); };
+    auto walk = [&](int64_t ifd, auto&& visit) {
+        const uint32_t count = u16(ifd);
+        for (uint32_t k = 0; k < count && k < PhotoLimits::kHeicExifEntries && f.remaining(ifd + 2 + 12 * int64_t(k)) >= 12; ++k)
+            visit(u16(ifd + 2 + 12 * int64_t(k)), ifd + 2 + 12 * int64_t(k));
+    };
+    int64_t exifIfd = -1;
+    bool ifd0Read = false, tagged = false;
+    walk(tiff + u32(tiff + 4), [&](uint32_t tag, int64_t entry) {
+        ifd0Read = true;
+        if (tag == 0x0112) {
+            tagged = true;
+            shape.oriented = exifTurn(value(entry), shape.turn);
+        } else if (tag == 0x8769) {
+            exifIfd = tiff + value(entry);
+        }
+    });
+    // A first directory without the tag means Exif's default: the picture as stored.
+    if (ifd0Read && !tagged)
+        shape.oriented = true;
+    if (exifIfd > tiff)
+        walk(exifIfd, [&](uint32_t tag, int64_t entry) {
+            if (tag == 0xA002)
+                shape.width = value(entry);
+            else if (tag == 0xA003)
+                shape.height = value(entry);
+        });
+    return shape;
+}
+
+// Whether a sample's grid makes the picture the photo's Exif block says it stores, either
+// way round: some phones keep a turned photo's own size. True when either is unknown.
+bool fitsExifSize(const ExifShape& exif, const Grid* sampleGrid) {
+    return !sampleGrid || exif.width == 0 || exif.height == 0 ||
+           (exif.width == sampleGrid->width && exif.height == sampleGrid->height) ||
+           (exif.width == sampleGrid->height && exif.height == sampleGrid->width);
+}
+
+}  // namespace
+
+bool shownQuarterTurned(ByteReader& f) {
+    const Box meta = childBox(f, 0, f.size(), "meta");
+    if (!meta.found())
+        return false;
+    const Box pitm = childBox(f, meta.payload() + 4, meta.end(), "pitm");
+    if (!pitm.found() || pitm.size < 14)
+        return false;
+    const uint32_t primary = f.u8(pitm.payload()) != 0 ? f.u32be(pitm.payload() + 4) : f.u16be(pitm.payload() + 4);
+    return primary <= INT32_MAX && (headerTurn(f, meta.start, int(primary)).quarters & 1) != 0;
+}
+
+bool fileGrid(ByteReader& f, Grid& g) {
+    const int64_t iinf = findType(f, 0, "iinf");
+    return iinf >= 0 && gridAt(f, findType(f, iinf, "idat"), g);
+}
+
+bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, int primary, const Grid* sampleGrid) {
+    Grid own;
+    const int64_t ownIinf = findType(photo, 0, "iinf");
+    const bool ownHeader = ownIinf >= 0 && gridAt(photo, findType(photo, ownIinf, "idat"), own);
+    if (ownHeader && sampleGrid && own != *sampleGrid)
+        return false;
+    const Turn turn = headerTurn(sample, sampleFrom, primary);
+    const ExifShape exif = exifShape(photo);
+    // The photo's own primary item where its pitm survives: another phone's sample may
+    // number its grid otherwise.
+    int ownPrimary = primary;
+    const int64_t ownPitm = ownHeader ? findType(photo, 0, "pitm") : -1;
+    if (ownPitm >= 0) {
+        const uint32_t id = photo.u8(ownPitm + 4) == 0 ? photo.u16be(ownPitm + 8) : photo.u32be(ownPitm + 8);
+        if (id != 0 && id <= INT32_MAX)
+            ownPrimary = int(id);
+    }
+    if (ownHeader && propertyOf(photo, ownIinf, ownPrimary, "ispe") >= 0)
+        return headerTurn(photo, ownIinf, ownPrimary) == turn;
+    if (exif.oriented && exif.turn != turn)
+        return false;
+    // A phone that stores a turned photo turned tells the turn in its Exif alone, and
+    // writes its Exif the same way for the same hold: the sample's must tell what the
+    // photo's does.
+    const ExifShape sampleExif = exifShape(sample);
+    if (exif.oriented && sampleExif.oriented && exif.turn != sampleExif.turn)
+        return false;
+    if (exif.width != 0 && exif.height != 0 && sampleExif.width != 0 && sampleExif.height != 0 &&
+        (exif.width != sampleExif.width || exif.height != sampleExif.height))
+        return false;
+    return fitsExifSize(exif, sampleGrid);
+}
+
+}  // namespace heic

@@ -1,0 +1,80 @@
+// What both H.264 frame scanners (access-unit delimiters and the pattern fallback) test bytes
+// with, and the step that meets a movie box on the way.
+#include "video/mp4/avc_scan_support.h"
+
+#include "video/mp4/moov_probe.h"
+
+#include <cstring>
+
+namespace avcscan {
+
+const AudioStartTest& delimiterAudioStart() {
+    static const AudioStartTest test(DelimiterAudioStarts, DelimiterAudioStartsPairs,
+                                     {{0x01, {0x15, 0x16, 0x34, 0x38, 0x55, 0xD5}}, {0x20, {0x0B, 0x0C}}});
+    return test;
+}
+
+const AudioStartTest& plainAudioStart() {
+    static const AudioStartTest test(
+        PlainAudioStarts, PlainAudioStartsPairs,
+        {{0x01, {0x15, 0x16, 0x20, 0x34, 0x38, 0x55, 0x56, 0x58, 0x98, 0x9B, 0x9C, 0x9D, 0x9F, 0xD5, 0xF8}},
+         {0x20, {0x0B, 0x0C, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F}},
+         {0x21, {0x05, 0x0E, 0x53, 0x54, 0x55, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F, 0xCF, 0xD4}}});
+    return test;
+}
+
+const AudioStartTest& markerAudioStart() {
+    static const AudioStartTest test(MarkerAudioStarts, MarkerAudioStartsPairs,
+                                     {{0x01, {0x15, 0x16, 0x34, 0x38, 0x55, 0xD5}}, {0x20, {0x0B, 0x0C}}});
+    return test;
+}
+
+const NalStartTest& delimiterNalStart() {
+    static const NalStartTest test{0x01, 0x06, 0x21, 0x25, 0x27, 0x28, 0x41, 0x65, 0x68};
+    return test;
+}
+
+const NalStartTest& plainNalStart() {
+    static const NalStartTest test{0x01, 0x06, 0x21, 0x25, 0x27, 0x28, 0x41, 0x61, 0x65, 0x68};
+    return test;
+}
+
+void meetMoov(QVideoRepairThread& t, ScanBytes& bytes, uint64_t typePos, bool probe) {
+    t.moovSize = bytes.sizeBefore(typePos);
+    if (!probe)
+        return;
+    if (!moovProbed) {
+        const uint64_t keep = t.scanPos;
+        t.scanPos = typePos + 8;  // the probe starts on the mvhd type field
+        ProbeMovCodec(t, ProbeCaller::FrameScanner);
+        t.scanPos = keep;
+        bytes.invalidate();
+    }
+    moovProbed = true;
+}
+
+StepEnd searchUnitStart(QVideoRepairThread& t, ScanBytes& bytes, uint64_t end, const uint8_t* unitStart,
+                        size_t unitStartSize) {
+    static const FirstBytes stops = firstBytes({0x00, 'm'});  // delimiters and markers both begin with 00
+    uint64_t& pos = t.scanPos;
+    while (scanBudget > 0 && !stopFlag.load(std::memory_order_relaxed) && pos < end) {
+        const uint64_t passed = bytes.skip(pos, std::min(end, pos + uint64_t(scanBudget)), stops);
+        pos += passed;
+        scanBudget -= int64_t(passed);
+        if (scanBudget <= 0 || stopFlag.load(std::memory_order_relaxed) || pos >= end)
+            break;
+        const uint8_t* b = bytes.at(pos);
+        if (std::memcmp(b, unitStart, unitStartSize) == 0)
+            return StepEnd::Stay;
+        if (std::memcmp(b, "moov", 4) == 0 && bytes.fourcc(pos + 8, "mvhd")) {
+            meetMoov(t, bytes, pos, true);
+            if (pos + t.moovSize == end + 4)  // the box closes the data
+                return StepEnd::EndScan;
+        }
+        ++pos;
+        --scanBudget;
+    }
+    return StepEnd::Advance;
+}
+
+}  // namespace avcscan
