@@ -4,7 +4,7 @@
 #include "photo/heic/heic_items.h"
 
 #include "common/iso_box.h"
-#include "photo/engine/jpeg_limits.h"
+#include "photo/state/jpeg_limits.h"
 #include "photo/state/global_state.h"
 
 #include <climits>
