@@ -5,6 +5,7 @@
 #include "photo/engine/hoffmann.h"
 #include "photo/engine/header_metadata.h"
 #include "common/copy_range.h"
+#include "photo/engine/data_end_index.h"
 #include "photo/engine/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
@@ -218,6 +219,43 @@ int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
     return -1;
 }
 
+// Where header segments start again after a sequential scan that began at `from`, before
+// `end`: a start of image, an application segment or a frame header whose length lands on
+// the next marker. A file written twice, or whose header a card wrote again and again,
+// holds them where its end of image should be; none stands inside one picture's data,
+// where a damaged byte makes such a pair with a length that leads nowhere. `end` when none.
+int64_t headerAgainAfterScan(ByteReader& src, int64_t from, int64_t end) {
+    auto opensHeader = [&](int64_t at) {
+        const uint8_t code = src.u8(at + 1);
+        auto markerAt = [&](int64_t q) { return src.u8(q) == 0xFF && DataEndIndex::endsData(src.u8(q + 1)); };
+        if (code == 0xD8)
+            return markerAt(at + 2);
+        const bool header = (code >= 0xE0 && code <= 0xEF) || code == 0xC0 || code == 0xC1 || code == 0xC2;
+        return header && src.u16be(at + 2) >= 2 && at + 2 + src.u16be(at + 2) + 1 < src.size() &&
+               markerAt(at + 2 + src.u16be(at + 2));
+    };
+    const DataEndIndex& known = gState.dataEnds;
+    if (from < end - 1 && known.covers(src, from, end - 1)) {
+        const auto listed = known.between(from, end - 1);
+        for (const int64_t* e = listed.first; e != listed.second && !stopped(); ++e)
+            if (opensHeader(*e))
+                return *e;
+        return end;
+    }
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
+    std::vector<uint8_t> buf(size_t(kPiece) + 1);
+    for (int64_t p = from; p + 1 < end && !stopped(); p += kPiece) {
+        const size_t n = size_t(std::min(kPiece, end - 1 - p));
+        src.readAt(p, buf.data(), n + 1);
+        const uint8_t* const first = buf.data();
+        for (const uint8_t* q = first; (q = static_cast<const uint8_t*>(std::memchr(q, 0xFF, n - size_t(q - first))));
+             ++q)
+            if (DataEndIndex::endsData(q[1]) && opensHeader(p + (q - first)))
+                return p + (q - first);
+    }
+    return end;
+}
+
 // One rebuild of an image's segments into out: the state its segments share.
 class RebuiltJpegWriter {
 public:
@@ -346,9 +384,11 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     if (!src.open(sourcePath, 4096))
         return;
     const int64_t fs = gState.fileSize;
-    bool restartsExplained = false;
-    for (size_t i = first; i < list.size() && list[i].marker != SOS; ++i)
+    bool restartsExplained = false, progressive = false;
+    for (size_t i = first; i < list.size() && list[i].marker != SOS; ++i) {
         restartsExplained = restartsExplained || list[i].marker == DRI;
+        progressive = progressive || list[i].marker == SOF2;
+    }
     self.scanRanToEnd = false;
     self.guessedDc.clear();
     self.tableLostWhole = false;
@@ -374,6 +414,15 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             L = ended ? list[i + 1].offset - node.offset : fs - node.offset;
             // The scanner closes a cut image with an end of image behind the file's end.
             self.scanRanToEnd = !ended || list[i + 1].offset > fs;
+            // A sequential picture's scan ends where its header starts again.
+            if (!progressive) {
+                const int64_t dataFrom = markerPos + 2 + node.length;
+                const int64_t header = headerAgainAfterScan(src, dataFrom, std::min(markerPos + L, src.size()));
+                if (header < markerPos + L) {
+                    L = header - markerPos;
+                    self.scanRanToEnd = false;
+                }
+            }
         }
         if (oneToThreeTables(node))
             gState.dqtSegmentLength = node.length;
