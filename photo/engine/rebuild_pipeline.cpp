@@ -364,7 +364,12 @@ int SaveFile::RepairImageAndThumbnails() {
                     if (!name.isEmpty() && writeRebuilt(scratch + name, [&](OutputFile& out) {
                             WriteRebuiltJpeg(out, slot);
                         })) {
-                        if (!mainStored && IsMainPicture(s.rebuiltFilePath)) {
+                        const bool main = IsMainPicture(s.rebuiltFilePath);
+                        if (main && mainStored) {
+                            // The photo once more (a start of image before its header that
+                            // made it look nested): it is listed under its own name only.
+                            QFile::remove(s.rebuiltFilePath);
+                        } else if (main) {
                             // The file's own picture, taken for an embedded one where its
                             // header was lost: it is the main output after all.
                             --s.outputImageCount;
@@ -447,7 +452,14 @@ int SaveFile::RepairImageAndThumbnailsAlt() {
                 engine.RescanSegmentsAlt(s.tempImagePath, s.currentFile, 0);
                 s.currentFile.close();
                 if (writeRebuilt(scratch + thumb1Name, [this](OutputFile& out) { WriteRebuiltJpegAlt(out); })) {
-                    if (!mainStored && IsMainPicture(s.rebuiltFilePath)) {
+                    const bool main = IsMainPicture(s.rebuiltFilePath);
+                    if (main && mainStored) {
+                        // The photo once more (a start of image before its header that made
+                        // it look nested): listed under its own name only, and the
+                        // thumbnails keep their numbers.
+                        QFile::remove(s.rebuiltFilePath);
+                        --k;
+                    } else if (main) {
                         // The file's own picture, found among the nested ones: it is the
                         // main output, and the thumbnails keep their numbers.
                         mainStored = StoreRebuilt(s.mainOutputPath, outputName);
