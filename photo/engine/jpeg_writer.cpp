@@ -183,64 +183,19 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
     return true;
 }
 
-// The next DHT segment that stands whole between `from` and `end`, followed by another
-// marker: a table the file defines again before a later scan. -1 when there is none.
-int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
-    auto wholeTableAt = [&](int64_t at) {
-        const int length = src.u16be(at + 2);
-        const int64_t next = at + 2 + length;
-        return length >= 19 && next + 1 < end && src.u8(next) == 0xFF;
-    };
-    // A table's marker pair ends data: the scanner's list has it where it covers the stretch.
+// The first marker pair that ends data between `from` and `end - 1` and for which
+// wanted(its position) holds; -1 when there is none. The scanner's list has them where it
+// covers the stretch; otherwise the file is read a piece at a time and, scan data being
+// all but free of 0xFF bytes, only those are looked at.
+template <typename Wanted>
+int64_t firstDataEndWhere(ByteReader& src, int64_t from, int64_t end, Wanted wanted) {
     const DataEndIndex& known = gState.dataEnds;
     if (from < end - 1 && known.covers(src, from, end - 1)) {
         const auto listed = known.between(from, end - 1);
         for (const int64_t* e = listed.first; e != listed.second && !stopped(); ++e)
-            if (src.u8(*e + 1) == 0xC4 && wholeTableAt(*e))
+            if (wanted(*e))
                 return *e;
         return -1;
-    }
-    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
-    std::vector<uint8_t> buf(size_t(kPiece) + 1);
-    for (int64_t p = from; p + 1 < end && !stopped(); p += kPiece) {
-        const size_t n = size_t(std::min(kPiece, end - 1 - p));
-        src.readAt(p, buf.data(), n + 1);
-        // Scan data is all but free of 0xFF bytes: only those are looked at.
-        const uint8_t* const first = buf.data();
-        for (const uint8_t* q = first; (q = static_cast<const uint8_t*>(std::memchr(q, 0xFF, n - size_t(q - first))));
-             ++q) {
-            if (q[1] != 0xC4)
-                continue;
-            const int64_t at = p + (q - first);
-            if (wholeTableAt(at))
-                return at;
-        }
-    }
-    return -1;
-}
-
-// Where header segments start again after a sequential scan that began at `from`, before
-// `end`: a start of image, an application segment or a frame header whose length lands on
-// the next marker. A file written twice, or whose header a card wrote again and again,
-// holds them where its end of image should be; none stands inside one picture's data,
-// where a damaged byte makes such a pair with a length that leads nowhere. `end` when none.
-int64_t headerAgainAfterScan(ByteReader& src, int64_t from, int64_t end) {
-    auto opensHeader = [&](int64_t at) {
-        const uint8_t code = src.u8(at + 1);
-        auto markerAt = [&](int64_t q) { return src.u8(q) == 0xFF && DataEndIndex::endsData(src.u8(q + 1)); };
-        if (code == 0xD8)
-            return markerAt(at + 2);
-        const bool header = (code >= 0xE0 && code <= 0xEF) || code == 0xC0 || code == 0xC1 || code == 0xC2;
-        return header && src.u16be(at + 2) >= 2 && at + 2 + src.u16be(at + 2) + 1 < src.size() &&
-               markerAt(at + 2 + src.u16be(at + 2));
-    };
-    const DataEndIndex& known = gState.dataEnds;
-    if (from < end - 1 && known.covers(src, from, end - 1)) {
-        const auto listed = known.between(from, end - 1);
-        for (const int64_t* e = listed.first; e != listed.second && !stopped(); ++e)
-            if (opensHeader(*e))
-                return *e;
-        return end;
     }
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
@@ -250,10 +205,38 @@ int64_t headerAgainAfterScan(ByteReader& src, int64_t from, int64_t end) {
         const uint8_t* const first = buf.data();
         for (const uint8_t* q = first; (q = static_cast<const uint8_t*>(std::memchr(q, 0xFF, n - size_t(q - first))));
              ++q)
-            if (DataEndIndex::endsData(q[1]) && opensHeader(p + (q - first)))
+            if (DataEndIndex::endsData(q[1]) && wanted(p + (q - first)))
                 return p + (q - first);
     }
-    return end;
+    return -1;
+}
+
+// The next DHT segment that stands whole between `from` and `end`, followed by another
+// marker: a table the file defines again before a later scan. -1 when there is none.
+int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end) {
+    return firstDataEndWhere(src, from, end, [&](int64_t at) {
+        const int length = src.u16be(at + 2);
+        const int64_t next = at + 2 + length;
+        return src.u8(at + 1) == 0xC4 && length >= 19 && next + 1 < end && src.u8(next) == 0xFF;
+    });
+}
+
+// Where header segments start again after a sequential scan that began at `from`, before
+// `end`: a start of image, an application segment or a frame header whose length lands on
+// the next marker. A file written twice, or whose header a card wrote again and again,
+// holds them where its end of image should be; none stands inside one picture's data,
+// where a damaged byte makes such a pair with a length that leads nowhere. `end` when none.
+int64_t headerAgainAfterScan(ByteReader& src, int64_t from, int64_t end) {
+    auto markerAt = [&](int64_t q) { return src.u8(q) == 0xFF && DataEndIndex::endsData(src.u8(q + 1)); };
+    const int64_t at = firstDataEndWhere(src, from, end, [&](int64_t at) {
+        const uint8_t code = src.u8(at + 1);
+        if (code == 0xD8)
+            return markerAt(at + 2);
+        const bool header = (code >= 0xE0 && code <= 0xEF) || code == 0xC0 || code == 0xC1 || code == 0xC2;
+        const int64_t next = at + 2 + src.u16be(at + 2);
+        return header && next > at + 3 && next + 1 < src.size() && markerAt(next);
+    });
+    return at < 0 ? end : at;
 }
 
 // One rebuild of an image's segments into out: the state its segments share.

@@ -534,22 +534,6 @@ bool placedAfterLoss(const Scan& scan) {
 // gives (the DC of a block at either end of the range, or its strongest pattern).
 constexpr int kTransformRange = 1024;
 
-// Writes libjpeg's coefficient arrays of cinfo, with the header segments it kept, to outPath.
-// Called inside the caller's setjmp; compressing says that dinfo needs destroying.
-void writeCoefficients(jpeg_decompress_struct& cinfo, jvirt_barray_ptr* arrays, jpeg_compress_struct& dinfo,
-                       Destination& dst, OutputFile& out, bool& compressing) {
-    jpeg_create_compress(&dinfo);
-    compressing = true;
-    attachDestination(&dinfo, dst, out);
-    jpeg_copy_critical_parameters(&cinfo, &dinfo);
-    dinfo.optimize_coding = TRUE;
-    jpeg_write_coefficients(&dinfo, arrays);
-    writeKeptSegments(&cinfo, &dinfo);
-    jpeg_finish_compress(&dinfo);
-    jpeg_destroy_compress(&dinfo);
-    compressing = false;
-}
-
 }  // namespace
 
 int firstImplausibleRow(const QString& path, int64_t maxPixels) {
@@ -630,54 +614,11 @@ int firstImplausibleRow(const QString& path, int64_t maxPixels) {
     return answer(-1);
 }
 
-bool reencodeAsRead(const QString& path, const QString& outPath, int64_t maxPixels) {
-    ByteReader in;
-    if (!in.open(path, kReadPiece) || in.size() <= 0)
-        return false;
-    jpeg_decompress_struct cinfo;
-    jpeg_compress_struct dinfo;
-    ErrorManager err;
-    prepareErrors(err, path);
-    cinfo.err = &err.pub;
-    dinfo.err = &err.pub;
-    Source src;
-    Destination dst;
-    OutputFile out;
-    bool compressing = false;
-    // Every object the jump can pass over is made above this line.
-    if (setjmp(err.jump)) {
-        if (compressing)
-            jpeg_destroy_compress(&dinfo);
-        jpeg_destroy_decompress(&cinfo);
-        if (out.isOpen()) {
-            out.close();
-            QFile::remove(outPath);  // ours, and incomplete
-        }
-        return false;
-    }
-    jpeg_create_decompress(&cinfo);
-    capWholeFrameMemory(reinterpret_cast<j_common_ptr>(&cinfo), in.size());
-    attachSource(&cinfo, src, in);
-    keepHeaderSegments(&cinfo);
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, in.size())) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);
-    if (!arrays || !out.open(outPath)) {
-        jpeg_destroy_decompress(&cinfo);
-        return false;
-    }
-    writeCoefficients(cinfo, arrays, dinfo, dst, out, compressing);
-    jpeg_destroy_decompress(&cinfo);
-    if (!out.close()) {
-        QFile::remove(outPath);
-        return false;
-    }
-    return true;
-}
+namespace {
 
-Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {
+// The recovery, or with asRead the file as libjpeg reads it: both write libjpeg's
+// coefficient arrays, which the recovery fills in first.
+Outcome rewrite(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut, bool asRead) {
     Outcome outcome;
     ByteReader in;
     if (!in.open(path, kReadPiece) || in.size() <= 0)
@@ -715,26 +656,40 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, in.size()))
         return give_up();
     const ScanSelectors selectors = scanSelectorsOf(cinfo);
-    readScanData(in, src.position(), scan);
-    if (!scan.anythingAfterDamage(onlyCut))
-        return give_up();
+    if (!asRead) {
+        readScanData(in, src.position(), scan);
+        if (!scan.anythingAfterDamage(onlyCut))
+            return give_up();
+    }
     // libjpeg's own reading gives the coefficient arrays (and fills in missing tables).
     jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);
-    std::vector<int> realWidths, realHeights;
-    if (!arrays || !prepareComponents(cinfo, arrays, selectors, scan, realWidths, realHeights))
+    if (!arrays)
+        return give_up();
+    if (!asRead) {
+        std::vector<int> realWidths, realHeights;
+        if (!prepareComponents(cinfo, arrays, selectors, scan, realWidths, realHeights))
+            return give_up();
+        uint64_t budget = PhotoLimits::kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
+        const bool placed = cinfo.restart_interval > 0 ? scan.placeIntervals(int64_t(cinfo.restart_interval), budget)
+                                                       : scan.resync(budget);
+        // Worth a file only when something after the first lost MCU came back.
+        if (!placed || !placedAfterLoss(scan))
+            return give_up();
+        scan.placeBrightness();
+        outcome.lostRows = lostRows(scan, int(cinfo.image_height), cinfo.max_v_samp_factor, realWidths, realHeights);
+    }
+    if (!out.open(outPath))
         return give_up();
 
-    uint64_t budget = PhotoLimits::kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
-    const bool placed = cinfo.restart_interval > 0 ? scan.placeIntervals(int64_t(cinfo.restart_interval), budget)
-                                                   : scan.resync(budget);
-    // Worth a file only when something after the first lost MCU came back.
-    if (!placed || !placedAfterLoss(scan) || !out.open(outPath))
-        return give_up();
-
-    scan.placeBrightness();
-    outcome.lostRows = lostRows(scan, int(cinfo.image_height), cinfo.max_v_samp_factor, realWidths, realHeights);
-
-    writeCoefficients(cinfo, arrays, dinfo, dst, out, compressing);
+    jpeg_create_compress(&dinfo);
+    compressing = true;
+    attachDestination(&dinfo, dst, out);
+    jpeg_copy_critical_parameters(&cinfo, &dinfo);
+    dinfo.optimize_coding = TRUE;
+    jpeg_write_coefficients(&dinfo, arrays);
+    writeKeptSegments(&cinfo, &dinfo);
+    jpeg_finish_compress(&dinfo);
+    jpeg_destroy_compress(&dinfo);
     jpeg_destroy_decompress(&cinfo);
     if (!out.close()) {
         QFile::remove(outPath);
@@ -742,6 +697,16 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
     }
     outcome.written = true;
     return outcome;
+}
+
+}  // namespace
+
+Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {
+    return rewrite(path, outPath, maxPixels, onlyCut, false);
+}
+
+bool reencodeAsRead(const QString& path, const QString& outPath, int64_t maxPixels) {
+    return rewrite(path, outPath, maxPixels, false, true).written;
 }
 
 }  // namespace scanrecovery
