@@ -163,14 +163,12 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     const QString scratchFile = s.rebuiltFilePath;
     const QString recovered = scratchFile + QStringLiteral(".recovered");
     const QString rows = scratchFile + QStringLiteral(".rows");
-    const QString asRead = scratchFile + QStringLiteral(".asread");
     // The scratch copies go as soon as they are used: on a nearly full disk they would
     // otherwise take the room the thumbnails that follow need.
     auto dropScratch = [&] {
         QFile::remove(scratchFile);
         QFile::remove(recovered);
         QFile::remove(rows);
-        QFile::remove(asRead);
     };
     // Offered as a picture that did not load: Advance Repair takes the tables from a sample.
     auto offerForAdvanceRepair = [&] {
@@ -224,8 +222,13 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
             lost = std::max(1, check.frame.height - check.rowsBeforeDamage);
         }
     }
-    if (loads && s.rebuiltFilePath == scratchFile)
-        lost = std::max(lost, KeepTheBetterReading(dest, check, asRead, budget));
+    // Flipped bits that the code reads as other blocks show in no decode fault: the first
+    // block no encoder writes places them, and every row from there is counted lost.
+    if (loads && s.rebuiltFilePath == scratchFile) {
+        const int garbled = scanrecovery::firstImplausibleRow(scratchFile, budget);
+        if (garbled >= 0)
+            lost = std::max(lost, check.frame.height - garbled);
+    }
     // The rebuilt file itself becomes the output where it can (the work folders share a
     // file system): its bytes are written once.
     if (loads && !moveOver(s.rebuiltFilePath, dest)) {
@@ -249,32 +252,6 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     else
         s.rowsLost.remove(name);
     return loads;
-}
-
-int SaveFile::KeepTheBetterReading(const QString& dest, const scancheck::Result& check, const QString& asRead,
-                                   int64_t budget) {
-    GlobalState& s = gState;
-    const int height = check.frame.height;
-    const int garbled = scanrecovery::firstImplausibleRow(s.rebuiltFilePath, budget);
-    if (garbled < 0)
-        return 0;
-    // The rebuild mends what it can see (a stuffed byte or a marker in the scan), but the
-    // flips it cannot see then decode as noise where the file as it stands stopped at the
-    // fault and a viewer shows the rows above it carried on: the reading that holds no
-    // such blocks, or holds them later, is the better picture.
-    if (dest == s.mainOutputPath && mainFrame_ && *mainFrame_ == check.frame &&
-        scanrecovery::reencodeAsRead(mainSource_, asRead, budget) && scancheck::firstFrame(asRead) == check.frame) {
-        const int inputGarbled = scanrecovery::firstImplausibleRow(asRead, budget);
-        if (inputGarbled < 0 || inputGarbled > garbled) {
-            const scancheck::Result input = scancheck::decode(mainSource_, budget);
-            int damaged = input.warnings > 0 || input.rowsBeforeDamage < height ? input.rowsBeforeDamage : height;
-            if (inputGarbled >= 0)
-                damaged = std::min(damaged, inputGarbled);
-            s.rebuiltFilePath = asRead;
-            return std::max(1, height - damaged);
-        }
-    }
-    return height - garbled;
 }
 
 bool SaveFile::IsMainPicture(const QString& path) const {

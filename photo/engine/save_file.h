@@ -110,12 +110,6 @@ signals:
 
 private:
     bool StoreRebuilt(const QString& dest, const QString& name);
-    // For a rebuild kept as it decodes (check): where blocks no encoder writes show damage no
-    // decode fault placed, the rows lost from there (0 when none show). The main picture
-    // takes the file as it stands instead (re-encoded into asRead) where that reading
-    // holds fewer such blocks.
-    int KeepTheBetterReading(const QString& dest, const scancheck::Result& check, const QString& asRead,
-                             int64_t budget);
     // The rebuilt image at path shows the scanned file's own main picture: its frame is
     // the one the file's main scan was written with.
     bool IsMainPicture(const QString& path) const;

@@ -614,11 +614,7 @@ int firstImplausibleRow(const QString& path, int64_t maxPixels) {
     return answer(-1);
 }
 
-namespace {
-
-// The recovery, or with asRead the file as libjpeg reads it: both write libjpeg's
-// coefficient arrays, which the recovery fills in first.
-Outcome rewrite(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut, bool asRead) {
+Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {
     Outcome outcome;
     ByteReader in;
     if (!in.open(path, kReadPiece) || in.size() <= 0)
@@ -656,30 +652,24 @@ Outcome rewrite(const QString& path, const QString& outPath, int64_t maxPixels, 
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, in.size()))
         return give_up();
     const ScanSelectors selectors = scanSelectorsOf(cinfo);
-    if (!asRead) {
-        readScanData(in, src.position(), scan);
-        if (!scan.anythingAfterDamage(onlyCut))
-            return give_up();
-    }
+    readScanData(in, src.position(), scan);
+    if (!scan.anythingAfterDamage(onlyCut))
+        return give_up();
     // libjpeg's own reading gives the coefficient arrays (and fills in missing tables).
     jvirt_barray_ptr* arrays = jpeg_read_coefficients(&cinfo);
-    if (!arrays)
+    std::vector<int> realWidths, realHeights;
+    if (!arrays || !prepareComponents(cinfo, arrays, selectors, scan, realWidths, realHeights))
         return give_up();
-    if (!asRead) {
-        std::vector<int> realWidths, realHeights;
-        if (!prepareComponents(cinfo, arrays, selectors, scan, realWidths, realHeights))
-            return give_up();
-        uint64_t budget = PhotoLimits::kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
-        const bool placed = cinfo.restart_interval > 0 ? scan.placeIntervals(int64_t(cinfo.restart_interval), budget)
-                                                       : scan.resync(budget);
-        // Worth a file only when something after the first lost MCU came back.
-        if (!placed || !placedAfterLoss(scan))
-            return give_up();
-        scan.placeBrightness();
-        outcome.lostRows = lostRows(scan, int(cinfo.image_height), cinfo.max_v_samp_factor, realWidths, realHeights);
-    }
-    if (!out.open(outPath))
+
+    uint64_t budget = PhotoLimits::kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
+    const bool placed = cinfo.restart_interval > 0 ? scan.placeIntervals(int64_t(cinfo.restart_interval), budget)
+                                                   : scan.resync(budget);
+    // Worth a file only when something after the first lost MCU came back.
+    if (!placed || !placedAfterLoss(scan) || !out.open(outPath))
         return give_up();
+
+    scan.placeBrightness();
+    outcome.lostRows = lostRows(scan, int(cinfo.image_height), cinfo.max_v_samp_factor, realWidths, realHeights);
 
     jpeg_create_compress(&dinfo);
     compressing = true;
@@ -697,16 +687,6 @@ Outcome rewrite(const QString& path, const QString& outPath, int64_t maxPixels, 
     }
     outcome.written = true;
     return outcome;
-}
-
-}  // namespace
-
-Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {
-    return rewrite(path, outPath, maxPixels, onlyCut, false);
-}
-
-bool reencodeAsRead(const QString& path, const QString& outPath, int64_t maxPixels) {
-    return rewrite(path, outPath, maxPixels, false, true).written;
 }
 
 }  // namespace scanrecovery

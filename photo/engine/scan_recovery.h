@@ -34,9 +34,4 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
 // (progressive, arithmetic-coded, split into scans per component, larger than maxPixels).
 int firstImplausibleRow(const QString& path, int64_t maxPixels);
 
-// The JPEG at path as libjpeg reads it, damage and all, re-encoded without loss from its
-// coefficients into outPath (its header segments kept): a picture that shows exactly what
-// a viewer shows of the file. False, and nothing written, when it cannot be read so.
-bool reencodeAsRead(const QString& path, const QString& outPath, int64_t maxPixels);
-
 }  // namespace scanrecovery

@@ -251,6 +251,15 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
     const auto flip16 = [](const QByteArray& f) { return flipBits(f, 16); };
     const auto hole8k = [](const QByteArray& f) { return zeroedMidScan(f, 8 * 1024); };
     const auto hole64k = [](const QByteArray& f) { return zeroedMidScan(f, 64 * 1024); };
+    // A stuffed zero past the scan's middle turned into a restart the frame never set: the
+    // rebuild takes the pair for one a transfer inserted and drops it, and the code after it
+    // reads as other blocks without a fault.
+    const auto restartForZero = [](const QByteArray& f) {
+        QByteArray d = f;
+        const int at = int(d.indexOf(QByteArray("\xFF\x00", 2), d.size() * 6 / 10));
+        d[at + 1] = char(0xD3);
+        return d;
+    };
     struct Case {
         const char* camera;
         const char* what;
@@ -266,6 +275,7 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
         {"panasonic-lumix-dmc-lc33", "8 KiB zeroed", hole8k},
         {"kodak-dx4900-zoom", "64 KiB zeroed", hole64k},
         {"olympus-c720uz", "16 bits flipped, restart markers", flip16},
+        {"sony-cybershot", "a stuffed zero turned into a restart", restartForZero},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.camera) + ", " + c.what);
