@@ -183,20 +183,16 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
     return true;
 }
 
-// The next DHT segment that stands whole between `from` and `end`, followed by another
-// marker: a table the file defines again before a later scan. -1 when there is none.
-// known: the scanner's notes of the file, or null.
-int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end, const DataEndIndex* known) {
-    auto wholeTableAt = [&](int64_t at) {
-        const int length = src.u16be(at + 2);
-        const int64_t next = at + 2 + length;
-        return length >= 19 && next + 1 < end && src.u8(next) == 0xFF;
-    };
-    // A table's marker pair ends data: the scanner's list has it where it covers the stretch.
+// The first marker pair that ends data between `from` and `end - 1` and for which
+// wanted(its position) holds; -1 when there is none. The scanner's notes of the file
+// (known, or null) have them where they cover the stretch; otherwise the file is read a
+// piece at a time and, scan data being all but free of 0xFF bytes, only those are looked at.
+template <typename Wanted>
+int64_t firstDataEndWhere(ByteReader& src, int64_t from, int64_t end, const DataEndIndex* known, Wanted wanted) {
     if (known && from < end - 1 && known->covers(src, from, end - 1)) {
         const auto listed = known->between(from, end - 1);
         for (const int64_t* e = listed.first; e != listed.second && !stopped(); ++e)
-            if (src.u8(*e + 1) == 0xC4 && wholeTableAt(*e))
+            if (wanted(*e))
                 return *e;
         return -1;
     }
@@ -205,18 +201,41 @@ int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end, const 
     for (int64_t p = from; p + 1 < end && !stopped(); p += kPiece) {
         const size_t n = size_t(std::min(kPiece, end - 1 - p));
         src.readAt(p, buf.data(), n + 1);
-        // Scan data is all but free of 0xFF bytes: only those are looked at.
         const uint8_t* const first = buf.data();
         for (const uint8_t* q = first; (q = static_cast<const uint8_t*>(std::memchr(q, 0xFF, n - size_t(q - first))));
-             ++q) {
-            if (q[1] != 0xC4)
-                continue;
-            const int64_t at = p + (q - first);
-            if (wholeTableAt(at))
-                return at;
-        }
+             ++q)
+            if (DataEndIndex::endsData(q[1]) && wanted(p + (q - first)))
+                return p + (q - first);
     }
     return -1;
+}
+
+// The next DHT segment that stands whole between `from` and `end`, followed by another
+// marker: a table the file defines again before a later scan. -1 when there is none.
+int64_t nextTableBetweenScans(ByteReader& src, int64_t from, int64_t end, const DataEndIndex* known) {
+    return firstDataEndWhere(src, from, end, known, [&](int64_t at) {
+        const int length = src.u16be(at + 2);
+        const int64_t next = at + 2 + length;
+        return src.u8(at + 1) == 0xC4 && length >= 19 && next + 1 < end && src.u8(next) == 0xFF;
+    });
+}
+
+// Where header segments start again after a sequential scan that began at `from`, before
+// `end`: a start of image, an application segment or a frame header whose length lands on
+// the next marker. A file written twice, or whose header a card wrote again and again,
+// holds them where its end of image should be; none stands inside one picture's data,
+// where a damaged byte makes such a pair with a length that leads nowhere. `end` when none.
+int64_t headerAgainAfterScan(ByteReader& src, int64_t from, int64_t end, const DataEndIndex* known) {
+    auto markerAt = [&](int64_t q) { return src.u8(q) == 0xFF && DataEndIndex::endsData(src.u8(q + 1)); };
+    const int64_t at = firstDataEndWhere(src, from, end, known, [&](int64_t at) {
+        const uint8_t code = src.u8(at + 1);
+        if (code == 0xD8)
+            return markerAt(at + 2);
+        const bool header = (code >= 0xE0 && code <= 0xEF) || code == 0xC0 || code == 0xC1 || code == 0xC2;
+        const int64_t next = at + 2 + src.u16be(at + 2);
+        return header && next > at + 3 && next + 1 < src.size() && markerAt(next);
+    });
+    return at < 0 ? end : at;
 }
 
 // One rebuild of an image's segments into out: the state its segments share.
@@ -350,9 +369,11 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     if (!src.open(sourcePath, 4096))
         return;
     const int64_t fs = gState.fileSize;
-    bool restartsExplained = false;
-    for (size_t i = first; i < list.size() && list[i].marker != SOS; ++i)
+    bool restartsExplained = false, progressive = false;
+    for (size_t i = first; i < list.size() && list[i].marker != SOS; ++i) {
         restartsExplained = restartsExplained || list[i].marker == DRI;
+        progressive = progressive || list[i].marker == SOF2;
+    }
     self.scanRanToEnd = false;
     self.guessedDc.clear();
     self.tableLostWhole = false;
@@ -378,6 +399,16 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
             L = ended ? list[i + 1].offset - node.offset : fs - node.offset;
             // The scanner closes a cut image with an end of image behind the file's end.
             self.scanRanToEnd = !ended || list[i + 1].offset > fs;
+            // A sequential picture's scan ends where its header starts again.
+            if (!progressive) {
+                const int64_t dataFrom = markerPos + 2 + node.length;
+                const int64_t header =
+                    headerAgainAfterScan(src, dataFrom, std::min(markerPos + L, src.size()), known);
+                if (header < markerPos + L) {
+                    L = header - markerPos;
+                    self.scanRanToEnd = false;
+                }
+            }
         }
         if (oneToThreeTables(node))
             gState.dqtSegmentLength = node.length;

@@ -270,7 +270,9 @@ private:
     // A frame or scan that follows the close of a picture with no start of image between
     // belongs to the picture that one was nested in: it was a thumbnail, never the photo.
     void nestedBefore() {
-        if (closedScan_ < 0 || soiSinceClose_)
+        // After the file's own picture closed, what follows is another picture (or its
+        // header written again), never the photo's thumbnail.
+        if (closedScan_ < 0 || soiSinceClose_ || closed_)
             return;
         if (bestScan == closedScan_) {
             best.reset();

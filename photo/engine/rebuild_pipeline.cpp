@@ -191,7 +191,9 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     // that length reads it as noise that still loads.
     if (huffmanGuessed && !cut && !check.clean() && !check.onlyCut && !(scanRanToEnd && check.cleanToEnd))
         return offerForAdvanceRepair();
-    bool loads = cut || check.clean();
+    // A zeroed stretch that decodes without a warning is damage all the same.
+    const bool holeReadPast = !cut && check.clean() && check.rowsBeforeDamage < check.frame.height;
+    bool loads = cut || (check.clean() && !holeReadPast);
     int lost = cut ? std::max(0, cut->height - cut->kept) : 0;
     if (cut) {
         s.rebuiltFilePath = rows;
@@ -219,6 +221,13 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
             loads = imagecheck::loadsForItsSize(scratchFile);
             lost = std::max(1, check.frame.height - check.rowsBeforeDamage);
         }
+    }
+    // Flipped bits that the code reads as other blocks show in no decode fault: the first
+    // block no encoder writes places them, and every row from there is counted lost.
+    if (loads && s.rebuiltFilePath == scratchFile) {
+        const int garbled = scanrecovery::firstImplausibleRow(scratchFile, budget);
+        if (garbled >= 0)
+            lost = std::max(lost, check.frame.height - garbled);
     }
     // The rebuilt file itself becomes the output where it can (the work folders share a
     // file system): its bytes are written once.
@@ -332,7 +341,12 @@ int SaveFile::RepairImageAndThumbnails() {
                     if (!name.isEmpty() && writeRebuilt(scratch + name, [&](OutputFile& out) {
                             WriteRebuiltJpeg(out, slot);
                         })) {
-                        if (!mainStored && IsMainPicture(s.rebuiltFilePath)) {
+                        const bool main = IsMainPicture(s.rebuiltFilePath);
+                        if (main && mainStored) {
+                            // The photo once more (a start of image before its header that
+                            // made it look nested): it is listed under its own name only.
+                            QFile::remove(s.rebuiltFilePath);
+                        } else if (main) {
                             // The file's own picture, taken for an embedded one where its
                             // header was lost: it is the main output after all.
                             --s.outputImageCount;
@@ -415,7 +429,14 @@ int SaveFile::RepairImageAndThumbnailsAlt() {
                 engine.RescanSegmentsAlt(s.tempImagePath, s.currentFile, 0);
                 s.currentFile.close();
                 if (writeRebuilt(scratch + thumb1Name, [this](OutputFile& out) { WriteRebuiltJpegAlt(out); })) {
-                    if (!mainStored && IsMainPicture(s.rebuiltFilePath)) {
+                    const bool main = IsMainPicture(s.rebuiltFilePath);
+                    if (main && mainStored) {
+                        // The photo once more (a start of image before its header that made
+                        // it look nested): listed under its own name only, and the
+                        // thumbnails keep their numbers.
+                        QFile::remove(s.rebuiltFilePath);
+                        --k;
+                    } else if (main) {
                         // The file's own picture, found among the nested ones: it is the
                         // main output, and the thumbnails keep their numbers.
                         mainStored = StoreRebuilt(s.mainOutputPath, outputName);

@@ -131,7 +131,7 @@ Result decode(const QString& path, int64_t maxPixels) {
     result.cleanToEnd = err.endBeforeAnyFault;
     const JDIMENSION rowPixels = JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE);
     if (err.warnings == 0)
-        result.rowsBeforeDamage = int(cinfo.image_height);
+        result.rowsBeforeDamage = int(std::min<JDIMENSION>(cinfo.image_height, holeRow * rowPixels));
     else if (!cinfo.progressive_mode)
         result.rowsBeforeDamage = int(std::min<JDIMENSION>(
             cinfo.image_height, std::min(err.firstWarningRow, holeRow) * rowPixels));

@@ -35,7 +35,7 @@ struct Result {
     bool decoded = false;  // libjpeg read the header and the scan to its end without an error
     int warnings = 0;      // corrupt-data warnings on the way
     // Rows of a sequential scan that decoded before its first warning or a zeroed stretch
-    // of its data, which decodes without one (all of them when there was no warning; 0 for
+    // of its data, which decodes without one (all of them when there was neither; 0 for
     // a progressive scan that warned).
     int rowsBeforeDamage = 0;
     // It decoded, and nothing was wrong before the file ended inside its data: it was

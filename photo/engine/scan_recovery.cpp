@@ -28,6 +28,7 @@ constexpr size_t kKeptZeros = 1024;
 // kReservedData bytes of it is made at once.
 constexpr int64_t kDataPiece = 4 * 1024;
 constexpr int64_t kReservedData = int64_t(256) << 20;
+constexpr size_t kScanWindow = 256 * 1024;
 
 using huffcode::kMaxDc;
 using huffcode::kMinDc;
@@ -529,7 +530,89 @@ bool placedAfterLoss(const Scan& scan) {
     return firstLost >= 0 && lastKnown > firstLost;
 }
 
+// The largest coefficient, times its table value, that the transform of 8-bit samples
+// gives (the DC of a block at either end of the range, or its strongest pattern).
+constexpr int kTransformRange = 1024;
+
 }  // namespace
+
+int firstImplausibleRow(const QString& path, int64_t maxPixels) {
+    ByteReader in;
+    // The data is read once, a piece at a time: a wide window fetches little of it twice.
+    if (!in.open(path, kScanWindow) || in.size() <= 0)
+        return -1;
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    prepareErrors(err, path);
+    cinfo.err = &err.pub;
+    Source src;
+    Scan scan;
+    struct Part {
+        huffcode::Table dc, ac;
+        int h = 1, v = 1;
+        std::array<uint16_t, 64> quant{};
+    };
+    std::vector<Part> parts;
+    // Every object the jump can pass over is made above this line.
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return -1;
+    }
+    jpeg_create_decompress(&cinfo);
+    attachSource(&cinfo, src, in);
+    auto answer = [&](int row) {
+        jpeg_destroy_decompress(&cinfo);
+        return row;
+    };
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, in.size()))
+        return answer(-1);
+    for (int i = 0; i < cinfo.comps_in_scan; ++i) {
+        const jpeg_component_info& c = *cinfo.cur_comp_info[i];
+        Part part;
+        const JQUANT_TBL* q = c.quant_tbl_no >= 0 && c.quant_tbl_no < NUM_QUANT_TBLS ? cinfo.quant_tbl_ptrs[c.quant_tbl_no] : nullptr;
+        if (!q || !huffcode::build(part.dc, cinfo.dc_huff_tbl_ptrs, c.dc_tbl_no) ||
+            !huffcode::build(part.ac, cinfo.ac_huff_tbl_ptrs, c.ac_tbl_no))
+            return answer(-1);
+        std::copy_n(q->quantval, 64, part.quant.begin());
+        part.h = cinfo.comps_in_scan > 1 ? c.h_samp_factor : 1;
+        part.v = cinfo.comps_in_scan > 1 ? c.v_samp_factor : 1;
+        parts.push_back(part);
+    }
+    const bool interleaved = cinfo.comps_in_scan > 1;
+    const JDIMENSION mcuWidth = JDIMENSION(interleaved ? 8 * cinfo.max_h_samp_factor : 8);
+    const JDIMENSION mcuHeight = JDIMENSION(interleaved ? 8 * cinfo.max_v_samp_factor : 8);
+    const int64_t across = int64_t((cinfo.image_width + mcuWidth - 1) / mcuWidth);
+    const int64_t mcus = across * int64_t((cinfo.image_height + mcuHeight - 1) / mcuHeight);
+    const int64_t interval = cinfo.restart_interval > 0 ? cinfo.restart_interval : mcus;
+    readScanData(in, src.position(), scan);
+    // Each restart interval from its own marker; where the markers run out, the data
+    // is read on as it stands.
+    std::array<JCOEF, 64> block{};
+    BitReader bits{scan.data.data(), scan.data.size(), 0, uint64_t(scan.data.size()) * 8};
+    std::array<int, 4> pred{};
+    for (int64_t m = 0; m < mcus; ++m) {
+        if (m > 0 && m % interval == 0) {
+            const size_t k = size_t(m / interval - 1);
+            if (k >= scan.markers.size())
+                break;  // fewer intervals than the frame: the decode's warnings speak for them
+            bits.pos = uint64_t(scan.markers[k].at) * 8;
+            pred = {};
+        }
+        const int row = int(std::min<int64_t>(m / across * int64_t(mcuHeight), int64_t(cinfo.image_height) - 1));
+        for (size_t c = 0; c < parts.size(); ++c)
+            for (int b = 0; b < parts[c].h * parts[c].v; ++b) {
+                if (!huffcode::readBlock(bits, parts[c].dc, parts[c].ac, pred[c], block.data())) {
+                    if (bits.overran())
+                        return answer(-1);  // the data ended: a cut, which the decode sees
+                    return answer(row);
+                }
+                for (size_t k = 0; k < 64; ++k)
+                    if (std::abs(int(block[k]) * int(parts[c].quant[k])) > kTransformRange + int(parts[c].quant[k]))
+                        return answer(row);
+            }
+    }
+    return answer(-1);
+}
 
 Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {
     Outcome outcome;

@@ -25,4 +25,13 @@ struct Outcome {
 // loss and the answer comes before anything is decoded.
 Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut = false);
 
+// Bits flipped in a scan without restart markers often decode without a single warning:
+// the code falls back into step, and every block after the flip is off by what the flip
+// did to the brightness it carries on. What no encoder of 8-bit samples writes shows where
+// such damage already holds: a coefficient beyond the transform's range, or a block whose
+// code runs past its 64 coefficients. The first pixel row of the sequential Huffman-coded
+// JPEG at path with such a block, or -1 when it holds none or cannot be read here
+// (progressive, arithmetic-coded, split into scans per component, larger than maxPixels).
+int firstImplausibleRow(const QString& path, int64_t maxPixels);
+
 }  // namespace scanrecovery

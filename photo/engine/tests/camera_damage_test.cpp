@@ -469,9 +469,10 @@ TEST_F(CameraDamage, ErasedFlashInTheScanIsOneRun) {
 }
 
 // Counted, not timed: a whole photo's bytes are fetched by its two walks (the count of its
-// pictures and the segment walk), its copy into the rebuild and the rebuild's decode, not
-// again by each step after the scanner (the main frame's search, the rebuild's look at
-// what its scan holds, a copy of the rebuild into place).
+// pictures and the segment walk), its copy into the rebuild, the rebuild's decode and the
+// look at its blocks for damage that decodes without a fault, not again by each step after
+// the scanner (the main frame's search, the rebuild's look at what its scan holds, a copy
+// of the rebuild into place).
 TEST_F(CameraDamage, AWholePhotoIsReadAFewTimesInAll) {
     for (const char* name : {"canon-eos-1000d", "nikon-d70", "olympus-c720uz"}) {
         SCOPED_TRACE(name);
@@ -483,7 +484,7 @@ TEST_F(CameraDamage, AWholePhotoIsReadAFewTimesInAll) {
         const uint64_t fetched = ByteReader::bytesFetchedByAll() - before;
         ASSERT_FALSE(gState.repairedFiles.isEmpty());
         EXPECT_EQ(gState.repairedFiles.first(), "/" + QString(name) + ".jpg");
-        EXPECT_LE(fetched, 6 * uint64_t(clean.size()));
+        EXPECT_LE(fetched, 7 * uint64_t(clean.size()));
         QFile::remove(path);
     }
 }

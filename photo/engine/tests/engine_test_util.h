@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -36,6 +37,17 @@ inline double psnr(const QImage& a, const QImage& b, bool topRows = false) {
         return 0;
     return psnrOfRows(a.height(), size_t(a.width()) * 3, [&](int64_t y) { return a.constScanLine(int(y)); },
                       [&](int64_t y) { return b.constScanLine(int(y)); });
+}
+
+// `count` bits flipped from the scan's middle on (past the file's first half at least), as a
+// card's failing cells flip them: spread over the rest of the file by a fixed stride.
+inline QByteArray flipBits(QByteArray b, int count) {
+    const int from = std::max(int(b.indexOf("\xFF\xDA")), int(b.size() / 2)), span = int(b.size()) - from - 64;
+    for (int i = 0; i < count; ++i) {
+        const int at = from + int(uint32_t(i) * 2654435761u % uint32_t(span));
+        b[at] = char(uint8_t(b[at]) ^ (1 << (i % 8)));
+    }
+    return b;
 }
 
 inline void resetEngine() {

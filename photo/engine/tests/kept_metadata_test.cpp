@@ -110,16 +110,6 @@ QByteArray adobeBehindExif(const QByteArray& jpeg) {
     return head + adobe + rest + jpeg.mid(p);
 }
 
-int scanStart(const QByteArray& jpeg) { return jpeg.indexOf("\xFF\xDA"); }
-
-QByteArray flipBits(QByteArray b, int count) {
-    const int from = std::max(scanStart(b), b.size() / 2), span = b.size() - from - 64;
-    for (int i = 0; i < count; ++i) {
-        const int at = from + int(uint32_t(i) * 2654435761u % uint32_t(span));
-        b[at] = char(uint8_t(b[at]) ^ (1 << (i % 8)));
-    }
-    return b;
-}
 
 // The values exiftool shows for the tags, "-" for one the file lacks.
 QStringList tags(const QString& path, const QStringList& names) {

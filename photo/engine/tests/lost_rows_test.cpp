@@ -224,3 +224,82 @@ TEST_F(LostRows, NoFloorOfTheGradeRefusesAPhotoWithItsOwnTables) {
 }
 
 }  // namespace
+
+namespace {
+
+// What djpeg shows of a file, as a viewer shows it.
+QImage djpegShows(const QString& path) {
+    const QString ppm = scratch() + "/shown.ppm";
+    QFile::remove(ppm);
+    testsupport::runTool("djpeg", {"-pnm", "-outfile", ppm, path}, 120 * 1000);
+    return QImage(ppm).convertToFormat(QImage::Format_RGB888);
+}
+
+// A stretch in the middle of the scan zeroed, as a dead sector or a lost transfer block.
+QByteArray zeroedMidScan(const QByteArray& f, int span) {
+    const int scan = int(f.indexOf("\xFF\xDA"));
+    return QByteArray(f).replace(scan + (f.size() - scan) / 2, span, QByteArray(span, '\0'));
+}
+
+// Camera photos damaged as cards and transfers damage them: the listed photo never decodes
+// worse than djpeg decodes the damaged file itself, and where the damage decodes without a
+// single warning (flipped bits the code reads as other blocks, zeros it reads as blocks) its
+// mark still counts the rows from the damage down. Undamaged, each comes back whole and
+// unmarked.
+TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
+    const auto none = [](const QByteArray& f) { return f; };
+    const auto flip16 = [](const QByteArray& f) { return flipBits(f, 16); };
+    const auto hole8k = [](const QByteArray& f) { return zeroedMidScan(f, 8 * 1024); };
+    const auto hole64k = [](const QByteArray& f) { return zeroedMidScan(f, 64 * 1024); };
+    // A stuffed zero past the scan's middle turned into a restart the frame never set: the
+    // rebuild takes the pair for one a transfer inserted and drops it, and the code after it
+    // reads as other blocks without a fault.
+    const auto restartForZero = [](const QByteArray& f) {
+        QByteArray d = f;
+        const int at = int(d.indexOf(QByteArray("\xFF\x00", 2), d.size() * 6 / 10));
+        d[at + 1] = char(0xD3);
+        return d;
+    };
+    struct Case {
+        const char* camera;
+        const char* what;
+        std::function<QByteArray(const QByteArray&)> damage;
+    };
+    const Case cases[] = {
+        {"fujifilm-dx-10", "undamaged", none},
+        {"panasonic-lumix-dmc-lc33", "undamaged", none},
+        // Flips that decode without a warning: listed whole before.
+        {"fujifilm-dx-10", "16 bits flipped", flip16},
+        {"nikon-coolpix-e900-2", "16 bits flipped", flip16},
+        // 8 KiB of zeros the code reads as blocks, without a warning: listed whole before.
+        {"panasonic-lumix-dmc-lc33", "8 KiB zeroed", hole8k},
+        {"kodak-dx4900-zoom", "64 KiB zeroed", hole64k},
+        {"olympus-c720uz", "16 bits flipped, restart markers", flip16},
+        {"sony-cybershot", "a stuffed zero turned into a restart", restartForZero},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.camera) + ", " + c.what);
+        SetUp();
+        const QString original = testsupport::fixture("camera-jpeg/" + QString(c.camera) + ".jpg");
+        const QByteArray clean = readAll(original);
+        ASSERT_FALSE(clean.isEmpty()) << "missing " << original.toStdString();
+        const QImage wanted = djpegShows(original);
+        const QString damaged = writeTemp(c.damage(clean), "camera.jpg");
+        const double itself = enginetest::psnr(djpegShows(damaged), wanted);
+        repair(damaged);
+        ASSERT_TRUE(gState.repairedFiles.contains("/camera.jpg"));
+        const double listed = enginetest::psnr(djpegShows(outputPath("/camera.jpg")), wanted);
+        const int lost = gState.rowsLost.value("/camera.jpg");
+        std::cout << "[ own      ] " << c.camera << ", " << c.what << ": damaged file " << itself << " dB, listed "
+                  << listed << " dB, " << lost << " rows lost\n";
+        EXPECT_GE(listed, itself - 0.05);
+        if (c.damage(clean) == clean) {
+            EXPECT_EQ(lost, 0);
+            EXPECT_EQ(listed, 99.0);
+        } else {
+            EXPECT_GT(lost, 0);
+        }
+    }
+}
+
+}  // namespace

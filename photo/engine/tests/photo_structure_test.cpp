@@ -257,8 +257,10 @@ TEST_F(PhotoStructure, WhatNoImageExplainsIsNotTakenIntoThePhoto) {
 }
 
 // Each embedded picture is listed once: a header written again and again after the scan
-// (its EXIF thumbnail with it) gives one thumbnail, and a multi-picture file lists its
-// photo under its own name only, never again as an embedded picture.
+// or its end (its EXIF thumbnail with it) gives one thumbnail, and the photo comes back
+// under its own name, closed by its end of image and decoding without a warning; a
+// multi-picture file lists its photo under its own name only, never again as an embedded
+// picture, and its second picture as one.
 TEST_F(PhotoStructure, EachEmbeddedPictureIsListedOnce) {
     const QByteArray main = readAll(testsupport::media("exif_thumb.jpg"));
     const int scan = main.lastIndexOf(QByteArray("\xFF\xDA", 2));
@@ -266,6 +268,20 @@ TEST_F(PhotoStructure, EachEmbeddedPictureIsListedOnce) {
     QByteArray repeated = main;
     for (int k = 0; k < 230; ++k)
         repeated += main.mid(2, scan - 2);
+    // A camera's photo (its maker data holds a start of image right before its tables),
+    // its header segments written 230 times after its end of image, or where it should be.
+    const QByteArray camera = readAll(testsupport::fixture("camera-jpeg/canon-digital-ixus.jpg"));
+    ASSERT_FALSE(camera.isEmpty()) << "missing camera-jpeg/canon-digital-ixus.jpg";
+    const int cameraScan = camera.lastIndexOf(QByteArray("\xFF\xDA", 2));
+    QByteArray afterEnd = camera, afterScan = camera.left(camera.size() - 2);
+    for (int k = 0; k < 230; ++k) {
+        afterEnd += camera.mid(2, cameraScan - 2);
+        afterScan += camera.mid(2, cameraScan - 2);
+    }
+    // A gain map as phones write one: the photo's own picture, grey and at a quarter size.
+    const QString grey = scratch() + "/gain-map.pgm", gainMap = scratch() + "/gain-map.jpg";
+    tool("djpeg", {"-grayscale", "-scale", "1/4", "-outfile", grey, testsupport::fixture("camera-jpeg/canon-digital-ixus.jpg")});
+    tool("cjpeg", {"-quality", "85", "-outfile", gainMap, grey});
     const QByteArray second = readAll(testsupport::media("baseline.jpg"));
     struct Case {
         const char* name;
@@ -274,7 +290,10 @@ TEST_F(PhotoStructure, EachEmbeddedPictureIsListedOnce) {
     };
     const Case cases[] = {
         {"repeated-headers", repeated, 1},
+        {"camera-repeated-after-end", afterEnd, 1},
+        {"camera-repeated-after-scan", afterScan, 1},
         {"multi-picture", testsupport::withSecondPicture(main, second), 1},
+        {"camera-gain-map", testsupport::withSecondPicture(camera, readAll(gainMap)), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,9 +305,18 @@ TEST_F(PhotoStructure, EachEmbeddedPictureIsListedOnce) {
         EXPECT_EQ(thumbnails, c.thumbnails);
         EXPECT_EQ(int(workFiles().size()), int(gState.repairedFiles.size())) << "an output that is not listed";
         const QString photo = work + "/" + c.name + ".jpg";
+        const bool listed = gState.repairedFiles.contains(QString("/") + c.name + ".jpg");
+        EXPECT_TRUE(listed);
+        if (!listed)
+            continue;
+        EXPECT_TRUE(readAll(photo).endsWith("\xFF\xD9"));
+        const testsupport::ToolResult decoded = testsupport::runTool("djpeg", {"-outfile", "/dev/null", photo}, 60 * 1000);
+        EXPECT_EQ(decoded.exitCode, 0);
+        EXPECT_EQ(decoded.err, QString());
+        // The photo again, whatever header it was written with, is no embedded picture.
         for (const QString& name : gState.repairedFiles)
-            if (name.contains("_[T") && QFileInfo(photo).isFile()) {
-                EXPECT_NE(readAll(outputPath(name)), readAll(photo)) << name.toStdString();
+            if (name.contains("_[T")) {
+                EXPECT_NE(shown(outputPath(name)), shown(photo)) << name.toStdString();
             }
     }
 }
