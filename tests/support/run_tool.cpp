@@ -21,6 +21,20 @@ namespace testsupport {
 
 namespace {
 
+// What identifies a file's present contents: a file written again after a probe has a
+// later change time, so its values are read anew.
+QString fileState(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral("%1:%2:%3:%4.%5")
+        .arg(st.st_dev)
+        .arg(st.st_ino)
+        .arg(st.st_size)
+        .arg(st.st_ctim.tv_sec)
+        .arg(st.st_ctim.tv_nsec);
+}
+
 bool inFolder(const QString& path, const QString& folder) {
     return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
 }
@@ -121,16 +135,11 @@ QString memoryKey(const QString& program, const QStringList& args) {
         key += QChar(0x1F) + a;
         if (!a.startsWith(QLatin1Char('/')))
             continue;
-        // A file yet to be written, or a device, has no identity that says it is unchanged.
-        struct stat st {};
-        if (::stat(QFile::encodeName(a).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        // A file yet to be written, or a device, has no state that says it is unchanged.
+        const QString state = fileState(a);
+        if (state.isEmpty())
             return {};
-        key += QStringLiteral("\x1F%1:%2:%3:%4.%5")
-                   .arg(st.st_dev)
-                   .arg(st.st_ino)
-                   .arg(st.st_size)
-                   .arg(st.st_ctim.tv_sec)
-                   .arg(st.st_ctim.tv_nsec);
+        key += QChar(0x1F) + state;
         anyFile = true;
     }
     return anyFile ? key : QString();
@@ -207,20 +216,6 @@ Decoded decodeStream(const QString& path, const QString& kind) {
             break;
         }
     return d;
-}
-
-// What identifies a file's present contents: a file written again after a probe has a
-// later change time, so its values are read anew.
-static QString fileState(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return QString();
-    return QStringLiteral("%1:%2:%3:%4.%5")
-        .arg(st.st_dev)
-        .arg(st.st_ino)
-        .arg(st.st_size)
-        .arg(st.st_ctim.tv_sec)
-        .arg(st.st_ctim.tv_nsec);
 }
 
 static QString firstLine(const QString& text) {
