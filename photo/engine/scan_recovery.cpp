@@ -513,10 +513,14 @@ bool prepareComponents(jpeg_decompress_struct& cinfo, jvirt_barray_ptr* arrays, 
     return scan.mcuCount > 0;
 }
 
-// Whether something after the first lost MCU came back, in scan order: a cut scan has
-// nothing after its loss, and has its own rebuild.
+// Whether enough after the first lost MCU came back, in scan order, to be worth a picture of
+// its own: a cut scan has nothing after its loss, and has its own rebuild. Where less than a
+// fifth of what follows came back, the brightness carried down from the blocks above fills
+// nearly all of it, streaks that show less of the photo than the file's own reading does
+// (on the camera files, those that came back below that share were the only ones worse
+// than that reading; the next fewest came back a quarter, and were better).
 bool placedAfterLoss(const Scan& scan) {
-    int64_t firstLost = -1, lastKnown = -1;
+    int64_t firstLost = -1, knownAfter = 0;
     for (int64_t m = 0; m < scan.mcuCount; ++m) {
         const int mx = int(m % scan.mcusAcross), my = int(m / scan.mcusAcross);
         const Component& c = scan.comps[0];
@@ -524,10 +528,10 @@ bool placedAfterLoss(const Scan& scan) {
         const bool known = c.state[size_t(y) * size_t(c.widthInBlocks) + size_t(x)] != kLost;
         if (!known && firstLost < 0)
             firstLost = m;
-        if (known)
-            lastKnown = m;
+        if (known && firstLost >= 0)
+            ++knownAfter;
     }
-    return firstLost >= 0 && lastKnown > firstLost;
+    return firstLost >= 0 && knownAfter > 0 && knownAfter * 5 >= scan.mcuCount - firstLost;
 }
 
 // The largest coefficient, times its table value, that the transform of 8-bit samples
@@ -643,7 +647,7 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
     uint64_t budget = PhotoLimits::kResyncBudgetFactor * uint64_t(scan.data.size()) * 8 + (1u << 20);
     const bool placed = cinfo.restart_interval > 0 ? scan.placeIntervals(int64_t(cinfo.restart_interval), budget)
                                                    : scan.resync(budget);
-    // Worth a file only when something after the first lost MCU came back.
+    // Worth a file only when enough after the first lost MCU came back.
     if (!placed || !placedAfterLoss(scan) || !job.startOutput(outPath))
         return Outcome();
 

@@ -19,7 +19,8 @@ struct Outcome {
 // damaged before its end and something after the damage can be placed. Nothing is
 // written when the scan decodes whole, when it only ends early (nothing after the
 // damage), when it is progressive, arithmetic-coded or split into scans per component,
-// when the frame is larger than maxPixels, or when nothing after the damage decodes.
+// when the frame is larger than maxPixels, or when less than a fifth of what follows the
+// damage decodes (the picture would be mostly brightness carried down, not the photo).
 // onlyCut says that a decode of the file found nothing wrong before its data ended: then,
 // unless a damaged span that decodes without a fault lies in the scan, nothing follows the
 // loss and the answer comes before anything is decoded.

@@ -274,6 +274,10 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
         // 8 KiB of zeros the code reads as blocks, without a warning: listed whole before.
         {"panasonic-lumix-dmc-lc33", "8 KiB zeroed", hole8k},
         {"kodak-dx4900-zoom", "64 KiB zeroed", hole64k},
+        // Zeros up to near the end: little after them comes back, and the file's own
+        // reading shows more than the brightness carried down over the rest would.
+        {"fujifilm-dx-10", "64 KiB zeroed", hole64k},
+        {"nikon-coolpix-e950", "64 KiB zeroed, restart markers", hole64k},
         {"olympus-c720uz", "16 bits flipped, restart markers", flip16},
         {"sony-cybershot", "a stuffed zero turned into a restart", restartForZero},
     };
