@@ -193,8 +193,8 @@ void attachDestination(j_compress_ptr cinfo, Destination& dst, OutputFile& out) 
     cinfo->dest = &dst.pub;
 }
 
-Job::Job(const QString& path) {
-    opened_ = in_.open(path, kReadPiece) && in_.size() > 0;
+Job::Job(const QString& path, size_t window) {
+    opened_ = in_.open(path, window) && in_.size() > 0;
     prepareErrors(err, path);
     cinfo.err = &err.pub;
     dinfo.err = &err.pub;

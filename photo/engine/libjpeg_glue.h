@@ -90,8 +90,9 @@ void attachDestination(j_compress_ptr cinfo, Destination& dst, OutputFile& out);
 // removed: it is ours, and incomplete.
 class Job {
 public:
-    // Opens path; errors are logged under its file name.
-    explicit Job(const QString& path);
+    // Opens path, read a window of `window` bytes at a time; errors are logged under its
+    // file name.
+    explicit Job(const QString& path, size_t window = kReadPiece);
     ~Job();
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;

@@ -541,15 +541,11 @@ constexpr int kTransformRange = 1024;
 }  // namespace
 
 int firstImplausibleRow(const QString& path, int64_t maxPixels) {
-    ByteReader in;
     // The data is read once, a piece at a time: a wide window fetches little of it twice.
-    if (!in.open(path, kScanWindow) || in.size() <= 0)
+    Job job(path, kScanWindow);
+    if (!job.opened())
         return -1;
-    jpeg_decompress_struct cinfo;
-    ErrorManager err;
-    prepareErrors(err, path);
-    cinfo.err = &err.pub;
-    Source src;
+    jpeg_decompress_struct& cinfo = job.cinfo;
     Scan scan;
     struct Part {
         huffcode::Table dc, ac;
@@ -558,25 +554,18 @@ int firstImplausibleRow(const QString& path, int64_t maxPixels) {
     };
     std::vector<Part> parts;
     // Every object the jump can pass over is made above this line.
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
+    if (setjmp(job.err.jump))
         return -1;
-    }
-    jpeg_create_decompress(&cinfo);
-    attachSource(&cinfo, src, in);
-    auto answer = [&](int row) {
-        jpeg_destroy_decompress(&cinfo);
-        return row;
-    };
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, in.size()))
-        return answer(-1);
+    job.start();
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, job.in().size()))
+        return -1;
     for (int i = 0; i < cinfo.comps_in_scan; ++i) {
         const jpeg_component_info& c = *cinfo.cur_comp_info[i];
         Part part;
         const JQUANT_TBL* q = c.quant_tbl_no >= 0 && c.quant_tbl_no < NUM_QUANT_TBLS ? cinfo.quant_tbl_ptrs[c.quant_tbl_no] : nullptr;
         if (!q || !huffcode::build(part.dc, cinfo.dc_huff_tbl_ptrs, c.dc_tbl_no) ||
             !huffcode::build(part.ac, cinfo.ac_huff_tbl_ptrs, c.ac_tbl_no))
-            return answer(-1);
+            return -1;
         std::copy_n(q->quantval, 64, part.quant.begin());
         part.h = cinfo.comps_in_scan > 1 ? c.h_samp_factor : 1;
         part.v = cinfo.comps_in_scan > 1 ? c.v_samp_factor : 1;
@@ -588,7 +577,7 @@ int firstImplausibleRow(const QString& path, int64_t maxPixels) {
     const int64_t across = int64_t((cinfo.image_width + mcuWidth - 1) / mcuWidth);
     const int64_t mcus = across * int64_t((cinfo.image_height + mcuHeight - 1) / mcuHeight);
     const int64_t interval = cinfo.restart_interval > 0 ? cinfo.restart_interval : mcus;
-    readScanData(in, src.position(), scan);
+    readScanData(job.in(), job.position(), scan);
     // Each restart interval from its own marker; where the markers run out, the data
     // is read on as it stands.
     std::array<JCOEF, 64> block{};
@@ -607,15 +596,15 @@ int firstImplausibleRow(const QString& path, int64_t maxPixels) {
             for (int b = 0; b < parts[c].h * parts[c].v; ++b) {
                 if (!huffcode::readBlock(bits, parts[c].dc, parts[c].ac, pred[c], block.data())) {
                     if (bits.overran())
-                        return answer(-1);  // the data ended: a cut, which the decode sees
-                    return answer(row);
+                        return -1;  // the data ended: a cut, which the decode sees
+                    return row;
                 }
                 for (size_t k = 0; k < 64; ++k)
                     if (std::abs(int(block[k]) * int(parts[c].quant[k])) > kTransformRange + int(parts[c].quant[k]))
-                        return answer(row);
+                        return row;
             }
     }
-    return answer(-1);
+    return -1;
 }
 
 Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {
