@@ -2,6 +2,7 @@
 #include "photo/state/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/engine/mpf_index.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,6 +72,10 @@ public:
                 ++flags_.soiCount;
                 if (flags_.soiCount == 1 && p == 0) {
                     record(p, headerAt(f_, p));
+                    // A multi-picture index stands among the segments that follow: it is
+                    // read while they are in the reader's view.
+                    if (kind_ == Walk::First)
+                        listed_ = mpfindex::laterPictureStarts(f_);
                     p = 2;
                     continue;
                 }
@@ -173,7 +178,7 @@ private:
                     e_.AppendStrayRun(gState.strayOffsetList, at - base, count);
                     const int64_t eoi = p + (r - w);
                     record(eoi, headerAt(f_, eoi));
-                    return fs;
+                    return listedPictureFrom(eoi + 2);
                 }
                 if (r[1] == 0xD8) {
                     // A start of image that a header follows: the scan ended there without
@@ -212,10 +217,21 @@ private:
         return p;
     }
 
+    // A picture a multi-picture index lists behind the file's own one is embedded in the
+    // file as a thumbnail is: the walk goes on there, and it is met as the second image.
+    // The file's size when the index lists none from `from` on.
+    int64_t listedPictureFrom(int64_t from) {
+        for (const int64_t at : listed_)
+            if (at >= from && f_.u16le(at) == SOI && isImageOpener(f_.u16le(at + 2)))
+                return at;
+        return gState.fileSize;
+    }
+
     jpg_repair& e_;
     ByteReader& f_;
     Walk kind_;
     WalkFlags flags_;
+    std::vector<int64_t> listed_;  // where a multi-picture index says its pictures start
 };
 
 void clearScanFlags(jpg_repair& e) {

@@ -3,6 +3,7 @@
 #include "photo/engine/scan_check.h"
 
 #include "photo/engine/libjpeg_glue.h"
+#include "photo/engine/mpf_index.h"
 #include "photo/state/global_state.h"
 #include "photo/state/jpeg_limits.h"
 
@@ -100,44 +101,11 @@ int64_t endOfScanData(ByteReader& in, int64_t from, const DataEndIndex* known) {
     return endOfData(in, from, DataEndIndex::endsData);
 }
 
-// Where the first picture that a multi-picture index (APP2 "MPF") lists after the file's
-// own one begins; the file's size when there is no readable index. The index stands among
-// the segments that lead the file, so only those are walked, by their lengths.
+// Where the first picture that a multi-picture index lists after the file's own one
+// begins; the file's size when there is no readable index.
 int64_t secondaryPicturesStart(ByteReader& in) {
-    const int64_t size = in.size();
-    int64_t first = size;
-    for (int64_t p = 2; p + 4 <= size && in.u8(p) == 0xFF;) {
-        const uint8_t code = in.u8(p + 1);
-        const int length = in.u16be(p + 2);
-        if (code < 0xE0 || code > 0xEF || length < 2)
-            break;
-        const int64_t end = p + 2 + length;
-        if (code == 0xE2 && length >= 16 && in.u32be(p + 4) == 0x4D504600u) {
-            // A TIFF structure whose offsets count from its byte-order mark.
-            const int64_t base = p + 8;
-            const bool little = in.u16be(base) == 0x4949;
-            auto u16 = [&](int64_t q) { return q + 2 <= end ? (little ? in.u16le(q) : in.u16be(q)) : 0; };
-            auto u32 = [&](int64_t q) -> uint32_t { return q + 4 <= end ? (little ? in.u32le(q) : in.u32be(q)) : 0; };
-            const int64_t ifd = base + u32(base + 4);
-            const int entries = u16(ifd);
-            for (int i = 0; i < entries && ifd + 2 + 12 * (i + 1) <= end; ++i) {
-                const int64_t e = ifd + 2 + 12 * i;
-                if (u16(e) != 0xB002)
-                    continue;
-                const int64_t list = base + u32(e + 8);
-                const uint32_t count = u32(e + 4) / 16;
-                for (uint32_t k = 0; k < count && list + 16 * (k + 1) <= end; ++k) {
-                    const uint32_t offset = u32(list + 16 * k + 8);
-                    // The file's own picture is listed at offset 0.
-                    if (offset != 0 && base + int64_t(offset) < first && base + int64_t(offset) > end)
-                        first = base + int64_t(offset);
-                }
-            }
-            break;
-        }
-        p = end;
-    }
-    return first;
+    const std::vector<int64_t> starts = mpfindex::laterPictureStarts(in);
+    return starts.empty() ? in.size() : starts.front();
 }
 
 }  // namespace

@@ -256,13 +256,36 @@ TEST_F(PhotoStructure, WhatNoImageExplainsIsNotTakenIntoThePhoto) {
     }
 }
 
+// The first picture nested in a file after its start, from its start of image through
+// its first end of image: an EXIF thumbnail.
+QByteArray firstNestedPicture(const QByteArray& jpeg) {
+    const int from = jpeg.indexOf(QByteArray("\xFF\xD8", 2), 2);
+    const int to = jpeg.indexOf(QByteArray("\xFF\xD9", 2), from);
+    return from > 0 && to > from ? jpeg.mid(from, to + 2 - from) : QByteArray();
+}
+
+// A multi-picture file whose index gives the second picture's offset as `offset`.
+QByteArray withSecondPictureAt(const QByteArray& photo, const QByteArray& second, uint32_t offset) {
+    QByteArray file = testsupport::withSecondPicture(photo, second);
+    // The entry list follows the index's byte-order mark, its three entries and the next
+    // directory's offset; the second entry's offset is 8 bytes into it.
+    const int base = file.indexOf(QByteArray("MPF\0", 4)) + 4;
+    QByteArray field;
+    testsupport::put_u32_be(field, offset);
+    file.replace(base + 8 + 2 + 3 * 12 + 4 + 16 + 8, 4, field);
+    return file;
+}
+
 // Each embedded picture is listed once: a header written again and again after the scan
 // or its end (its EXIF thumbnail with it) gives one thumbnail, and the photo comes back
-// under its own name, closed by its end of image and decoding without a warning; a
-// multi-picture file lists its photo under its own name only, never again as an embedded
-// picture, and its second picture as one.
+// under its own name, closed by its end of image and decoding without a warning. A
+// multi-picture file, with or without an EXIF thumbnail, lists its photo under its own
+// name only, never again as an embedded picture, and each picture its index lists behind
+// the photo as one, after the thumbnail; an index entry that points past the file lists
+// nothing.
 TEST_F(PhotoStructure, EachEmbeddedPictureIsListedOnce) {
     const QByteArray main = readAll(testsupport::media("exif_thumb.jpg"));
+    const QByteArray thumb = firstNestedPicture(main);
     const int scan = main.lastIndexOf(QByteArray("\xFF\xDA", 2));
     ASSERT_GT(scan, 0);
     QByteArray repeated = main;
@@ -272,37 +295,48 @@ TEST_F(PhotoStructure, EachEmbeddedPictureIsListedOnce) {
     // its header segments written 230 times after its end of image, or where it should be.
     const QByteArray camera = readAll(testsupport::fixture("camera-jpeg/canon-digital-ixus.jpg"));
     ASSERT_FALSE(camera.isEmpty()) << "missing camera-jpeg/canon-digital-ixus.jpg";
+    const QByteArray cameraThumb = firstNestedPicture(camera);
     const int cameraScan = camera.lastIndexOf(QByteArray("\xFF\xDA", 2));
     QByteArray afterEnd = camera, afterScan = camera.left(camera.size() - 2);
     for (int k = 0; k < 230; ++k) {
         afterEnd += camera.mid(2, cameraScan - 2);
         afterScan += camera.mid(2, cameraScan - 2);
     }
-    // A gain map as phones write one: the photo's own picture, grey and at a quarter size.
-    const QString grey = scratch() + "/gain-map.pgm", gainMap = scratch() + "/gain-map.jpg";
+    // A gain map as phones write one: the photo's own picture, grey and at a quarter size,
+    // with an XMP segment of its own.
+    const QString grey = scratch() + "/gain-map.pgm", gainMapPath = scratch() + "/gain-map.jpg";
     tool("djpeg", {"-grayscale", "-scale", "1/4", "-outfile", grey, testsupport::fixture("camera-jpeg/canon-digital-ixus.jpg")});
-    tool("cjpeg", {"-quality", "85", "-outfile", gainMap, grey});
+    tool("cjpeg", {"-quality", "85", "-outfile", gainMapPath, grey});
+    tool("exiftool", {"-q", "-overwrite_original", "-XMP-dc:Description=gain map", gainMapPath});
+    const QByteArray gainMap = readAll(gainMapPath);
     const QByteArray second = readAll(testsupport::media("baseline.jpg"));
     struct Case {
         const char* name;
         QByteArray file;
-        int thumbnails;  // listed embedded pictures
+        QList<QByteArray> embedded;  // what _[T1], _[T2] ... show, in order
     };
     const Case cases[] = {
-        {"repeated-headers", repeated, 1},
-        {"camera-repeated-after-end", afterEnd, 1},
-        {"camera-repeated-after-scan", afterScan, 1},
-        {"multi-picture", testsupport::withSecondPicture(main, second), 1},
-        {"camera-gain-map", testsupport::withSecondPicture(camera, readAll(gainMap)), 2},
+        {"repeated-headers", repeated, {thumb}},
+        {"camera-repeated-after-end", afterEnd, {cameraThumb}},
+        {"camera-repeated-after-scan", afterScan, {cameraThumb}},
+        {"multi-picture", testsupport::withSecondPicture(main, second), {thumb, second}},
+        {"multi-picture-without-thumbnail", testsupport::withSecondPicture(second, gainMap), {gainMap}},
+        {"camera-gain-map", testsupport::withSecondPicture(camera, gainMap), {cameraThumb, gainMap}},
+        {"index-past-the-end", withSecondPictureAt(main, second, 0x7FFFFFF0u), {thumb}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         repair(writeTemp(c.file, QString(c.name) + ".jpg"));
-        int thumbnails = 0;
+        QStringList thumbnails;
         for (const QString& name : gState.repairedFiles)
-            thumbnails += name.contains("_[T") ? 1 : 0;
-        EXPECT_EQ(thumbnails, c.thumbnails);
+            if (name.contains("_[T"))
+                thumbnails << name;
+        EXPECT_EQ(thumbnails.size(), c.embedded.size()) << thumbnails.join(' ').toStdString();
+        for (int k = 0; k < std::min(thumbnails.size(), c.embedded.size()); ++k) {
+            EXPECT_EQ(thumbnails[k], QString("/%1_[T%2].jpg").arg(c.name).arg(k + 1));
+            EXPECT_EQ(psnr(shown(outputPath(thumbnails[k])), shown(c.embedded[k])), 99.0) << k;
+        }
         EXPECT_EQ(int(workFiles().size()), int(gState.repairedFiles.size())) << "an output that is not listed";
         const QString photo = work + "/" + c.name + ".jpg";
         const bool listed = gState.repairedFiles.contains(QString("/") + c.name + ".jpg");
@@ -314,10 +348,8 @@ TEST_F(PhotoStructure, EachEmbeddedPictureIsListedOnce) {
         EXPECT_EQ(decoded.exitCode, 0);
         EXPECT_EQ(decoded.err, QString());
         // The photo again, whatever header it was written with, is no embedded picture.
-        for (const QString& name : gState.repairedFiles)
-            if (name.contains("_[T")) {
-                EXPECT_NE(shown(outputPath(name)), shown(photo)) << name.toStdString();
-            }
+        for (const QString& name : thumbnails)
+            EXPECT_NE(shown(outputPath(name)), shown(photo)) << name.toStdString();
     }
 }
 
