@@ -521,6 +521,11 @@ void BrowseRepairDlg::InitResultsTree() {
     resultsTree->setColumnWidth(brimlow::kResResolution, ui::S(dutch ? 95 : 90, s));
     resultsTree->setFont(ui::uiFont(10));
     resultsTree->setStyleSheet(ui::pictureStyle(brimlow::treeStyleSheet(s)));
+    // The warning mark and the branch steps at the window's scale, as its texts are: a screen
+    // too small for its own step would otherwise keep them at the screen's size, and crowd
+    // the resolution out of the list.
+    resultsTree->setIconSize(QSize(ui::S(16, s), ui::S(16, s)));
+    resultsTree->setIndentation(ui::S(20, s));
 }
 
 void BrowseRepairDlg::checkStartLanguage() {

@@ -15,10 +15,13 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTreeWidgetItemIterator>
@@ -779,6 +782,32 @@ void expectReadableList(QTreeWidget* tree, int nameColumn, const std::vector<int
     }
 }
 
+// A file row of the results as a run leaves it, with its link, and open on its outputs'
+// rows when it has outputs (a photo's with its warning mark when rows were lost).
+QTreeWidgetItem* addResultRow(BrowseRepairDlg* w, const QString& name, RowStatus status,
+                              const QList<brimlow::OutputImage>& outputs = {}) {
+    auto* item = new QTreeWidgetItem(w->resultsTree, QStringList{name});
+    brimlow::setRowStatus(item, status);
+    item->setText(5, QString::number(10000 + w->rowButtons.size()));
+    item->setText(6, "1");
+    auto* b = new CustomButton(w->resultsTree);
+    b->ID = item->text(5).toUInt();
+    b->setFlat(true);
+    w->resultsTree->setItemWidget(item, 1, b);
+    w->rowButtons.append(b);
+    if (outputs.isEmpty())
+        return item;
+    for (const brimlow::OutputChild& c : brimlow::labelOutputs("JPG", outputs).children) {
+        auto* child = new QTreeWidgetItem(item, QStringList{c.name, c.kind, QString(), c.resolution});
+        brimlow::setRowStatus(child, c.status);
+        child->setCheckState(0, Qt::Checked);
+        if (!c.lostNote.isEmpty())
+            child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
+    }
+    item->setExpanded(true);
+    return item;
+}
+
 }  // namespace
 
 // Long names, sizes, dates, kinds and links of both lists can be read at each scale in
@@ -844,27 +873,11 @@ TEST(ListColumns, ResultsWordsShowWholeInEveryLanguageAndScale) {
                          {"IMG_20240817_181504.jpg", RowStatus::Stopped}};
             w->runWriteFailure = photoui::writeFailureReason("/media/card/DCIM/RepairedFiles");
             for (const auto& f : files) {
-                auto* item = new QTreeWidgetItem(w->resultsTree, QStringList{f.name});
-                brimlow::setRowStatus(item, f.status);
-                item->setText(5, QString::number(10000 + w->rowButtons.size()));
-                item->setText(6, "1");
-                auto* b = new CustomButton(w->resultsTree);
-                b->ID = item->text(5).toUInt();
-                b->setFlat(true);
-                w->resultsTree->setItemWidget(item, 1, b);
-                w->rowButtons.append(b);
-                if (f.status == RowStatus::Repaired) {
-                    const auto listing = brimlow::labelOutputs(
-                        "JPG", {{f.name, 3264, 2448, 40}, {"IMG_20240817_181502_[T1].jpg", 160, 120, 0}});
-                    for (const brimlow::OutputChild& c : listing.children) {
-                        auto* child = new QTreeWidgetItem(item, QStringList{c.name, c.kind, QString(), c.resolution});
-                        brimlow::setRowStatus(child, c.status);
-                        child->setCheckState(0, Qt::Checked);
-                        if (!c.lostNote.isEmpty())
-                            child->setIcon(1, brimlow::lostRowsMark(gState.uiScale));
-                    }
-                    item->setExpanded(true);
-                }
+                QTreeWidgetItem* item =
+                    f.status == RowStatus::Repaired
+                        ? addResultRow(w.get(), f.name, f.status,
+                                       {{f.name, 3264, 2448, 40}, {"IMG_20240817_181502_[T1].jpg", 160, 120, 0}})
+                        : addResultRow(w.get(), f.name, f.status);
                 if (QString(f.name) == "IMG_20240817_181505.jpg")
                     item->setToolTip(0, w->runWriteFailure);
                 w->ShowRowOutcome(item);
@@ -873,6 +886,66 @@ TEST(ListColumns, ResultsWordsShowWholeInEveryLanguageAndScale) {
                       BrowseRepairDlg::tr("Not written"));
             w->fitListColumns();
             ASSERT_EQ(row(w.get(), 0)->child(0)->text(1), BrowseRepairDlg::tr("Partly repaired"));
+            expectReadableList(w->resultsTree, 0, {1, 3});
+            QCoreApplication::removeTranslator(&catalogue);
+        }
+    }
+}
+
+// A 144-DPI screen too small for the window at its own scale gets it at a smaller step, while
+// the style still sizes check boxes, icons and branch steps for the screen: a dozen phone
+// photos, partly repaired at 4032x3024 with their thumbnails, among rows whose links show,
+// still show every column whole and in view. Qt takes the screen's DPI once, at start, so
+// the table runs in a copy of this test on a 144-DPI screen.
+TEST(ListColumns, ResultsFitAWindowDrawnForASmallerStepThanItsScreen) {
+    if (QGuiApplication::primaryScreen()->logicalDotsPerInchX() != 144) {
+        QProcess copy;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_FONT_DPI", "144");
+        copy.setProcessEnvironment(env);
+        copy.setProcessChannelMode(QProcess::MergedChannels);
+        copy.start(QCoreApplication::applicationFilePath(),
+                   {"--gtest_filter=ListColumns.ResultsFitAWindowDrawnForASmallerStepThanItsScreen"});
+        ASSERT_TRUE(copy.waitForFinished(5 * 60 * 1000)) << "the copy on a 144-DPI screen did not end";
+        const QString out = QString::fromLocal8Bit(copy.readAll());
+        EXPECT_EQ(copy.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+        return;
+    }
+    const struct {
+        QRect area;
+        float scale;
+    } screens[] = {{QRect(0, 0, 1366, 768), 1.25f}, {QRect(0, 40, 1366, 728), 1.0f}};
+    for (const auto& screen : screens) {
+        for (const ui::Lang lang : {ui::Lang::HI, ui::Lang::EN}) {
+            const QString code = ui::langCode(lang);
+            SCOPED_TRACE(code.toStdString() + " at " + std::to_string(screen.scale));
+            QTranslator catalogue;
+            if (lang != ui::Lang::EN) {
+                ASSERT_TRUE(catalogue.load(catalogueFile(code)));
+                QCoreApplication::installTranslator(&catalogue);
+            }
+            ui::ScopedDpiOverride onScreen(144);
+            ui::ScopedScreenAreaOverride area(screen.area);
+            ui::fitDpiToScreen(QSize(850, 600));  // as the program starts
+            ASSERT_FLOAT_EQ(ui::measureUiScale(), screen.scale);
+            auto w = makeWindow(lang, ui::screenDpi());
+            w->show();
+            w->form().frame->hide();
+            w->form().frame2->show();
+            for (int k = 0; k < 12; ++k) {
+                const QString name = QString("IMG_20231224_1530%1.jpg").arg(12 + k);
+                const RowStatus status = k % 4 == 1 ? RowStatus::Failed : k % 4 == 3 ? RowStatus::Stopped : RowStatus::Repaired;
+                QTreeWidgetItem* item =
+                    status == RowStatus::Repaired
+                        ? addResultRow(w.get(), name, status,
+                                       {{name, 4032, 3024, 40}, {QString(name).replace(".jpg", "_[T1].jpg"), 160, 120, 0}})
+                        : addResultRow(w.get(), name, status);
+                w->ShowRowOutcome(item);
+            }
+            w->fitListColumns();
+            ASSERT_EQ(row(w.get(), 0)->child(0)->text(1), BrowseRepairDlg::tr("Partly repaired"));
+            ASSERT_TRUE(w->resultsTree->verticalScrollBar()->isVisible()) << "a list longer than its height";
             expectReadableList(w->resultsTree, 0, {1, 3});
             QCoreApplication::removeTranslator(&catalogue);
         }
