@@ -669,6 +669,14 @@ bool readForWalk(const QString& path, int64_t maxPixels, ScanRead& r, const std:
     return true;
 }
 
+// Reads the JPEG at path and walks its scan once; false when it cannot be read here.
+bool walkFile(const QString& path, int64_t maxPixels, bool keepLevels, ScanRead& r, Walk& w) {
+    if (!readForWalk(path, maxPixels, r))
+        return false;
+    w = walkScan(r.code, r.scan.data, r.scan.markers, keepLevels);
+    return true;
+}
+
 // How far, on average per block, the brightness of the MCUs [from, from + the row's MCUs)
 // lies from that of the MCUs above them, over every component: a reading gone astray
 // carries its blocks off the row above. 0 where there is no row above to join.
@@ -685,9 +693,9 @@ double joinToAbove(const Walk& w, size_t comps, int64_t across, int64_t from) {
 
 int firstImplausibleRow(const QString& path, int64_t maxPixels) {
     ScanRead r;
-    if (!readForWalk(path, maxPixels, r))
+    Walk w;
+    if (!walkFile(path, maxPixels, false, r, w))
         return -1;
-    const Walk w = walkScan(r.code, r.scan.data, r.scan.markers, false);
     // A fault at the data's end is a cut, which the decode sees.
     return w.implausible < 0 || w.overran ? -1 : r.code.rowOf(w.implausible);
 }
@@ -895,9 +903,9 @@ int64_t firstAstrayMcu(const Walk& w, size_t comps, int64_t across) {
 
 int firstAstrayRow(const QString& path, int64_t maxPixels) {
     ScanRead r;
-    if (!readForWalk(path, maxPixels, r))
+    Walk w;
+    if (!walkFile(path, maxPixels, true, r, w))
         return -1;
-    const Walk w = walkScan(r.code, r.scan.data, r.scan.markers, true);
     // The code reads to the last block and the data ends with it, or it faults before the
     // data's end: a reading out of step ends neither way, it is placed elsewhere.
     if (w.fits || (w.implausible >= 0 && !w.overran))
