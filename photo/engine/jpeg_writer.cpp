@@ -71,6 +71,8 @@ struct ScanMarkers {
 // interval, and starts of image where they recur through the data. A transfer or a card
 // inserts them whole; dropping both bytes gives the scan back as it was written. A lone
 // start of image is a stuffed zero whose zero was damaged, and is mended as the others.
+// Where one damaged byte explains a pair as well as an insertion, the pair is noted as
+// doubtful and the rebuilt scan settles it on the reading its code decodes on under.
 bool insertedMarker(uint8_t code, const ScanMarkers& m) {
     return (code == 0xD8 && m.startsInserted) || (!m.restartsExplained && code >= 0xD0 && code <= 0xD7);
 }
@@ -110,29 +112,49 @@ ScanMarkers readScanMarkers(ByteReader& src, int64_t markerPos, int64_t length, 
     return m;
 }
 
+// A pair that one damaged byte explains as well as an insertion does: a restart that no
+// interval explains or a lone stray code, not one of a run of 0xFF bytes (fill, which
+// nothing decodes) nor a start of image recurring all through the data.
+bool doubtful(uint8_t code, uint8_t before, const ScanMarkers& m) {
+    return code != 0xFF && before != 0xFF && !(code == 0xD8 && m.startsInserted);
+}
+
 // Writes n bytes of buf, without the inserted marker pairs. skipFirst: the first byte is
 // the code of a pair whose 0xFF ended the last piece; it is set again for the next.
-bool writeWithoutInserted(OutputFile& out, const uint8_t* buf, size_t n, const ScanMarkers& markers, bool& skipFirst) {
-    size_t from = skipFirst ? 1 : 0;
+// mended: indexes in buf of the 0xFF of doubtful pairs mended into stuffed zeros; each of
+// them, and each doubtful pair dropped, goes to doubts at its place in out.
+bool writeWithoutInserted(OutputFile& out, const uint8_t* buf, size_t n, const ScanMarkers& markers, bool& skipFirst,
+                          const std::vector<size_t>& mended, std::vector<scanrecovery::DoubtfulPair>& doubts) {
+    size_t from = skipFirst ? 1 : 0, next = 0;
     skipFirst = false;
+    auto write = [&](size_t to) {
+        for (; next < mended.size() && mended[next] < to; ++next)
+            if (mended[next] >= from)
+                doubts.push_back({out.tell() + int64_t(mended[next] - from), false});
+        return to <= from || out.write(buf + from, to - from);
+    };
     for (size_t i = from; i < n; ++i) {
         if (buf[i] != 0xFF || !insertedMarker(buf[i + 1], markers))
             continue;
-        if (i > from && !out.write(buf + from, i - from))
+        if (!write(i))
             return false;
+        if (doubtful(buf[i + 1], i > 0 ? buf[i - 1] : 0, markers))
+            doubts.push_back({out.tell(), true});
         skipFirst = i + 1 == n;
         from = ++i + 1;
     }
-    return from >= n || out.write(buf + from, n - from);
+    return write(n);
 }
 
 bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, int64_t length,
-                           bool restartsExplained, const DataEndIndex* known) {
+                           bool restartsExplained, const DataEndIndex* known,
+                           std::vector<scanrecovery::DoubtfulPair>& doubts) {
     const ScanMarkers markers = readScanMarkers(src, markerPos, length, restartsExplained, known);
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     const std::vector<StrayOffsetNode> runs = straysWithin(length);
     std::vector<uint8_t> buf(size_t(kPiece) + 1);
     size_t run = 0;
+    std::vector<size_t> mended;  // this piece's doubtful strays
     bool zeroFirst = false;  // the last piece ended on a stray 0xFF
     bool skipFirst = false;  // the last piece ended on an inserted marker's 0xFF
     // The scan's own marker segment is written as it stands.
@@ -142,6 +164,7 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
             return false;
         const size_t n = size_t(std::min(kPiece, length - done));
         src.readAt(markerPos + done, buf.data(), n + 1);
+        mended.clear();
         size_t i = 0;
         if (zeroFirst) {
             buf[0] = 0;
@@ -161,6 +184,8 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
                 if (buf[i] != 0xFF || !isStray(uint16_t(0xFF | buf[i + 1] << 8)) || done + int64_t(i) + 1 >= length ||
                     insertedMarker(buf[i + 1], markers))
                     continue;
+                if (doubtful(buf[i + 1], i > 0 ? buf[i - 1] : 0, markers))
+                    mended.push_back(i);
                 if (i + 1 < n)
                     buf[i + 1] = 0;
                 else
@@ -177,7 +202,12 @@ bool copyScanMendingStrays(ByteReader& src, OutputFile& out, int64_t markerPos, 
         // dropped whole, its second byte at the next piece's start.
         if (done + int64_t(n) >= length)
             buf[n] = 0;
-        if (!writeWithoutInserted(out, buf.data() + asItStands, n - asItStands, markers, skipFirst))
+        // Indexes from where the data written next starts (the scan's own segment holds none).
+        mended.erase(std::remove_if(mended.begin(), mended.end(), [&](size_t m) { return m < asItStands; }),
+                     mended.end());
+        for (size_t& m : mended)
+            m -= asItStands;
+        if (!writeWithoutInserted(out, buf.data() + asItStands, n - asItStands, markers, skipFirst, mended, doubts))
             return false;
     }
     return true;
@@ -327,7 +357,7 @@ public:
             if (!scanWritten_) {
                 scanWritten_ = true;
                 self_.sosOutputOffset = out_.tell();
-                copyScanMendingStrays(src_, out_, from, upTo - from, restartsExplained_, known_);
+                copyScanMendingStrays(src_, out_, from, upTo - from, restartsExplained_, known_, self_.doubtfulPairs);
             } else {
                 copyRange(src_, out_, from, upTo - from);
             }
@@ -376,6 +406,7 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     }
     self.scanRanToEnd = false;
     self.guessedDc.clear();
+    self.doubtfulPairs.clear();
     self.tableLostWhole = false;
     self.huffmanGuessed = false;
     RebuiltJpegWriter writer(self, out, src, restartsExplained, known);

@@ -161,6 +161,9 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
         return true;
     picturegrade::settleGuessedDc(s.rebuiltFilePath, guessedDc);
     const QString scratchFile = s.rebuiltFilePath;
+    const int64_t budget = imagecheck::pixelBudget(scratchFile);
+    int64_t breakAt = -1;
+    scanrecovery::settleDoubtfulPairs(scratchFile, doubtfulPairs, budget, &breakAt);
     const QString recovered = scratchFile + QStringLiteral(".recovered");
     const QString rows = scratchFile + QStringLiteral(".rows");
     // The scratch copies go as soon as they are used: on a nearly full disk they would
@@ -182,7 +185,6 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     // One decode proves the rebuild; only a picture it finds damaged is worked on further.
     // A photo only cut short needs none: the walk over its code that finds its whole rows
     // is the one reading of its scan.
-    const int64_t budget = imagecheck::pixelBudget(scratchFile);
     const std::optional<scancheck::CutRows> cut =
         scanRanToEnd ? scancheck::copyPlainCut(scratchFile, rows, budget) : std::nullopt;
     const scancheck::Result check = cut ? scancheck::Result() : scancheck::decode(scratchFile, budget);
@@ -220,6 +222,14 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
             // A partly damaged picture is still worth keeping when it loads; it is not whole.
             loads = imagecheck::loadsForItsSize(scratchFile);
             lost = std::max(1, check.frame.height - check.rowsBeforeDamage);
+            // A scan whose code does not end with its data (a decode warns only at its end,
+            // or the data ends first) went out of step somewhere: from where the blocks went
+            // astray on, no row is the photo's.
+            if (loads) {
+                const int astray = scanrecovery::firstAstrayRow(scratchFile, budget);
+                if (astray >= 0)
+                    lost = std::max(lost, check.frame.height - astray);
+            }
         }
     }
     // Flipped bits that the code reads as other blocks show in no decode fault: the first
@@ -228,6 +238,14 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
         const int garbled = scanrecovery::firstImplausibleRow(scratchFile, budget);
         if (garbled >= 0)
             lost = std::max(lost, check.frame.height - garbled);
+        // Where the code breaks behind a pair that a decoder of the damaged file stops at, it
+        // reads on as other blocks: that reading is kept, with the decoder's grey after it.
+        if (garbled >= 0 && breakAt >= 0 && scanrecovery::endDataAt(scratchFile, breakAt)) {
+            loads = imagecheck::loadsForItsSize(scratchFile);
+            const int astray = scanrecovery::firstAstrayRow(scratchFile, budget);
+            if (astray >= 0)
+                lost = std::max(lost, check.frame.height - astray);
+        }
     }
     // The rebuilt file itself becomes the output where it can (the work folders share a
     // file system): its bytes are written once.

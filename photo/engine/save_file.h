@@ -5,6 +5,7 @@
 #include "common/output_file.h"
 #include "photo/engine/data_end_index.h"
 #include "photo/engine/image_grading.h"
+#include "photo/engine/scan_recovery.h"
 
 #include <QObject>
 #include <QString>
@@ -84,6 +85,9 @@ public:
     bool scanRanToEnd = false;
     // First (DC) values of quantization tables that the last writing call had to guess.
     std::vector<picturegrade::DcGuess> guessedDc;
+    // Marker pairs in the last writing call's first scan that it dropped or mended on a
+    // reading another reading may beat, at their output positions.
+    std::vector<scanrecovery::DoubtfulPair> doubtfulPairs;
     // The last writing call wrote a quantization table that had lost every value: nothing
     // of the file's own is left to scale a guess by, and a guess gives the photo another
     // brightness and contrast, so that rebuild is not the photo.

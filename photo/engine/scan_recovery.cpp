@@ -5,6 +5,9 @@
 #include "photo/engine/libjpeg_glue.h"
 
 #include <QFile>
+#include "common/copy_range.h"
+#include "common/output_file.h"
+#include "photo/state/global_state.h"
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -388,7 +391,10 @@ int lostRows(const Scan& scan, int height, int maxV, const std::vector<int>& rea
 
 // The entropy-coded data from `from` to the first marker that is not a restart. A long
 // run of fill bytes (0xFF, erased flash) is damage like a run of zeros, and is kept as one.
-void readScanData(ByteReader& in, int64_t from, Scan& scan) {
+// The file offsets `wanted` (ascending), when given, get where their byte lands in the data
+// in `at`: the data's size when the walk reached them.
+void readScanData(ByteReader& in, int64_t from, Scan& scan, const std::vector<int64_t>* wanted = nullptr,
+                  std::vector<uint64_t>* at = nullptr) {
     const int64_t size = in.size();
     scan.rawStart = from;
     size_t same = 0, fill = 0;
@@ -406,9 +412,13 @@ void readScanData(ByteReader& in, int64_t from, Scan& scan) {
     // The data is most of the file: room for it is made once, not grown a byte at a time.
     scan.data.reserve(size_t(std::clamp<int64_t>(size - from, 0, kReservedData)));
     int64_t p = from;
+    size_t next = 0;  // of wanted
     while (p < size) {
+        for (; wanted && next < wanted->size() && (*wanted)[next] <= p; ++next)
+            at->push_back(uint64_t(scan.data.size()));
+        const int64_t upTo = wanted && next < wanted->size() ? (*wanted)[next] : size;
         // Bytes other than 0xFF go in a stretch at a time, straight from the reader's window.
-        const int64_t n = std::min<int64_t>(size - p, kDataPiece);
+        const int64_t n = std::min<int64_t>(std::min(size, upTo) - p, kDataPiece);
         const uint8_t* w = in.window(p, size_t(n));
         if (w[0] != 0xFF) {
             endFill();
@@ -538,73 +548,370 @@ bool placedAfterLoss(const Scan& scan) {
 // gives (the DC of a block at either end of the range, or its strongest pattern).
 constexpr int kTransformRange = 1024;
 
-}  // namespace
-
-int firstImplausibleRow(const QString& path, int64_t maxPixels) {
-    // The data is read once, a piece at a time: a wide window fetches little of it twice.
-    Job job(path, kScanWindow);
-    if (!job.opened())
-        return -1;
-    jpeg_decompress_struct& cinfo = job.cinfo;
-    Scan scan;
+// What a walk over a frame's code needs: each component's tables, table values and
+// sampling in scan order, and the MCU grid.
+struct ScanCode {
     struct Part {
         huffcode::Table dc, ac;
         int h = 1, v = 1;
         std::array<uint16_t, 64> quant{};
     };
     std::vector<Part> parts;
-    // Every object the jump can pass over is made above this line.
-    if (setjmp(job.err.jump))
-        return -1;
-    job.start();
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, job.in().size()))
-        return -1;
+    int64_t across = 1, mcus = 0, interval = 0;
+    int64_t mcuHeight = 8, height = 1;
+    int rowOf(int64_t mcu) const { return int(std::min(mcu / across * mcuHeight, height - 1)); }
+};
+
+// The code of the frame whose header cinfo has read; false for one the walks do not read.
+bool scanCodeOf(const jpeg_decompress_struct& cinfo, int64_t maxPixels, int64_t fileSize, ScanCode& code) {
+    if (!recoverableFrame(cinfo, maxPixels, fileSize))
+        return false;
     for (int i = 0; i < cinfo.comps_in_scan; ++i) {
         const jpeg_component_info& c = *cinfo.cur_comp_info[i];
-        Part part;
-        const JQUANT_TBL* q = c.quant_tbl_no >= 0 && c.quant_tbl_no < NUM_QUANT_TBLS ? cinfo.quant_tbl_ptrs[c.quant_tbl_no] : nullptr;
+        ScanCode::Part part;
+        const JQUANT_TBL* q =
+            c.quant_tbl_no >= 0 && c.quant_tbl_no < NUM_QUANT_TBLS ? cinfo.quant_tbl_ptrs[c.quant_tbl_no] : nullptr;
         if (!q || !huffcode::build(part.dc, cinfo.dc_huff_tbl_ptrs, c.dc_tbl_no) ||
             !huffcode::build(part.ac, cinfo.ac_huff_tbl_ptrs, c.ac_tbl_no))
-            return -1;
+            return false;
         std::copy_n(q->quantval, 64, part.quant.begin());
         part.h = cinfo.comps_in_scan > 1 ? c.h_samp_factor : 1;
         part.v = cinfo.comps_in_scan > 1 ? c.v_samp_factor : 1;
-        parts.push_back(part);
+        code.parts.push_back(part);
     }
     const bool interleaved = cinfo.comps_in_scan > 1;
-    const JDIMENSION mcuWidth = JDIMENSION(interleaved ? 8 * cinfo.max_h_samp_factor : 8);
-    const JDIMENSION mcuHeight = JDIMENSION(interleaved ? 8 * cinfo.max_v_samp_factor : 8);
-    const int64_t across = int64_t((cinfo.image_width + mcuWidth - 1) / mcuWidth);
-    const int64_t mcus = across * int64_t((cinfo.image_height + mcuHeight - 1) / mcuHeight);
-    const int64_t interval = cinfo.restart_interval > 0 ? cinfo.restart_interval : mcus;
-    readScanData(job.in(), job.position(), scan);
-    // Each restart interval from its own marker; where the markers run out, the data
-    // is read on as it stands.
+    const int64_t mcuWidth = interleaved ? 8 * cinfo.max_h_samp_factor : 8;
+    code.mcuHeight = interleaved ? 8 * cinfo.max_v_samp_factor : 8;
+    code.height = std::max<int64_t>(1, cinfo.image_height);
+    code.across = (int64_t(cinfo.image_width) + mcuWidth - 1) / mcuWidth;
+    code.mcus = code.across * ((code.height + code.mcuHeight - 1) / code.mcuHeight);
+    code.interval = cinfo.restart_interval > 0 ? cinfo.restart_interval : code.mcus;
+    return code.mcus > 0;
+}
+
+// One reading of a scan's data, MCU by MCU, each restart interval from its own marker.
+struct Walk {
+    int64_t read = 0;          // MCUs read without a fault
+    int64_t implausible = -1;  // the first MCU with a fault or a block no encoder writes
+    int64_t fault = -1;        // the first MCU whose code breaks (a code no table holds, a block too long)
+    bool overran = false;      // that fault is the data's end
+    bool fits = false;         // every MCU read, and nothing but padding after the last
+    // Per MCU read and component, when asked for: its first block's DC times its table
+    // value (the block's brightness, eight times its level).
+    std::vector<int32_t> levels;
+    int64_t watched = 0;  // the MCU that holds the bit the walk was asked to watch
+};
+
+Walk walkScan(const ScanCode& code, const std::vector<uint8_t>& data, const std::vector<Scan::Marker>& markers,
+              bool keepLevels, uint64_t watch = UINT64_MAX, bool stopAtImplausible = true) {
+    Walk w;
+    const size_t comps = code.parts.size();
+    if (keepLevels)
+        w.levels.reserve(size_t(code.mcus) * comps);
     std::array<JCOEF, 64> block{};
-    BitReader bits{scan.data.data(), scan.data.size(), 0, uint64_t(scan.data.size()) * 8};
+    BitReader bits{data.data(), data.size(), 0, uint64_t(data.size()) * 8};
     std::array<int, 4> pred{};
-    for (int64_t m = 0; m < mcus; ++m) {
-        if (m > 0 && m % interval == 0) {
-            const size_t k = size_t(m / interval - 1);
-            if (k >= scan.markers.size())
-                break;  // fewer intervals than the frame: the decode's warnings speak for them
-            bits.pos = uint64_t(scan.markers[k].at) * 8;
+    for (int64_t m = 0; m < code.mcus; ++m) {
+        if (m > 0 && m % code.interval == 0) {
+            const size_t k = size_t(m / code.interval - 1);
+            if (k >= markers.size())
+                return w;  // fewer intervals than the frame: the decode's warnings speak for them
+            bits.pos = uint64_t(markers[k].at) * 8;
             pred = {};
         }
-        const int row = int(std::min<int64_t>(m / across * int64_t(mcuHeight), int64_t(cinfo.image_height) - 1));
-        for (size_t c = 0; c < parts.size(); ++c)
-            for (int b = 0; b < parts[c].h * parts[c].v; ++b) {
-                if (!huffcode::readBlock(bits, parts[c].dc, parts[c].ac, pred[c], block.data())) {
-                    if (bits.overran())
-                        return -1;  // the data ended: a cut, which the decode sees
-                    return row;
+        w.watched = bits.pos <= watch ? m : w.watched;
+        for (size_t c = 0; c < comps; ++c) {
+            const ScanCode::Part& part = code.parts[c];
+            for (int b = 0; b < part.h * part.v; ++b) {
+                if (!huffcode::readBlock(bits, part.dc, part.ac, pred[c], block.data())) {
+                    w.implausible = w.implausible < 0 ? m : w.implausible;
+                    w.fault = m;
+                    w.overran = bits.overran();
+                    return w;
                 }
-                for (size_t k = 0; k < 64; ++k)
-                    if (std::abs(int(block[k]) * int(parts[c].quant[k])) > kTransformRange + int(parts[c].quant[k]))
-                        return row;
+                for (size_t k = 0; k < 64 && w.implausible < 0; ++k)
+                    if (std::abs(int(block[k]) * int(part.quant[k])) > kTransformRange + int(part.quant[k])) {
+                        w.implausible = m;
+                        if (stopAtImplausible)
+                            return w;
+                    }
+                if (keepLevels && b == 0)
+                    w.levels.push_back(int32_t(block[0]) * part.quant[0]);
             }
+        }
+        w.read = m + 1;
+    }
+    w.fits = w.implausible < 0 && bits.atPaddedEnd();
+    return w;
+}
+
+// A frame's header and scan data read for a walk.
+struct ScanRead {
+    ScanCode code;
+    Scan scan;
+};
+
+// Reads the header and scan data of the JPEG at path; wanted/at as readScanData takes them.
+bool readForWalk(const QString& path, int64_t maxPixels, ScanRead& r, const std::vector<int64_t>* wanted = nullptr,
+                 std::vector<uint64_t>* at = nullptr) {
+    // The data is read once, a piece at a time: a wide window fetches little of it twice.
+    Job job(path, kScanWindow);
+    if (!job.opened())
+        return false;
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    // Every object the jump can pass over is made above this line.
+    if (setjmp(job.err.jump))
+        return false;
+    job.start();
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !scanCodeOf(cinfo, maxPixels, job.in().size(), r.code))
+        return false;
+    readScanData(job.in(), job.position(), r.scan, wanted, at);
+    return true;
+}
+
+// Reads the JPEG at path and walks its scan once; false when it cannot be read here.
+bool walkFile(const QString& path, int64_t maxPixels, bool keepLevels, ScanRead& r, Walk& w) {
+    if (!readForWalk(path, maxPixels, r))
+        return false;
+    w = walkScan(r.code, r.scan.data, r.scan.markers, keepLevels);
+    return true;
+}
+
+// How far, on average per block, the brightness of the MCUs [from, from + the row's MCUs)
+// lies from that of the MCUs above them, over every component: a reading gone astray
+// carries its blocks off the row above. 0 where there is no row above to join.
+double joinToAbove(const Walk& w, size_t comps, int64_t across, int64_t from) {
+    const int64_t first = std::max(from, across), last = std::min(from + across, w.read);
+    double sum = 0;
+    for (int64_t m = first; m < last; ++m)
+        for (size_t c = 0; c < comps; ++c)
+            sum += std::abs(w.levels[size_t(m) * comps + c] - w.levels[size_t(m - across) * comps + c]);
+    return last > first ? sum / double((last - first) * int64_t(comps)) : 0;
+}
+
+}  // namespace
+
+int firstImplausibleRow(const QString& path, int64_t maxPixels) {
+    ScanRead r;
+    Walk w;
+    if (!walkFile(path, maxPixels, false, r, w))
+        return -1;
+    // A fault at the data's end is a cut, which the decode sees.
+    return w.implausible < 0 || w.overran ? -1 : r.code.rowOf(w.implausible);
+}
+
+namespace {
+
+// The most doubtful pairs weighed one by one: each costs two walks over the scan.
+constexpr size_t kMaxDoubtful = 8;
+// Rows of MCUs after a doubtful pair within which a break under both readings ends the data.
+constexpr int64_t kBreakRows = 4;
+
+// Ranks readings of a scan: a reading whose count fits its data, then the one read further
+// without a fault, then the one whose blocks after the pair join the row above better.
+struct Reading {
+    bool fits = false;
+    int64_t plausible = 0;
+    int64_t fault = -1;   // the first MCU whose code breaks
+    int64_t pairMcu = 0;  // the MCU the pair stands in
+    double join = 0;
+    bool betterThan(const Reading& o) const {
+        if (fits != o.fits)
+            return fits;
+        if (plausible != o.plausible)
+            return plausible > o.plausible;
+        // A reading out of step carries its blocks off by far more than one level.
+        return join + 8 < o.join * 0.75;
+    }
+};
+
+// Writes the JPEG at path again: the pairs of `sorted` marked in `turned` read the other way,
+// and, where endAt is not -1, its data ended there by an end of image.
+bool rewriteWith(const QString& path, const std::vector<DoubtfulPair>& sorted, const std::vector<bool>& turned,
+                 int64_t endAt) {
+    ByteReader src;
+    const QString settled = path + QStringLiteral(".settled");
+    if (!src.open(path) || endAt > src.size())
+        return false;
+    OutputFile out(settled);
+    bool ok = out.isOpen();
+    int64_t pos = 0;
+    for (size_t i = 0; i < sorted.size() && ok; ++i) {
+        if (!turned[i])
+            continue;
+        ok = appendRange(src, pos, uint64_t(sorted[i].offset - pos), out) &&
+             (sorted[i].dropped ? out.write("\xFF\x00", 2) : true);
+        pos = sorted[i].offset + (sorted[i].dropped ? 0 : 2);
+    }
+    if (endAt >= 0)
+        ok = ok && appendRange(src, 0, uint64_t(endAt), out) && out.write("\xFF\xD9", 2);
+    else
+        ok = ok && appendRange(src, pos, uint64_t(std::max<int64_t>(0, src.size() - pos)), out);
+    ok = ok && out.close();
+    src.close();
+    if (!ok || ::rename(QFile::encodeName(settled).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(settled);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int settleDoubtfulPairs(const QString& path, const std::vector<DoubtfulPair>& pairs, int64_t maxPixels,
+                        int64_t* breakAt) {
+    if (pairs.empty() || pairs.size() > kMaxDoubtful)
+        return 0;
+    std::vector<DoubtfulPair> sorted = pairs;
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    std::vector<int64_t> offsets;
+    for (const DoubtfulPair& d : sorted)
+        offsets.push_back(d.offset);
+    ScanRead r;
+    std::vector<uint64_t> at;
+    if (!readForWalk(path, maxPixels, r, &offsets, &at) || at.size() != sorted.size())
+        return 0;
+    const size_t comps = r.code.parts.size();
+    // The data with the pairs in `turned` read the other way: a dropped pair gives its 0xFF
+    // back as a data byte, a mended one loses it.
+    std::vector<bool> turned(sorted.size(), false);
+    auto reading = [&](size_t focus) {
+        std::vector<uint8_t> data;
+        data.reserve(r.scan.data.size() + sorted.size());
+        std::vector<Scan::Marker> markers = r.scan.markers;
+        uint64_t from = 0, focusAt = 0;
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            const uint64_t a = std::min<uint64_t>(at[i], r.scan.data.size());
+            data.insert(data.end(), r.scan.data.begin() + ptrdiff_t(from), r.scan.data.begin() + ptrdiff_t(a));
+            from = a;
+            if (i == focus)
+                focusAt = data.size();
+            if (!turned[i])
+                continue;
+            const int64_t shift = sorted[i].dropped ? 1 : -1;
+            if (sorted[i].dropped)
+                data.push_back(0xFF);
+            else if (from < r.scan.data.size())
+                ++from;
+            for (Scan::Marker& m : markers)
+                m.at = m.at > a ? uint64_t(int64_t(m.at) + shift) : m.at;
+        }
+        data.insert(data.end(), r.scan.data.begin() + ptrdiff_t(from), r.scan.data.end());
+        const Walk w = walkScan(r.code, data, markers, true, focusAt * 8, false);
+        Reading res;
+        res.fits = w.fits;
+        res.plausible = w.implausible < 0 ? w.read : w.implausible;
+        res.fault = w.fault;
+        res.pairMcu = w.watched;
+        res.join = w.read > 0 ? joinToAbove(w, comps, r.code.across, w.watched) : 0;
+        return res;
+    };
+    const int64_t across = r.code.across;
+    int count = 0;
+    int64_t moved = 0;  // by the pairs turned so far
+    for (size_t i = 0; i < sorted.size() && !stopped(); ++i) {
+        const Reading asWritten = reading(i);
+        turned[i] = true;
+        const Reading other = reading(i);
+        turned[i] = other.betterThan(asWritten);
+        // The code breaks close behind the pair, read either way (a card's failing cells lie
+        // together): what follows it is no longer the photo under either reading. (Blocks
+        // out of range alone are no break: the code may still be in step after them.)
+        auto breaksThere = [&](const Reading& x) {
+            return x.fault >= x.pairMcu - across && x.fault <= x.pairMcu + kBreakRows * across;
+        };
+        if (breaksThere(asWritten) && breaksThere(other)) {
+            turned[i] = false;
+            if (breakAt)
+                *breakAt = sorted[i].offset + moved;
+            break;
+        }
+        count += turned[i] ? 1 : 0;
+        moved += turned[i] ? (sorted[i].dropped ? 2 : -2) : 0;
+    }
+    return count > 0 && rewriteWith(path, sorted, turned, -1) ? count : 0;
+}
+
+bool endDataAt(const QString& path, int64_t offset) { return rewriteWith(path, {}, {}, offset); }
+
+namespace {
+
+// A step over one whole row of blocks counts only this many times over the median of all
+// such measures, and only as one of at least kMinStep (a level and a half).
+constexpr double kStepOverNoise = 6;
+constexpr double kMinStep = 12;
+// Windows whose mean steps are weighed by their median at most.
+constexpr int kMaxWeighed = 4096;
+
+// The first MCU of the walk's reading from which the blocks' brightness steps against the
+// row above over one whole row of blocks; -1 when none stands out.
+int64_t firstAstrayMcu(const Walk& w, size_t comps, int64_t across) {
+    const int64_t n = w.read;
+    if (n < 4 * across)
+        return -1;
+    // Per component, prefix sums of the MCUs' steps against the MCU above.
+    std::vector<std::vector<double>> sums(comps, std::vector<double>(size_t(n) + 1, 0));
+    for (size_t c = 0; c < comps; ++c)
+        for (int64_t m = 0; m < n; ++m)
+            sums[c][size_t(m) + 1] = sums[c][size_t(m)] + (m >= across ? double(w.levels[size_t(m) * comps + c] -
+                                                                               w.levels[size_t(m - across) * comps + c])
+                                                                        : 0.0);
+    auto mean = [&](size_t c, int64_t from) { return (sums[c][size_t(from + across)] - sums[c][size_t(from)]) / double(across); };
+    // Bits out of step from MCU f carry every block from f on by the same amount: the steps of
+    // the row of MCUs from f stand off those of the rows before and after by it.
+    std::vector<double> scores;
+    for (int64_t f = 2 * across; f + 2 * across <= n; ++f) {
+        double score = 0;
+        for (size_t c = 0; c < comps; ++c)
+            score += std::abs(mean(c, f) - (mean(c, f - across) + mean(c, f + across)) / 2);
+        scores.push_back(score);
+    }
+    if (scores.empty())
+        return -1;
+    std::vector<double> sorted = scores;
+    std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
+    const double threshold = std::max(kMinStep, kStepOverNoise * sorted[sorted.size() / 2]);
+    // The steps' median moves as their mean does: a step in most of the row's blocks, not an
+    // edge of the picture that crosses a little of it. (A wide edge passes too: the mark then
+    // starts above the damage.)
+    std::vector<double> steps;
+    auto median = [&](size_t c, int64_t from) {
+        steps.clear();
+        for (int64_t m = from; m < from + across; ++m)
+            steps.push_back(double(w.levels[size_t(m) * comps + c] - w.levels[size_t(m - across) * comps + c]));
+        std::nth_element(steps.begin(), steps.begin() + ptrdiff_t(steps.size() / 2), steps.end());
+        return steps[steps.size() / 2];
+    };
+    int weighed = 0;
+    for (size_t i = 0; i < scores.size() && weighed < kMaxWeighed; ++i) {
+        if (scores[i] <= threshold)
+            continue;
+        ++weighed;
+        const int64_t f = int64_t(i) + 2 * across;
+        double shift = 0;
+        for (size_t c = 0; c < comps; ++c)
+            shift += std::abs(median(c, f) - (median(c, f - across) + median(c, f + across)) / 2);
+        // The row of blocks above blends into the first one astray where colour is sampled
+        // over two rows, and the step may show a little after the bits that went astray.
+        if (shift > threshold)
+            return f - across;
     }
     return -1;
+}
+
+}  // namespace
+
+int firstAstrayRow(const QString& path, int64_t maxPixels) {
+    ScanRead r;
+    Walk w;
+    if (!walkFile(path, maxPixels, true, r, w))
+        return -1;
+    // The code reads to the last block and the data ends with it, or it faults before the
+    // data's end: a reading out of step ends neither way, it is placed elsewhere.
+    if (w.fits || (w.implausible >= 0 && !w.overran))
+        return -1;
+    const int64_t f = firstAstrayMcu(w, r.code.parts.size(), r.code.across);
+    return f < 0 ? 0 : r.code.rowOf(f);
 }
 
 Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {

@@ -7,6 +7,7 @@
 // the brightness of the block above it and no detail of its own. Nothing is made up.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace scanrecovery {
 
@@ -34,5 +35,40 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
 // JPEG at path with such a block, or -1 when it holds none or cannot be read here
 // (progressive, arithmetic-coded, split into scans per component, larger than maxPixels).
 int firstImplausibleRow(const QString& path, int64_t maxPixels);
+
+// A marker pair inside a scan's data that nothing there explains (a restart where the image
+// sets no restart interval, a code that is no marker) is one of two things: a pair a
+// transfer inserted whole, or a stuffed zero whose zero was damaged. A rebuild either
+// dropped it (nothing stands at offset in its output) or mended it (FF 00 stands there).
+struct DoubtfulPair {
+    int64_t offset = 0;
+    bool dropped = false;
+};
+
+// Settles each doubtful pair of the rebuilt sequential Huffman-coded JPEG at path on the
+// reading its code decodes on under: the scan's blocks and their count fitting its data
+// first, then the blocks read without a fault, then how the blocks join the row above.
+// Where the other reading wins, the file is written again with it. How many pairs were
+// turned; 0, and the file left, when it cannot be read here or holds too many such pairs
+// to weigh one by one. breakAt, when given, receives where in the file as settled the first
+// pair stands behind which the code breaks within a few rows under either reading (what
+// follows is not the photo's, and a decoder of the damaged file stops at such a pair);
+// it is left as it was when there is none.
+int settleDoubtfulPairs(const QString& path, const std::vector<DoubtfulPair>& pairs, int64_t maxPixels,
+                        int64_t* breakAt = nullptr);
+
+// Ends the data of the JPEG at path at offset with an end of image, as a decoder of the
+// file reads it when its data stops there. False, and the file left, when it cannot.
+bool endDataAt(const QString& path, int64_t offset);
+
+// The first pixel row of the sequential Huffman-coded JPEG at path that holds the first of
+// its blocks gone astray, for a scan whose code does not end with its data: it reads to its
+// last block with data left over, or the data ends first (a decoder warns only at the end).
+// Bits flipped in it put the code out of step for a few blocks and carry their brightness
+// off for the rest: the first astray block is where the blocks' brightness steps against the
+// row above over one whole row of blocks and no further. 0 when no such step stands out
+// (nothing tells where, and every row may be off); -1 when the scan's count fits its data,
+// its code breaks before its data ends (the decode places that), or it cannot be read here.
+int firstAstrayRow(const QString& path, int64_t maxPixels);
 
 }  // namespace scanrecovery

@@ -251,19 +251,34 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
     const auto flip16 = [](const QByteArray& f) { return flipBits(f, 16); };
     const auto hole8k = [](const QByteArray& f) { return zeroedMidScan(f, 8 * 1024); };
     const auto hole64k = [](const QByteArray& f) { return zeroedMidScan(f, 64 * 1024); };
-    // A stuffed zero past the scan's middle turned into a restart the frame never set: the
-    // rebuild takes the pair for one a transfer inserted and drops it, and the code after it
-    // reads as other blocks without a fault.
-    const auto restartForZero = [](const QByteArray& f) {
-        QByteArray d = f;
-        const int at = int(d.indexOf(QByteArray("\xFF\x00", 2), d.size() * 6 / 10));
-        d[at + 1] = char(0xD3);
-        return d;
+    // A stuffed zero past the scan's middle whose zero was damaged into `code` (a restart the
+    // frame never set, a code no marker has), and a pair a transfer inserted there whole: one
+    // reading restores the scan, the other puts its code out of step from there.
+    const auto stuffedZeroInto = [](uint8_t code) {
+        return [code](const QByteArray& f) {
+            QByteArray d = f;
+            d[int(d.indexOf(QByteArray("\xFF\x00", 2), d.size() * 6 / 10)) + 1] = char(code);
+            return d;
+        };
+    };
+    const auto pairInserted = [](uint8_t code) {
+        return [code](const QByteArray& f) {
+            int at = int(f.size() * 6 / 10);
+            while (uint8_t(f[at - 1]) == 0xFF || uint8_t(f[at]) == 0xFF)
+                ++at;
+            return QByteArray(f).insert(at, QByteArray(1, char(0xFF)) + char(code));
+        };
+    };
+    enum Mark {
+        kSome,    // rows are lost
+        kWhole,   // the repair gives the photo back, and nothing is said to be lost
+        kCovers,  // the rows lost cover every row that is not the photo's
     };
     struct Case {
         const char* camera;
         const char* what;
         std::function<QByteArray(const QByteArray&)> damage;
+        Mark mark = kSome;
     };
     const Case cases[] = {
         {"fujifilm-dx-10", "undamaged", none},
@@ -279,7 +294,21 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
         {"fujifilm-dx-10", "64 KiB zeroed", hole64k},
         {"nikon-coolpix-e950", "64 KiB zeroed, restart markers", hole64k},
         {"olympus-c720uz", "16 bits flipped, restart markers", flip16},
-        {"sony-cybershot", "a stuffed zero turned into a restart", restartForZero},
+        {"sony-cybershot", "a stuffed zero turned into a restart", stuffedZeroInto(0xD3), kWhole},
+        // Dropping the pair, as an inserted one, lost the 0xFF data byte: 10.5 dB, below the
+        // damaged file's 12.7.
+        {"canon-digital-ixus", "a stuffed zero turned into a restart", stuffedZeroInto(0xD3), kWhole},
+        {"canon-digital-ixus", "a restart inserted", pairInserted(0xD3), kWhole},
+        {"canon-digital-ixus", "a stuffed zero turned into 0x04", stuffedZeroInto(0x04), kWhole},
+        {"canon-digital-ixus", "0xFF 0x04 inserted", pairInserted(0x04), kWhole},
+        // Flips after which the scan's code reads to its last block, with data left over or
+        // short: only the end of the scan warned, and one row was marked.
+        {"canon-eos-1000d", "16 bits flipped", flip16, kCovers},
+        {"nikon-d70", "16 bits flipped", flip16, kCovers},
+        // One of the flips turned a stuffed zero into 0x04, where a decoder of the damaged
+        // file stops; the code breaks a row after it however it is read. Read on, 11 dB
+        // against the damaged file's 14.7.
+        {"minolta-dimage-5", "16 bits flipped", flip16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.camera) + ", " + c.what);
@@ -292,16 +321,21 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
         const double itself = enginetest::psnr(djpegShows(damaged), wanted);
         repair(damaged);
         ASSERT_TRUE(gState.repairedFiles.contains("/camera.jpg"));
-        const double listed = enginetest::psnr(djpegShows(outputPath("/camera.jpg")), wanted);
+        const QImage shown = djpegShows(outputPath("/camera.jpg"));
+        const double listed = enginetest::psnr(shown, wanted);
         const int lost = gState.rowsLost.value("/camera.jpg");
         std::cout << "[ own      ] " << c.camera << ", " << c.what << ": damaged file " << itself << " dB, listed "
                   << listed << " dB, " << lost << " rows lost\n";
         EXPECT_GE(listed, itself - 0.05);
-        if (c.damage(clean) == clean) {
+        if (c.damage(clean) == clean || c.mark == kWhole) {
             EXPECT_EQ(lost, 0);
             EXPECT_EQ(listed, 99.0);
         } else {
             EXPECT_GT(lost, 0);
+        }
+        if (c.mark == kCovers) {
+            ASSERT_EQ(shown.size(), wanted.size());
+            EXPECT_GE(lost, rowsOff(shown, wanted, 6));
         }
     }
 }
