@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -222,68 +223,119 @@ static QString firstLine(const QString& text) {
     return text.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
-// Every stream and format value of a file, from one ffprobe run. A test asks several values
-// of the same file, and on a large clip each run decodes pictures to find the streams'
-// parameters: the values are read once per file state and kept for the test's process.
+// A test asks several values of the same file, and on a large clip each run decodes pictures
+// to find the streams' parameters: the listing is read once per file state and kept for the
+// test's process.
 struct ProbedFile {
     QString state;
-    QHash<QString, QString> format;
-    std::vector<QHash<QString, QString>> streams;
+    MediaListing listing;
 };
 
-static std::optional<ProbedFile> probedFile(const QString& path) {
+// A flat value as ffprobe prints it: strings quoted, with \ escapes.
+static QString flatValue(const QString& value) {
+    if (value.size() < 2 || !value.startsWith(QLatin1Char('"')) || !value.endsWith(QLatin1Char('"')))
+        return value;
+    QString plain;
+    for (int i = 1; i + 1 < value.size(); ++i) {
+        QChar c = value[i];
+        if (c == QLatin1Char('\\') && i + 2 < value.size()) {
+            c = value[++i];
+            if (c == QLatin1Char('n'))
+                c = QLatin1Char('\n');
+        }
+        plain += c;
+    }
+    return plain;
+}
+
+// "streams.stream.N.rest" or "packets.packet.N.rest": N, with rest; -1 when the name is not one.
+static int listedItem(const QString& name, const QString& prefix, QString* rest) {
+    if (!name.startsWith(prefix))
+        return -1;
+    const QString tail = name.mid(prefix.size());
+    bool ok = false;
+    const int index = tail.section(QLatin1Char('.'), 0, 0).toInt(&ok);
+    if (!ok || index < 0)
+        return -1;
+    *rest = tail.section(QLatin1Char('.'), 1);
+    return index;
+}
+
+static MediaListing listingOf(const ToolResult& r) {
+    MediaListing m;
+    m.read = r.exitCode == 0;
+    if (!m.read)
+        return m;
+    const QString streamPrefix = QStringLiteral("streams.stream."), packetPrefix = QStringLiteral("packets.packet.");
+    for (const QString& line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString name = line.left(eq);
+        const QString value = flatValue(line.mid(eq + 1));
+        QString rest;
+        if (name.startsWith(QLatin1String("format."))) {
+            m.format.insert(name.mid(7), value);
+        } else if (const int s = listedItem(name, streamPrefix, &rest); s >= 0) {
+            if (s > 1000)
+                continue;
+            if (m.streams.size() <= size_t(s))
+                m.streams.resize(s + 1);
+            m.streams[s].insert(rest, value);
+        } else if (const int p = listedItem(name, packetPrefix, &rest); p >= 0) {
+            // Packets are listed in order, each whole before the next.
+            if (size_t(p) != m.packets.size() && size_t(p) + 1 != m.packets.size())
+                continue;
+            if (size_t(p) == m.packets.size())
+                m.packets.emplace_back();
+            MediaPacket& packet = m.packets.back();
+            if (rest == QLatin1String("stream_index"))
+                packet.stream = value.toInt();
+            else if (rest == QLatin1String("pts"))
+                packet.pts = value;
+            else if (rest == QLatin1String("pts_time"))
+                packet.ptsTime = value;
+            else if (rest == QLatin1String("duration_time"))
+                packet.durationTime = value;
+            else if (rest == QLatin1String("pos"))
+                packet.pos = value.toLongLong();
+            else if (rest == QLatin1String("size"))
+                packet.size = value.toLongLong();
+            else if (rest == QLatin1String("flags"))
+                packet.flags = value;
+        }
+    }
+    return m;
+}
+
+int MediaListing::firstOfKind(const QString& kind) const {
+    static const QHash<QString, QString> kTypes{{QStringLiteral("v"), QStringLiteral("video")},
+                                                {QStringLiteral("a"), QStringLiteral("audio")},
+                                                {QStringLiteral("s"), QStringLiteral("subtitle")}};
+    for (size_t i = 0; i < streams.size(); ++i)
+        if (kind.isEmpty() || streams[i].value(QStringLiteral("codec_type")) == kTypes.value(kind))
+            return streams[i].value(QStringLiteral("index"), QString::number(i)).toInt();
+    return -1;
+}
+
+MediaListing mediaListing(const QString& path) {
     static QMutex lock;
     static QHash<QString, ProbedFile> files;
     const QString state = fileState(path);
     if (state.isEmpty())
-        return std::nullopt;
+        return {};
     const QMutexLocker held(&lock);
     const auto known = files.constFind(path);
     if (known != files.constEnd() && known->state == state)
-        return *known;
+        return known->listing;
     const ToolResult r = runTool(QStringLiteral("ffprobe"),
                                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-                                  QStringLiteral("stream:format=duration"), QStringLiteral("-of"),
-                                  QStringLiteral("flat"), path});
-    ProbedFile f;
-    f.state = state;
-    if (r.exitCode == 0) {
-        // streams.stream.N.key=value and format.key=value; strings quoted, with \ escapes.
-        for (const QString& line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const int eq = line.indexOf(QLatin1Char('='));
-            if (eq < 0)
-                continue;
-            const QString name = line.left(eq);
-            QString value = line.mid(eq + 1);
-            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) {
-                QString plain;
-                for (int i = 1; i + 1 < value.size(); ++i) {
-                    QChar c = value[i];
-                    if (c == QLatin1Char('\\') && i + 2 < value.size()) {
-                        c = value[++i];
-                        if (c == QLatin1Char('n'))
-                            c = QLatin1Char('\n');
-                    }
-                    plain += c;
-                }
-                value = plain;
-            }
-            if (name.startsWith(QLatin1String("format."))) {
-                f.format.insert(name.mid(7), value);
-            } else if (name.startsWith(QLatin1String("streams.stream."))) {
-                const QString rest = name.mid(15);
-                bool ok = false;
-                const int index = rest.section(QLatin1Char('.'), 0, 0).toInt(&ok);
-                if (!ok || index < 0 || index > 1000)
-                    continue;
-                if (f.streams.size() <= size_t(index))
-                    f.streams.resize(index + 1);
-                f.streams[index].insert(rest.section(QLatin1Char('.'), 1), value);
-            }
-        }
-    }
+                                  QStringLiteral("stream:format=duration:packet=stream_index,pts,pts_time,duration_time,"
+                                                 "pos,size,flags"),
+                                  QStringLiteral("-of"), QStringLiteral("flat"), path});
+    ProbedFile f{state, listingOf(r)};
     files.insert(path, f);
-    return f;
+    return f.listing;
 }
 
 // The first line ffprobe prints for one entry ("stream=width", "format=duration") of the
@@ -295,12 +347,12 @@ static QString probeEntry(const QString& path, const QString& kind, const QStrin
     const bool plainValue = extra.isEmpty() && !entry.contains(QLatin1Char(',')) && !entry.contains(QLatin1Char(':')) &&
                             (kind.isEmpty() || kTypes.contains(kind));
     if (plainValue && entry.startsWith(QLatin1String("format="))) {
-        if (const auto f = probedFile(path))
-            return firstLine(f->format.value(entry.mid(7)));
+        if (const MediaListing m = mediaListing(path); m.read)
+            return firstLine(m.format.value(entry.mid(7)));
     }
     if (plainValue && entry.startsWith(QLatin1String("stream="))) {
-        if (const auto f = probedFile(path)) {
-            for (const QHash<QString, QString>& stream : f->streams)
+        if (const MediaListing m = mediaListing(path); m.read) {
+            for (const QHash<QString, QString>& stream : m.streams)
                 if (kind.isEmpty() || stream.value(QStringLiteral("codec_type")) == kTypes.value(kind))
                     return firstLine(stream.value(entry.mid(7)));
             return QString();
@@ -324,10 +376,12 @@ int countFrames(const QString& path, const QString& kind) {
 }
 
 int countPackets(const QString& path, const QString& kind) {
-    bool ok = false;
-    const int n = probeEntry(path, kind, {QStringLiteral("-count_packets")}, QStringLiteral("stream=nb_read_packets"))
-                      .toInt(&ok);
-    return ok ? n : -1;
+    const MediaListing m = mediaListing(path);
+    const int stream = m.firstOfKind(kind);
+    if (!m.read || stream < 0)
+        return -1;
+    return int(std::count_if(m.packets.begin(), m.packets.end(),
+                             [stream](const MediaPacket& p) { return p.stream == stream; }));
 }
 
 double duration(const QString& path, const QString& kind) {
@@ -342,10 +396,8 @@ QString streamValue(const QString& path, const QString& kind, const QString& key
 }
 
 int displayRotation(const QString& path) {
-    const auto f = probedFile(path);
-    if (!f)
-        return 0;
-    for (const QHash<QString, QString>& stream : f->streams) {
+    const MediaListing m = mediaListing(path);
+    for (const QHash<QString, QString>& stream : m.streams) {
         if (stream.value(QStringLiteral("codec_type")) != QLatin1String("video"))
             continue;
         for (int i = 0; i < 64; ++i) {

@@ -1,7 +1,10 @@
 #pragma once
 // Checks a result as a user would: through Debian's ffmpeg and ffprobe.
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace testsupport {
 
@@ -26,6 +29,23 @@ struct Decoded {
     int frames = -1;  // decoded pictures (kind "v" or none); -1 when ffmpeg did not say
 };
 Decoded decodeStream(const QString& path, const QString& kind);
+// What ffprobe lists of a file without decoding it: the container's values, each stream's
+// ("codec_type", "r_frame_rate", "side_data_list.side_data.0.rotation"), and every packet.
+// One ffprobe run answers every such question about a file until it is written again.
+struct MediaPacket {
+    int stream = -1;
+    qint64 pos = -1, size = 0;
+    QString pts, ptsTime, durationTime, flags;  // as ffprobe prints them ("N/A" where unknown)
+};
+struct MediaListing {
+    bool read = false;  // ffprobe opened the file
+    QHash<QString, QString> format;
+    std::vector<QHash<QString, QString>> streams;
+    std::vector<MediaPacket> packets;
+    // The index of the first stream of the kind ("v", "a", "s"; none: the first stream); -1 when none.
+    int firstOfKind(const QString& kind) const;
+};
+MediaListing mediaListing(const QString& path);
 // Number of decoded frames of the first stream of the kind ("v" or "a"); -1 on failure.
 int countFrames(const QString& path, const QString& kind = QStringLiteral("v"));
 // Number of packets of the first stream of the kind; -1 on failure.

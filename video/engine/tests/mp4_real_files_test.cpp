@@ -36,28 +36,16 @@ struct Packets {
 };
 
 Packets packets(const QString& path) {
-    const ToolResult r = runTool("ffprobe", {"-v", "error", "-show_entries", "stream=index,codec_type:packet=stream_index,pos,size,flags",
-                                             "-of", "csv", path});
-    // packet,stream_index,size,pos,flags lines, then stream,index,codec_type lines.
-    int videoIndex = -1, soundIndex = -1;
-    std::vector<std::pair<int, Packet>> all;
-    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList f = line.trimmed().split(',');
-        if (f.size() >= 3 && f[0] == "stream") {
-            if (f[2] == "video" && videoIndex < 0)
-                videoIndex = f[1].toInt();
-            if (f[2] == "audio" && soundIndex < 0)
-                soundIndex = f[1].toInt();
-        } else if (f.size() >= 5 && f[0] == "packet") {
-            all.push_back({f[1].toInt(), Packet{f[3].toLongLong(), f[2].toLongLong(), f[4].startsWith('K')}});
-        }
-    }
+    const MediaListing m = mediaListing(path);
+    const int videoIndex = m.firstOfKind("v"), soundIndex = m.firstOfKind("a");
     Packets out;
-    for (const auto& [index, p] : all) {
-        if (index == videoIndex)
-            out.video.push_back(p);
-        else if (index == soundIndex)
-            out.sound.push_back(p);
+    for (const MediaPacket& p : m.packets) {
+        if (p.stream < 0)
+            continue;
+        if (p.stream == videoIndex)
+            out.video.push_back(Packet{p.pos, p.size, p.flags.startsWith('K')});
+        else if (p.stream == soundIndex)
+            out.sound.push_back(Packet{p.pos, p.size, p.flags.startsWith('K')});
     }
     return out;
 }
@@ -73,11 +61,12 @@ double rate(const QString& fraction) {
 
 // Where the last picture ends, in seconds: its time and its length.
 double lastPictureEnd(const QString& path) {
-    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                             "packet=pts_time,duration_time", "-of", "csv=p=0", path});
+    const MediaListing m = mediaListing(path);
+    const int video = m.firstOfKind("v");
     double end = 0;
-    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts))
-        end = std::max(end, line.section(',', 0, 0).toDouble() + line.section(',', 1, 1).toDouble());
+    for (const MediaPacket& p : m.packets)
+        if (p.stream == video && video >= 0)
+            end = std::max(end, p.ptsTime.toDouble() + p.durationTime.toDouble());
     return end;
 }
 

@@ -68,46 +68,34 @@ struct Timing {
 
 inline Timing timingOf(const QString& path) {
     Timing t;
-    const QStringList head{QStringLiteral("-v"), QStringLiteral("error")};
-    const testsupport::ToolResult info = testsupport::runTool(
-        QStringLiteral("ffprobe"), head + QStringList{QStringLiteral("-show_entries"),
-                                                      QStringLiteral("format=duration:stream=index,codec_type,duration,"
-                                                                     "r_frame_rate,sample_rate"),
-                                                      QStringLiteral("-of"), QStringLiteral("json"), path});
-    const QJsonObject root = QJsonDocument::fromJson(info.out.toUtf8()).object();
-    t.format = root.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
-    for (const QJsonValue& v : root.value(QStringLiteral("streams")).toArray()) {
-        const QJsonObject st = v.toObject();
+    const testsupport::MediaListing m = testsupport::mediaListing(path);
+    bool ok = false;
+    t.format = m.format.value(QStringLiteral("duration")).toDouble(&ok);
+    if (!ok)
+        t.format = 0;
+    for (const QHash<QString, QString>& st : m.streams) {
         const int index = st.value(QStringLiteral("index")).toInt();
-        bool ok = false;
-        const double d = st.value(QStringLiteral("duration")).toString().toDouble(&ok);
+        const double d = st.value(QStringLiteral("duration")).toDouble(&ok);
         if (ok)
             t.streamDuration[index] = d;
-        if (st.value(QStringLiteral("codec_type")).toString() == QLatin1String("video") && t.pictureRate.isEmpty()) {
-            t.pictureRate = st.value(QStringLiteral("r_frame_rate")).toString();
+        if (st.value(QStringLiteral("codec_type")) == QLatin1String("video") && t.pictureRate.isEmpty()) {
+            t.pictureRate = st.value(QStringLiteral("r_frame_rate"));
             const QStringList r = t.pictureRate.split(QLatin1Char('/'));
             if (r.size() == 2 && r[0].toDouble() > 0)
                 t.frame = r[1].toDouble() / r[0].toDouble();
         }
-        if (st.value(QStringLiteral("codec_type")).toString() == QLatin1String("audio") && t.soundRate.isEmpty())
-            t.soundRate = st.value(QStringLiteral("sample_rate")).toString();
+        if (st.value(QStringLiteral("codec_type")) == QLatin1String("audio") && t.soundRate.isEmpty())
+            t.soundRate = st.value(QStringLiteral("sample_rate"));
     }
-    const testsupport::ToolResult packets = testsupport::runTool(
-        QStringLiteral("ffprobe"), head + QStringList{QStringLiteral("-show_entries"),
-                                                      QStringLiteral("packet=stream_index,pts_time,duration_time"),
-                                                      QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
     double first = 1e300;
     std::map<int, double> last;
-    for (const QString& line : packets.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList f = line.split(QLatin1Char(','));
-        bool ok = false;
-        const double pts = f.value(1).toDouble(&ok);
+    for (const testsupport::MediaPacket& p : m.packets) {
+        const double pts = p.ptsTime.toDouble(&ok);
         if (!ok)
             continue;
-        const int index = f.value(0).toInt();
         first = std::min(first, pts);
-        last[index] = std::max(last.count(index) ? last[index] : -1e300, pts + f.value(2).toDouble());
-        t.streamStart[index] = std::min(t.streamStart.count(index) ? t.streamStart[index] : 1e300, pts);
+        last[p.stream] = std::max(last.count(p.stream) ? last[p.stream] : -1e300, pts + p.durationTime.toDouble());
+        t.streamStart[p.stream] = std::min(t.streamStart.count(p.stream) ? t.streamStart[p.stream] : 1e300, pts);
     }
     t.lastEnd = last;
     t.start = last.empty() ? 0 : first;

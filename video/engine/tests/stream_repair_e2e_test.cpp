@@ -108,44 +108,31 @@ struct Probe {
 };
 
 Probe probe(const QString& path) {
-    const ToolResult r =
-        runTool("ffprobe", {"-v", "error", "-show_entries",
-                            "stream=index,codec_type,codec_name,duration,avg_frame_rate:format=duration:"
-                            "packet=stream_index,pts,pts_time,duration_time,pos,size,flags",
-                            "-of", "json", path});
-    const QJsonObject root = QJsonDocument::fromJson(r.out.toUtf8()).object();
-    auto text = [](const QJsonObject& o, const char* key) { return o.value(key).toVariant().toString(); };
-    auto seconds = [&](const QJsonObject& o) {
+    const MediaListing m = mediaListing(path);
+    auto seconds = [](const QHash<QString, QString>& values) {
         bool ok = false;
-        const double d = text(o, "duration").toDouble(&ok);
+        const double d = values.value("duration").toDouble(&ok);
         return ok ? d : -1.0;
     };
     Probe out;
-    int vIndex = -1, aIndex = -1;
-    for (const QJsonValue& value : root.value("streams").toArray()) {
-        const QJsonObject st = value.toObject();
-        const QString type = text(st, "codec_type");
-        if (type == "video" && vIndex < 0) {
-            vIndex = st.value("index").toInt();
+    const int vIndex = m.firstOfKind("v"), aIndex = m.firstOfKind("a");
+    for (const QHash<QString, QString>& st : m.streams) {
+        const int index = st.value("index").toInt();
+        if (index == vIndex) {
             out.vSeconds = seconds(st);
-            out.codec = text(st, "codec_name");
-            out.frameRate = text(st, "avg_frame_rate");
-        } else if (type == "audio" && aIndex < 0) {
-            aIndex = st.value("index").toInt();
+            out.codec = st.value("codec_name");
+            out.frameRate = st.value("avg_frame_rate");
+        } else if (index == aIndex) {
             out.aSeconds = seconds(st);
         }
     }
-    out.seconds = seconds(root.value("format").toObject());
-    for (const QJsonValue& value : root.value("packets").toArray()) {
-        const QJsonObject p = value.toObject();
-        const int index = p.value("stream_index").toInt(-1);
-        if (index < 0 || (index != vIndex && index != aIndex))
+    out.seconds = seconds(m.format);
+    for (const MediaPacket& p : m.packets) {
+        if (p.stream < 0 || (p.stream != vIndex && p.stream != aIndex))
             continue;
-        const QString flags = text(p, "flags");
-        (index == vIndex ? out.v : out.a)
-            .push_back({text(p, "pos").toLongLong(), text(p, "size").toLongLong(), flags.startsWith('K'),
-                        text(p, "pts").toLongLong(), text(p, "pts_time").toDouble(),
-                        text(p, "duration_time").toDouble(), flags.contains('D')});
+        (p.stream == vIndex ? out.v : out.a)
+            .push_back({p.pos, p.size, p.flags.startsWith('K'), p.pts.toLongLong(), p.ptsTime.toDouble(),
+                        p.durationTime.toDouble(), p.flags.contains('D')});
     }
     return out;
 }
