@@ -18,8 +18,14 @@ if [ "${CORVESSA_SANITIZER_RUN_FOLLOWS:-0}" = 1 ]; then
   # Its build takes what the tests leave of the processors (their waits on ffmpeg, the
   # last long tables), at a lower priority so the tests hardly feel it.
   sanitize_log="$root/build/sanitize-build.log"
-  # Half the processors at most: the sanitizers' compiles are large beside the tests.
-  CORVESSA_JOBS=$(( ($(nproc) + 1) / 2 )) nice -n 10 "$root/tools/sanitize.sh" --build-only >"$sanitize_log" 2>&1 &
+  # The two engines and the window kit are one combined source each there, its longest compiles: they
+  # start at once, at the tests' own priority, or they would be left to compile alone after
+  # the tests. Then the rest, on half the processors at most: the sanitizers' compiles are
+  # large beside the tests.
+  (
+    CORVESSA_JOBS=3 "$root/tools/sanitize.sh" --build-only video_engine photo_engine ui &&
+      CORVESSA_JOBS=$(( ($(nproc) + 1) / 2 )) nice -n 10 "$root/tools/sanitize.sh" --build-only
+  ) >"$sanitize_log" 2>&1 &
   sanitize_build=$!
 fi
 # Half as many again as there are cores: many tests spend their time waiting on ffmpeg or

@@ -5,7 +5,7 @@
 # UndefinedBehaviorSanitizer (clang) in build-sanitize/, together with the libFuzzer
 # targets of fuzz/ (the HEIC code is checked there: its tests run heif-convert for minutes),
 # and runs those tests. Any sanitizer report fails its test. Extra arguments go to ctest;
-# --build-only (alone) builds and runs nothing.
+# --build-only [target ...] builds (those targets only, when named) and runs nothing.
 # Each library is compiled as one combined source, so two of its files that define the same
 # file-scope name fail here at once.
 # Generated test media are shared with build/ (made there once).
@@ -25,6 +25,10 @@ cmake -S "$root" -B "$build" $(corvessa_generator "$build") -DCMAKE_BUILD_TYPE=R
   -DCORVESSA_SANITIZE=address,undefined -DCORVESSA_FUZZ=ON \
   -DCORVESSA_TEST_MEDIA_DIR="$root/build/test-media" >/dev/null
 mapfile -t fuzz_targets < <(grep -v -E '^\s*(#|$)' "$root/tools/fuzz-targets.txt")
+if [ "${1:-}" = --build-only ] && [ $# -gt 1 ]; then
+  cmake --build "$build" -j "$jobs" --target "${@:2}"
+  exit 0
+fi
 cmake --build "$build" -j "$jobs" --target \
   common_tests platform_tests photo_engine_tests photo_raw_tests video_engine_tests video_mp4_tests \
   "${fuzz_targets[@]}"
