@@ -20,11 +20,11 @@ if [ "${CORVESSA_SANITIZER_RUN_FOLLOWS:-0}" = 1 ]; then
   sanitize_log="$root/build/sanitize-build.log"
   # The two engines and the window kit are one combined source each there, its longest compiles: they
   # start at once, at the tests' own priority, or they would be left to compile alone after
-  # the tests. Then the rest, on half the processors at most: the sanitizers' compiles are
-  # large beside the tests.
+  # the tests. Then the rest, at the lower priority on every processor: it takes what the
+  # tests leave, and all of them once the tests are done.
   (
     CORVESSA_JOBS=3 "$root/tools/sanitize.sh" --build-only video_engine photo_engine ui &&
-      CORVESSA_JOBS=$(( ($(nproc) + 1) / 2 )) nice -n 10 "$root/tools/sanitize.sh" --build-only
+      nice -n 10 "$root/tools/sanitize.sh" --build-only
   ) >"$sanitize_log" 2>&1 &
   sanitize_build=$!
 fi

@@ -55,6 +55,7 @@ function(corvessa_tests name)
   elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${name}_tests PRIVATE -O0)
   endif()
+  corvessa_unsanitized(${name}_tests)
   # The suites that hold the long tables start first: a fresh build folder has no timings
   # of earlier runs, and a two-minute table started last would run on alone.
   set(cost 0)
