@@ -48,6 +48,15 @@ seed_patterns() {
   esac
 }
 
+# Generated media that seed a target when the tests have not made them yet (CI fuzzes beside
+# the sanitized tests, and those make the AAC streams).
+seed_recipes() {
+  case "$1" in
+    fuzz_aac_block) echo 'sp_aac_44100_1_256k.aac sp_aac_48000_2_96k.aac' ;;
+    fuzz_stream_extract) echo 'sp_h264_aac_a.mp4 sp_hevc_aac_a.mp4' ;;
+  esac
+}
+
 # The heads of real files: the headers and first packets are where the parsers work.
 make_seeds() {
   local target=$1 dir=$2 n=0 max_len; max_len=$(max_len_for "$1")
@@ -62,6 +71,12 @@ make_seeds() {
       done < <(find "$src" -name "$pat" -type f -print0)
     done
   done
+  if [ "$n" -eq 0 ]; then
+    local recipe
+    for recipe in $(seed_recipes "$target"); do
+      "$root/tests/support/make_media.sh" "$recipe" "$dir/$recipe" && truncate -s "<$max_len" "$dir/$recipe" && n=$((n + 1))
+    done
+  fi
   [ "$n" -gt 0 ] || { echo "no seeds for $target" >&2; return 1; }
   if [ "$large" = 1 ] && [[ "$target" == fuzz_rebuild_* ]]; then
     local real=()
