@@ -15,13 +15,11 @@ only=()
 sanitize_build=
 if [ "${CORVESSA_SANITIZER_RUN_FOLLOWS:-0}" = 1 ]; then
   only=(-I "$(corvessa_unsanitized_tests)")
-  # Its build takes what the tests leave of the processors (their waits on ffmpeg, the
-  # last long tables), at a lower priority so the tests hardly feel it.
+  # The two engines and the window kit are one combined source each there, its longest
+  # compiles: they start at once, at the tests' own priority, or they would be left to
+  # compile alone after the tests. The rest follows at a lower priority on every processor:
+  # it takes what the tests leave, and all of them once the tests are done.
   sanitize_log="$root/build/sanitize-build.log"
-  # The two engines and the window kit are one combined source each there, its longest compiles: they
-  # start at once, at the tests' own priority, or they would be left to compile alone after
-  # the tests. Then the rest, at the lower priority on every processor: it takes what the
-  # tests leave, and all of them once the tests are done.
   (
     CORVESSA_JOBS=3 "$root/tools/sanitize.sh" --build-only video_engine photo_engine ui &&
       nice -n 10 "$root/tools/sanitize.sh" --build-only

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 using namespace jpegmarker;
 
@@ -196,6 +197,14 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     // A zeroed stretch that decodes without a warning is damage all the same.
     const bool holeReadPast = !cut && check.clean() && check.rowsBeforeDamage < check.frame.height;
     bool loads = cut || (check.clean() && !holeReadPast);
+    // Where the rebuild's decode can be wrong without a fault: one walk over its scan answers
+    // both questions below.
+    std::optional<scanrecovery::FaultRows> faults;
+    auto faultRows = [&] {
+        if (!faults)
+            faults = scanrecovery::faultRows(scratchFile, budget);
+        return *faults;
+    };
     int lost = cut ? std::max(0, cut->height - cut->kept) : 0;
     if (cut) {
         s.rebuiltFilePath = rows;
@@ -225,24 +234,21 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
             // A scan whose code does not end with its data (a decode warns only at its end,
             // or the data ends first) went out of step somewhere: from where the blocks went
             // astray on, no row is the photo's.
-            if (loads) {
-                const int astray = scanrecovery::firstAstrayRow(scratchFile, budget);
-                if (astray >= 0)
-                    lost = std::max(lost, check.frame.height - astray);
-            }
+            if (loads && faultRows().astray >= 0)
+                lost = std::max(lost, check.frame.height - faultRows().astray);
         }
     }
     // Flipped bits that the code reads as other blocks show in no decode fault: the first
     // block no encoder writes places them, and every row from there is counted lost.
     if (loads && s.rebuiltFilePath == scratchFile) {
-        const int garbled = scanrecovery::firstImplausibleRow(scratchFile, budget);
+        const int garbled = faultRows().implausible;
         if (garbled >= 0)
             lost = std::max(lost, check.frame.height - garbled);
         // Where the code breaks behind a pair that a decoder of the damaged file stops at, it
         // reads on as other blocks: that reading is kept, with the decoder's grey after it.
         if (garbled >= 0 && breakAt >= 0 && scanrecovery::endDataAt(scratchFile, breakAt)) {
             loads = imagecheck::loadsForItsSize(scratchFile);
-            const int astray = scanrecovery::firstAstrayRow(scratchFile, budget);
+            const int astray = scanrecovery::faultRows(scratchFile, budget).astray;
             if (astray >= 0)
                 lost = std::max(lost, check.frame.height - astray);
         }

@@ -669,14 +669,6 @@ bool readForWalk(const QString& path, int64_t maxPixels, ScanRead& r, const std:
     return true;
 }
 
-// Reads the JPEG at path and walks its scan once; false when it cannot be read here.
-bool walkFile(const QString& path, int64_t maxPixels, bool keepLevels, ScanRead& r, Walk& w) {
-    if (!readForWalk(path, maxPixels, r))
-        return false;
-    w = walkScan(r.code, r.scan.data, r.scan.markers, keepLevels);
-    return true;
-}
-
 // How far, on average per block, the brightness of the MCUs [from, from + the row's MCUs)
 // lies from that of the MCUs above them, over every component: a reading gone astray
 // carries its blocks off the row above. 0 where there is no row above to join.
@@ -690,15 +682,6 @@ double joinToAbove(const Walk& w, size_t comps, int64_t across, int64_t from) {
 }
 
 }  // namespace
-
-int firstImplausibleRow(const QString& path, int64_t maxPixels) {
-    ScanRead r;
-    Walk w;
-    if (!walkFile(path, maxPixels, false, r, w))
-        return -1;
-    // A fault at the data's end is a cut, which the decode sees.
-    return w.implausible < 0 || w.overran ? -1 : r.code.rowOf(w.implausible);
-}
 
 namespace {
 
@@ -901,17 +884,22 @@ int64_t firstAstrayMcu(const Walk& w, size_t comps, int64_t across) {
 
 }  // namespace
 
-int firstAstrayRow(const QString& path, int64_t maxPixels) {
+FaultRows faultRows(const QString& path, int64_t maxPixels) {
+    FaultRows rows;
     ScanRead r;
-    Walk w;
-    if (!walkFile(path, maxPixels, true, r, w))
-        return -1;
+    if (!readForWalk(path, maxPixels, r))
+        return rows;
+    const Walk w = walkScan(r.code, r.scan.data, r.scan.markers, true);
+    // A fault at the data's end is a cut, which the decode sees.
+    if (w.implausible >= 0 && !w.overran)
+        rows.implausible = r.code.rowOf(w.implausible);
     // The code reads to the last block and the data ends with it, or it faults before the
     // data's end: a reading out of step ends neither way, it is placed elsewhere.
-    if (w.fits || (w.implausible >= 0 && !w.overran))
-        return -1;
-    const int64_t f = firstAstrayMcu(w, r.code.parts.size(), r.code.across);
-    return f < 0 ? 0 : r.code.rowOf(f);
+    if (!w.fits && rows.implausible < 0) {
+        const int64_t f = firstAstrayMcu(w, r.code.parts.size(), r.code.across);
+        rows.astray = f < 0 ? 0 : r.code.rowOf(f);
+    }
+    return rows;
 }
 
 Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut) {

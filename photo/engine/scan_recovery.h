@@ -27,15 +27,6 @@ struct Outcome {
 // loss and the answer comes before anything is decoded.
 Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, bool onlyCut = false);
 
-// Bits flipped in a scan without restart markers often decode without a single warning:
-// the code falls back into step, and every block after the flip is off by what the flip
-// did to the brightness it carries on. What no encoder of 8-bit samples writes shows where
-// such damage already holds: a coefficient beyond the transform's range, or a block whose
-// code runs past its 64 coefficients. The first pixel row of the sequential Huffman-coded
-// JPEG at path with such a block, or -1 when it holds none or cannot be read here
-// (progressive, arithmetic-coded, split into scans per component, larger than maxPixels).
-int firstImplausibleRow(const QString& path, int64_t maxPixels);
-
 // A marker pair inside a scan's data that nothing there explains (a restart where the image
 // sets no restart interval, a code that is no marker) is one of two things: a pair a
 // transfer inserted whole, or a stuffed zero whose zero was damaged. A rebuild either
@@ -61,14 +52,26 @@ int settleDoubtfulPairs(const QString& path, const std::vector<DoubtfulPair>& pa
 // file reads it when its data stops there. False, and the file left, when it cannot.
 bool endDataAt(const QString& path, int64_t offset);
 
-// The first pixel row of the sequential Huffman-coded JPEG at path that holds the first of
-// its blocks gone astray, for a scan whose code does not end with its data: it reads to its
-// last block with data left over, or the data ends first (a decoder warns only at the end).
-// Bits flipped in it put the code out of step for a few blocks and carry their brightness
-// off for the rest: the first astray block is where the blocks' brightness steps against the
-// row above over one whole row of blocks and no further. 0 when no such step stands out
-// (nothing tells where, and every row may be off); -1 when the scan's count fits its data,
-// its code breaks before its data ends (the decode places that), or it cannot be read here.
-int firstAstrayRow(const QString& path, int64_t maxPixels);
+// Where the decode of a sequential Huffman-coded JPEG can be wrong without a fault, as pixel
+// rows, from one walk over its scan; -1 where there is nothing to place, or the file cannot be
+// read here (progressive, arithmetic-coded, split into scans per component, larger than
+// maxPixels).
+struct FaultRows {
+    // Bits flipped in a scan without restart markers often decode without a single warning:
+    // the code falls back into step, and every block after the flip is off by what the flip
+    // did to the brightness it carries on. What no encoder of 8-bit samples writes shows where
+    // such damage already holds: a coefficient beyond the transform's range, or a block whose
+    // code runs past its 64 coefficients. The row of the first such block.
+    int implausible = -1;
+    // For a scan whose code does not end with its data (it reads to its last block with data
+    // left over, or the data ends first: a decoder warns only at the end), the row of the
+    // first block gone astray. Bits flipped in it put the code out of step for a few blocks
+    // and carry their brightness off for the rest: it is where the blocks' brightness steps
+    // against the row above over one whole row of blocks and no further. 0 when no such step
+    // stands out (nothing tells where, and every row may be off); -1 when the scan's count
+    // fits its data or its code breaks before its data ends (the decode places that).
+    int astray = -1;
+};
+FaultRows faultRows(const QString& path, int64_t maxPixels);
 
 }  // namespace scanrecovery

@@ -308,14 +308,25 @@ static MediaListing listingOf(const ToolResult& r) {
     return m;
 }
 
-int MediaListing::firstOfKind(const QString& kind) const {
+// ffprobe's codec type of a stream kind ("v", "a", "s"); empty for any other.
+static QString codecType(const QString& kind) {
     static const QHash<QString, QString> kTypes{{QStringLiteral("v"), QStringLiteral("video")},
                                                 {QStringLiteral("a"), QStringLiteral("audio")},
                                                 {QStringLiteral("s"), QStringLiteral("subtitle")}};
-    for (size_t i = 0; i < streams.size(); ++i)
-        if (kind.isEmpty() || streams[i].value(QStringLiteral("codec_type")) == kTypes.value(kind))
-            return streams[i].value(QStringLiteral("index"), QString::number(i)).toInt();
-    return -1;
+    return kTypes.value(kind);
+}
+
+// The values of the first stream of the kind (none: the first stream); null when there is none.
+static const QHash<QString, QString>* firstStream(const MediaListing& m, const QString& kind) {
+    for (const QHash<QString, QString>& stream : m.streams)
+        if (kind.isEmpty() || stream.value(QStringLiteral("codec_type")) == codecType(kind))
+            return &stream;
+    return nullptr;
+}
+
+int MediaListing::firstOfKind(const QString& kind) const {
+    const QHash<QString, QString>* stream = firstStream(*this, kind);
+    return stream ? stream->value(QStringLiteral("index"), QString::number(stream - streams.data())).toInt() : -1;
 }
 
 MediaListing mediaListing(const QString& path) {
@@ -341,21 +352,16 @@ MediaListing mediaListing(const QString& path) {
 // The first line ffprobe prints for one entry ("stream=width", "format=duration") of the
 // first stream of the kind ("v", "a"; none: the first stream).
 static QString probeEntry(const QString& path, const QString& kind, const QStringList& extra, const QString& entry) {
-    static const QHash<QString, QString> kTypes{{QStringLiteral("v"), QStringLiteral("video")},
-                                                {QStringLiteral("a"), QStringLiteral("audio")},
-                                                {QStringLiteral("s"), QStringLiteral("subtitle")}};
     const bool plainValue = extra.isEmpty() && !entry.contains(QLatin1Char(',')) && !entry.contains(QLatin1Char(':')) &&
-                            (kind.isEmpty() || kTypes.contains(kind));
+                            (kind.isEmpty() || !codecType(kind).isEmpty());
     if (plainValue && entry.startsWith(QLatin1String("format="))) {
         if (const MediaListing m = mediaListing(path); m.read)
             return firstLine(m.format.value(entry.mid(7)));
     }
     if (plainValue && entry.startsWith(QLatin1String("stream="))) {
         if (const MediaListing m = mediaListing(path); m.read) {
-            for (const QHash<QString, QString>& stream : m.streams)
-                if (kind.isEmpty() || stream.value(QStringLiteral("codec_type")) == kTypes.value(kind))
-                    return firstLine(stream.value(entry.mid(7)));
-            return QString();
+            const QHash<QString, QString>* stream = firstStream(m, kind);
+            return stream ? firstLine(stream->value(entry.mid(7))) : QString();
         }
     }
     QStringList args{QStringLiteral("-v"), QStringLiteral("error")};

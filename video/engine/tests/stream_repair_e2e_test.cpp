@@ -8,9 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtEndian>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
