@@ -3,6 +3,7 @@
 
 #include "ui/list_columns.h"
 #include "video/app/results_rows.h"
+#include "video/app/write_failure.h"
 #include "video/engine/video_suffixes.h"
 
 #include "common/safe_files.h"
@@ -38,7 +39,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <utility>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace resultsrows;
@@ -120,43 +120,9 @@ QString refusalReason(Refusal r) {
     return QString();
 }
 
-// Why a repaired video could not be written where it belongs, found after the file failed:
-// the repair itself is not to blame when its folder cannot take the file.
-enum class WriteFailure { None, ReadOnly, Full, Gone, NotFolder };
 // Where a row that could not be written keeps the reason and the folder (status cell).
 constexpr int kWriteFailureRole = Qt::UserRole + 4;
 constexpr int kWriteFolderRole = Qt::UserRole + 5;
-
-// Why the folder at path cannot take a file of sourceSize bytes.
-WriteFailure folderWriteFailure(const QString& path, qint64 sourceSize) {
-    const QFileInfo where(path);
-    if (!where.exists() && !where.isSymLink())
-        return WriteFailure::Gone;
-    if (where.isSymLink() || !where.isDir())
-        return WriteFailure::NotFolder;
-    const QByteArray native = QFile::encodeName(path);
-    if (::access(native.constData(), W_OK) != 0)
-        return errno == ENOENT ? WriteFailure::Gone : WriteFailure::ReadOnly;
-    struct statvfs room {};
-    if (::statvfs(native.constData(), &room) == 0 &&
-        static_cast<qint64>(room.f_bavail) * static_cast<qint64>(room.f_frsize) < std::max<qint64>(sourceSize, 1))
-        return WriteFailure::Full;
-    return WriteFailure::None;
-}
-
-// The output goes to <root>/Repaired/<name>, which the repair makes when missing. A disk
-// with less room than the damaged file takes could not hold its repaired copy. The worker
-// removes a Repaired folder it made and left empty as its run ends, maybe while this
-// looks: a folder gone that way is no failure, and its parent answers.
-WriteFailure writeFailureFor(const QString& outputPath, qint64 sourceSize, QString* folder) {
-    const QString repaired = QFileInfo(outputPath).absolutePath();
-    *folder = repaired;
-    const WriteFailure own = folderWriteFailure(repaired, sourceSize);
-    if (own != WriteFailure::Gone)
-        return own;
-    *folder = QFileInfo(repaired).absolutePath();
-    return folderWriteFailure(*folder, sourceSize);
-}
 
 QString writeFailureReason(WriteFailure f, const QString& folder) {
     const QString where = QDir::toNativeSeparators(folder);

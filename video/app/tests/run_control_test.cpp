@@ -11,6 +11,7 @@
 #include "ui/my_tree_widget.h"
 #include "ui/scale.h"
 #include "video/app/video_repair_win.h"
+#include "video/app/write_failure.h"
 #include "video/app_state/app_state.h"
 #include "video/engine/video_state.h"
 #include "video/ui/stop_dlg.h"
@@ -29,8 +30,10 @@
 #include <QPointer>
 #include <QAbstractButton>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testsupport::ModalAutoCloser;
@@ -615,4 +618,32 @@ TEST(RepairRun, RowsNotRepairedSayWhy) {
     w->OnRepairItemClicked(w.result(1), 0);
     ASSERT_EQ(notice.seen().size(), 1u);
     EXPECT_EQ(w->successDialog->form.label_2->text(), rows[1].reason);
+}
+
+// The worker removes the empty Repaired folder it made as its run ends, while the window
+// asks why the video had nowhere to go: that folder's going is no failure.
+TEST(RepairRun, ARepairedFolderRemovedWhileTheWindowLooksIsNoWriteFailure) {
+    const QString root = testsupport::scratchDir();
+    const QString repaired = root + "/Repaired";
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        while (!done) {
+            QDir().mkdir(repaired);
+            QDir().rmdir(repaired);
+        }
+    });
+    int failures = 0;
+    QString folder;
+    for (int i = 0; i < 20000 && failures == 0; ++i)
+        failures += writeFailureFor(repaired + "/clip.mp4", 1, &folder) != WriteFailure::None;
+    done = true;
+    worker.join();
+    EXPECT_EQ(failures, 0) << "last said of " << folder.toStdString();
+
+    // What stands in the folder's place is still said.
+    QDir().rmdir(repaired);
+    ASSERT_TRUE(testsupport::writeAll(repaired, "not a folder"));
+    EXPECT_EQ(writeFailureFor(repaired + "/clip.mp4", 1, &folder), WriteFailure::NotFolder);
+    EXPECT_EQ(folder, repaired);
+    EXPECT_EQ(writeFailureFor(root + "/gone/Repaired/clip.mp4", 1, &folder), WriteFailure::Gone);
 }
