@@ -46,6 +46,8 @@ function(corvessa_tests name)
     return()
   endif()
   add_executable(${name}_tests ${test_sources})
+  # Test sources declare no Qt objects (the support library's own are moc'ed there).
+  set_target_properties(${name}_tests PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name}_tests PRIVATE ${ARG_DEPS} test_support)
   # Test code spends its time waiting on the engines (built optimised) and on the media
   # tools; optimising it too took a third of a build from scratch. (Clang's -Og is -O1,
@@ -62,7 +64,18 @@ function(corvessa_tests name)
   if(name IN_LIST CORVESSA_LONG_TEST_SUITES)
     set(cost 1000)
   endif()
+  # Whole-picture buffers are allocated and freed again and again, and on a virtual machine
+  # the first touch of each small page is dear: transparent huge pages for malloc's
+  # mappings cut a fifth of the photo suites' time. The video engine gives its media tools
+  # the value below itself; passing that same value keeps the tools' environment as a
+  # user's is (the engine leaves one that is set alone).
+  if(name MATCHES "^video")
+    set(tunables "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432")
+  else()
+    set(tunables "glibc.malloc.hugetlb=1")
+  endif()
   gtest_discover_tests(${name}_tests
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200 LABELS ${name} COST ${cost})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "GLIBC_TUNABLES=set:${tunables}"
+               TIMEOUT 1200 LABELS ${name} COST ${cost})
 endfunction()
