@@ -29,6 +29,7 @@ fi
 # Half as many again as there are cores: many tests spend their time waiting on ffmpeg or
 # on a clip another test is encoding.
 status=0
+corvessa_seed_test_costs "$root/build" plain
 ctest --output-on-failure -j "$(( $(nproc) * 3 / 2 ))" --timeout 1500 "${only[@]}" "$@" || status=$?
 if [ -n "$sanitize_build" ] && ! wait "$sanitize_build"; then
   echo "The sanitizer build failed:"; tail -n 60 "$sanitize_log"; status=1

@@ -43,5 +43,6 @@ cmake --build "$build" -j "$jobs" --target \
 # among the extra arguments replaces this filter (-E '^$' runs them all).
 
 cd "$build"
+corvessa_seed_test_costs "$build" sanitized
 ctest --output-on-failure -j "$jobs" --timeout 1500 \
   -L "$corvessa_sanitized_labels" -E "$corvessa_ffmpeg_bound" "$@"

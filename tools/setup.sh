@@ -32,6 +32,18 @@ corvessa_build() {
   cmake --build "$build" -j "$(nproc)" "$@"
 }
 
+# ctest starts the costliest tests first once it knows their times, and a new build folder
+# knows none: a minute-long test started last then runs on alone while the cores idle.
+# The times of a recent CI run (ctest's own cost file, copied from
+# <tree>/Testing/Temporary/CTestCostData.txt into tools/test-costs/) give a new folder that
+# order; a folder that has run keeps its own. They order the run and decide nothing else.
+corvessa_seed_test_costs() {
+  local costs="$1/Testing/Temporary/CTestCostData.txt"
+  [ -f "$costs" ] && return 0
+  mkdir -p "$(dirname "$costs")"
+  cp "$root/tools/test-costs/$2.txt" "$costs"
+}
+
 # The engines' tests, which tools/sanitize.sh runs under AddressSanitizer and
 # UndefinedBehaviorSanitizer: their labels, less the tables that repair real camera files
 # and long encoder clips and then decode every output with ffmpeg. Those spend nearly all
