@@ -36,8 +36,6 @@ function(corvessa_library name)
   corvessa_tests(${name} DEPS ${name} ${ARG_TEST_DEPS})
 endfunction()
 
-set(CORVESSA_LONG_TEST_SUITES video_engine video_mp4 photo_heic video_app ui)
-
 function(corvessa_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB test_sources CONFIGURE_DEPENDS
@@ -58,12 +56,6 @@ function(corvessa_tests name)
     target_compile_options(${name}_tests PRIVATE -O0)
   endif()
   corvessa_unsanitized(${name}_tests)
-  # The suites that hold the long tables start first: a fresh build folder has no timings
-  # of earlier runs, and a two-minute table started last would run on alone.
-  set(cost 0)
-  if(name IN_LIST CORVESSA_LONG_TEST_SUITES)
-    set(cost 1000)
-  endif()
   # Whole-picture buffers are allocated and freed again and again, and on a virtual machine
   # the first touch of each small page is dear: transparent huge pages for malloc's
   # mappings cut a fifth of the photo suites' time. The video engine gives its media tools
@@ -74,8 +66,12 @@ function(corvessa_tests name)
   else()
     set(tunables "glibc.malloc.hugetlb=1")
   endif()
+  # Each test is named as gtest names it, without the parameter's printed value: the names
+  # stay the same from build to build (a printed object shows its bytes), so the times of
+  # earlier runs (tools/test-costs) find their tests and the longest start first. A test no
+  # earlier run has timed starts last until those times are taken again.
   gtest_discover_tests(${name}_tests
-    DISCOVERY_TIMEOUT 120
+    DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "GLIBC_TUNABLES=set:${tunables}"
-               TIMEOUT 1200 LABELS ${name} COST ${cost})
+               TIMEOUT 1200 LABELS ${name})
 endfunction()

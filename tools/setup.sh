@@ -34,9 +34,9 @@ corvessa_build() {
 
 # ctest starts the costliest tests first once it knows their times, and a new build folder
 # knows none: a minute-long test started last then runs on alone while the cores idle.
-# The times of a recent CI run (ctest's own cost file, copied from
-# <tree>/Testing/Temporary/CTestCostData.txt into tools/test-costs/) give a new folder that
-# order; a folder that has run keeps its own. They order the run and decide nothing else.
+# The times of a recent CI run (tools/take_test_costs.py keeps them in tools/test-costs/)
+# give a new folder that order; a folder that has run keeps its own. They order the run
+# and decide nothing else.
 corvessa_seed_test_costs() {
   local costs="$1/Testing/Temporary/CTestCostData.txt"
   [ -f "$costs" ] && return 0
