@@ -1,7 +1,6 @@
 #pragma once
 // What a damaged AVI file's own header and index still name: the pictures the user
 // recorded, which a rebuild's output is set against to count what was lost.
-#include "video/engine/stated_length.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QString>
@@ -11,7 +10,3 @@
 // told (its chunks are no frames a player counts).
 // Unknown for a file that is no AVI or names none.
 MediaCounts aviIndexedCounts(const QString& path);
-
-// How long its header says the pictures (its frame count at its frame time) and the sound
-// (the sound stream's length at its rate) play, and whether it names a sound stream.
-StatedLength aviStatedLength(const QString& path);

@@ -1,7 +1,7 @@
 #include "video/engine/stated_length.h"
 
 #include "common/byte_reader.h"
-#include "video/engine/indexed_counts.h"
+#include "video/engine/avi_header_names.h"
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/video_limits.h"
 
@@ -15,6 +15,21 @@ constexpr double kLongestRecording = 7 * 24 * 3600.0;
 
 double believed(double seconds) { return std::isfinite(seconds) && seconds > 0 && seconds <= kLongestRecording ? seconds : -1; }
 
+// How long its header says the pictures (its frame count, or what its index lists, at its
+// frame time) and the sound (the sound stream's length at its rate) play, and whether it
+// names a sound stream.
+StatedLength aviLength(const QString& path) {
+    StatedLength stated;
+    const AviNamed n = readAviNamed(path);
+    if (!n.avi)
+        return stated;
+    const int64_t pictures = n.indexed > 0 ? n.indexed : n.header;
+    if (pictures > 0 && n.frameSeconds > 0)
+        stated.pictureSeconds = double(pictures) * n.frameSeconds;
+    stated.sound = n.sound.present ? 1 : 0;
+    stated.soundSeconds = n.sound.seconds;
+    return stated;
+}
 
 StatedLength matroskaLength(ByteReader& in) {
     StatedLength stated;
@@ -81,7 +96,7 @@ StatedLength statedLength(const QString& path) {
     if (!in.open(path, VideoLimits::kProbeWindow))
         return stated;
     if (in.fourccAt(0, "RIFF"))
-        stated = aviStatedLength(path);
+        stated = aviLength(path);
     else if (in.u32be(0) == 0x1A45DFA3)
         stated = matroskaLength(in);
     else if (in.fourccAt(0, "FLV\x01"))

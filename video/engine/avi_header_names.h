@@ -1,0 +1,27 @@
+#pragma once
+// What a damaged AVI file's own header list and index still name, read once for the two
+// questions asked of them: what the recording held (its index counts) and how long it
+// plays (its stated length).
+#include <QString>
+#include <cstdint>
+
+// What a sound stream list states: AAC sound, whose chunks are whole frames, and its
+// length in frames where it counts in frames (no sample size); -1 where it does not.
+struct AviSoundList {
+    bool aac = false;
+    int64_t frames = -1;
+    bool present = false;  // a sound stream's header is there
+    double seconds = -1;   // how long it states the sound plays (-1: not stated)
+};
+
+struct AviNamed {
+    bool avi = false;
+    int64_t header = 0;        // the frames the header list totals (the OpenDML one first)
+    int64_t indexed = -1;      // pictures the idx1 index lists (-1: no whole index)
+    int64_t indexedSound = 0;  // sound chunks it lists
+    double frameSeconds = 0;   // the main header's frame time
+    AviSoundList sound;
+};
+
+// Unknown (avi false) for a file that is no AVI.
+AviNamed readAviNamed(const QString& path);
