@@ -1,0 +1,237 @@
+// Where the reading of a rebuilt scan can be wrong without a fault: doubtful marker pairs
+// settled on the reading the code decodes on, and the rows where flipped bits took it astray.
+#include "photo/engine/scan_faults.h"
+
+#include "photo/engine/scan_walk.h"
+#include "photo/engine/libjpeg_glue.h"
+#include "common/copy_range.h"
+#include "common/output_file.h"
+#include "photo/state/global_state.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace scanrecovery {
+
+namespace {
+
+// The most doubtful pairs weighed one by one: each costs two walks over the scan.
+constexpr size_t kMaxDoubtful = 8;
+// Rows of MCUs after a doubtful pair within which a break under both readings ends the data.
+constexpr int64_t kBreakRows = 4;
+
+// Ranks readings of a scan: a reading whose count fits its data, then the one read further
+// without a fault, then the one whose blocks after the pair join the row above better.
+struct Reading {
+    bool fits = false;
+    int64_t plausible = 0;
+    int64_t fault = -1;   // the first MCU whose code breaks
+    int64_t pairMcu = 0;  // the MCU the pair stands in
+    double join = 0;
+    bool betterThan(const Reading& o) const {
+        if (fits != o.fits)
+            return fits;
+        if (plausible != o.plausible)
+            return plausible > o.plausible;
+        // A reading out of step carries its blocks off by far more than one level.
+        return join + 8 < o.join * 0.75;
+    }
+};
+
+// Writes the JPEG at path again: the pairs of `sorted` marked in `turned` read the other way,
+// and, where endAt is not -1, its data ended there by an end of image.
+bool rewriteWith(const QString& path, const std::vector<DoubtfulPair>& sorted, const std::vector<bool>& turned,
+                 int64_t endAt) {
+    ByteReader src;
+    const QString settled = path + QStringLiteral(".settled");
+    if (!src.open(path) || endAt > src.size())
+        return false;
+    OutputFile out(settled);
+    bool ok = out.isOpen();
+    int64_t pos = 0;
+    for (size_t i = 0; i < sorted.size() && ok; ++i) {
+        if (!turned[i])
+            continue;
+        ok = appendRange(src, pos, uint64_t(sorted[i].offset - pos), out) &&
+             (sorted[i].dropped ? out.write("\xFF\x00", 2) : true);
+        pos = sorted[i].offset + (sorted[i].dropped ? 0 : 2);
+    }
+    if (endAt >= 0)
+        ok = ok && appendRange(src, 0, uint64_t(endAt), out) && out.write("\xFF\xD9", 2);
+    else
+        ok = ok && appendRange(src, pos, uint64_t(std::max<int64_t>(0, src.size() - pos)), out);
+    ok = ok && out.close();
+    src.close();
+    if (!ok || ::rename(QFile::encodeName(settled).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(settled);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int settleDoubtfulPairs(const QString& path, const std::vector<DoubtfulPair>& pairs, int64_t maxPixels,
+                        int64_t* breakAt) {
+    if (pairs.empty() || pairs.size() > kMaxDoubtful)
+        return 0;
+    std::vector<DoubtfulPair> sorted = pairs;
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    std::vector<int64_t> offsets;
+    for (const DoubtfulPair& d : sorted)
+        offsets.push_back(d.offset);
+    ScanRead r;
+    std::vector<uint64_t> at;
+    if (!readForWalk(path, maxPixels, r, &offsets, &at) || at.size() != sorted.size())
+        return 0;
+    const size_t comps = r.code.parts.size();
+    // The data with the pairs in `turned` read the other way: a dropped pair gives its 0xFF
+    // back as a data byte, a mended one loses it.
+    std::vector<bool> turned(sorted.size(), false);
+    auto reading = [&](size_t focus) {
+        std::vector<uint8_t> data;
+        data.reserve(r.scan.data.size() + sorted.size());
+        std::vector<ScanData::Marker> markers = r.scan.markers;
+        uint64_t from = 0, focusAt = 0;
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            const uint64_t a = std::min<uint64_t>(at[i], r.scan.data.size());
+            data.insert(data.end(), r.scan.data.begin() + ptrdiff_t(from), r.scan.data.begin() + ptrdiff_t(a));
+            from = a;
+            if (i == focus)
+                focusAt = data.size();
+            if (!turned[i])
+                continue;
+            const int64_t shift = sorted[i].dropped ? 1 : -1;
+            if (sorted[i].dropped)
+                data.push_back(0xFF);
+            else if (from < r.scan.data.size())
+                ++from;
+            for (ScanData::Marker& m : markers)
+                m.at = m.at > a ? uint64_t(int64_t(m.at) + shift) : m.at;
+        }
+        data.insert(data.end(), r.scan.data.begin() + ptrdiff_t(from), r.scan.data.end());
+        const Walk w = walkScan(r.code, data, markers, true, focusAt * 8, false);
+        Reading res;
+        res.fits = w.fits;
+        res.plausible = w.implausible < 0 ? w.read : w.implausible;
+        res.fault = w.fault;
+        res.pairMcu = w.watched;
+        res.join = w.read > 0 ? joinToAbove(w, comps, r.code.across, w.watched) : 0;
+        return res;
+    };
+    const int64_t across = r.code.across;
+    int count = 0;
+    int64_t moved = 0;  // by the pairs turned so far
+    for (size_t i = 0; i < sorted.size() && !stopped(); ++i) {
+        const Reading asWritten = reading(i);
+        turned[i] = true;
+        const Reading other = reading(i);
+        turned[i] = other.betterThan(asWritten);
+        // The code breaks close behind the pair, read either way (a card's failing cells lie
+        // together): what follows it is no longer the photo under either reading. (Blocks
+        // out of range alone are no break: the code may still be in step after them.)
+        auto breaksThere = [&](const Reading& x) {
+            return x.fault >= x.pairMcu - across && x.fault <= x.pairMcu + kBreakRows * across;
+        };
+        if (breaksThere(asWritten) && breaksThere(other)) {
+            turned[i] = false;
+            if (breakAt)
+                *breakAt = sorted[i].offset + moved;
+            break;
+        }
+        count += turned[i] ? 1 : 0;
+        moved += turned[i] ? (sorted[i].dropped ? 2 : -2) : 0;
+    }
+    return count > 0 && rewriteWith(path, sorted, turned, -1) ? count : 0;
+}
+
+bool endDataAt(const QString& path, int64_t offset) { return rewriteWith(path, {}, {}, offset); }
+
+namespace {
+
+// A step over one whole row of blocks counts only this many times over the median of all
+// such measures, and only as one of at least kMinStep (a level and a half).
+constexpr double kStepOverNoise = 6;
+constexpr double kMinStep = 12;
+// Windows whose mean steps are weighed by their median at most.
+constexpr int kMaxWeighed = 4096;
+
+// The first MCU of the walk's reading from which the blocks' brightness steps against the
+// row above over one whole row of blocks; -1 when none stands out.
+int64_t firstAstrayMcu(const Walk& w, size_t comps, int64_t across) {
+    const int64_t n = w.read;
+    if (n < 4 * across)
+        return -1;
+    // Per component, prefix sums of the MCUs' steps against the MCU above.
+    std::vector<std::vector<double>> sums(comps, std::vector<double>(size_t(n) + 1, 0));
+    for (size_t c = 0; c < comps; ++c)
+        for (int64_t m = 0; m < n; ++m)
+            sums[c][size_t(m) + 1] = sums[c][size_t(m)] + (m >= across ? double(w.levels[size_t(m) * comps + c] -
+                                                                               w.levels[size_t(m - across) * comps + c])
+                                                                        : 0.0);
+    auto mean = [&](size_t c, int64_t from) { return (sums[c][size_t(from + across)] - sums[c][size_t(from)]) / double(across); };
+    // Bits out of step from MCU f carry every block from f on by the same amount: the steps of
+    // the row of MCUs from f stand off those of the rows before and after by it.
+    std::vector<double> scores;
+    for (int64_t f = 2 * across; f + 2 * across <= n; ++f) {
+        double score = 0;
+        for (size_t c = 0; c < comps; ++c)
+            score += std::abs(mean(c, f) - (mean(c, f - across) + mean(c, f + across)) / 2);
+        scores.push_back(score);
+    }
+    if (scores.empty())
+        return -1;
+    std::vector<double> sorted = scores;
+    std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
+    const double threshold = std::max(kMinStep, kStepOverNoise * sorted[sorted.size() / 2]);
+    // The steps' median moves as their mean does: a step in most of the row's blocks, not an
+    // edge of the picture that crosses a little of it. (A wide edge passes too: the mark then
+    // starts above the damage.)
+    std::vector<double> steps;
+    auto median = [&](size_t c, int64_t from) {
+        steps.clear();
+        for (int64_t m = from; m < from + across; ++m)
+            steps.push_back(double(w.levels[size_t(m) * comps + c] - w.levels[size_t(m - across) * comps + c]));
+        std::nth_element(steps.begin(), steps.begin() + ptrdiff_t(steps.size() / 2), steps.end());
+        return steps[steps.size() / 2];
+    };
+    int weighed = 0;
+    for (size_t i = 0; i < scores.size() && weighed < kMaxWeighed; ++i) {
+        if (scores[i] <= threshold)
+            continue;
+        ++weighed;
+        const int64_t f = int64_t(i) + 2 * across;
+        double shift = 0;
+        for (size_t c = 0; c < comps; ++c)
+            shift += std::abs(median(c, f) - (median(c, f - across) + median(c, f + across)) / 2);
+        // The row of blocks above blends into the first one astray where colour is sampled
+        // over two rows, and the step may show a little after the bits that went astray.
+        if (shift > threshold)
+            return f - across;
+    }
+    return -1;
+}
+
+}  // namespace
+
+FaultRows faultRows(const QString& path, int64_t maxPixels) {
+    FaultRows rows;
+    ScanRead r;
+    if (!readForWalk(path, maxPixels, r))
+        return rows;
+    const Walk w = walkScan(r.code, r.scan.data, r.scan.markers, true);
+    // A fault at the data's end is a cut, which the decode sees.
+    if (w.implausible >= 0 && !w.overran)
+        rows.implausible = r.code.rowOf(w.implausible);
+    // The code reads to the last block and the data ends with it, or it faults before the
+    // data's end: a reading out of step ends neither way, it is placed elsewhere.
+    if (!w.fits && rows.implausible < 0) {
+        const int64_t f = firstAstrayMcu(w, r.code.parts.size(), r.code.across);
+        rows.astray = f < 0 ? 0 : r.code.rowOf(f);
+    }
+    return rows;
+}
+
+}  // namespace scanrecovery
