@@ -97,11 +97,21 @@ Verdict judge(const Rebuild& rebuild) {
         }
     }
     // Flipped bits that the code reads as other blocks show in no decode fault: the first
-    // block no encoder writes places them, and every row from there is counted lost.
+    // block no encoder writes places them, and every row from there is counted lost. A clean
+    // decode watched every block itself; only a scan it warned about is walked again.
     if (loads && output == scratchFile) {
-        const int garbled = faultRows().implausible;
+        const int garbled = check.clean() ? check.firstImplausibleRow : faultRows().implausible;
         if (garbled >= 0)
             lost = std::max(lost, check.frame.height - garbled);
+        // Bits that put the code out of step and back without a single such block still carry
+        // the brightness of every block after them off: from the first row that does not join
+        // the row above, no row is the photo's.
+        if (check.clean() && !holeReadPast) {
+            const int astray = scanrecovery::firstAstrayRow(check.levels, size_t(check.frame.components),
+                                                            check.mcusAcross, check.mcuHeight, check.frame.height);
+            if (astray >= 0)
+                lost = std::max(lost, check.frame.height - astray);
+        }
         // Where the code breaks behind a pair that a decoder of the damaged file stops at, it
         // reads on as other blocks: that reading is kept, with the decoder's grey after it.
         if (garbled >= 0 && breakAt >= 0 && scanrecovery::endDataAt(scratchFile, breakAt)) {

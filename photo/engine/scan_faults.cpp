@@ -158,18 +158,19 @@ constexpr double kMinStep = 12;
 // Windows whose mean steps are weighed by their median at most.
 constexpr int kMaxWeighed = 4096;
 
-// The first MCU of the walk's reading from which the blocks' brightness steps against the
-// row above over one whole row of blocks; -1 when none stands out.
-int64_t firstAstrayMcu(const Walk& w, size_t comps, int64_t across) {
-    const int64_t n = w.read;
+// The first MCU of a reading (levels of its first n MCUs, per MCU and component) from which
+// the blocks' brightness steps against the row above over one whole row of blocks; -1 when
+// none stands out.
+template <typename Level>
+int64_t firstAstrayMcu(const std::vector<Level>& levels, int64_t n, size_t comps, int64_t across) {
     if (n < 4 * across)
         return -1;
     // Per component, prefix sums of the MCUs' steps against the MCU above.
     std::vector<std::vector<double>> sums(comps, std::vector<double>(size_t(n) + 1, 0));
     for (size_t c = 0; c < comps; ++c)
         for (int64_t m = 0; m < n; ++m)
-            sums[c][size_t(m) + 1] = sums[c][size_t(m)] + (m >= across ? double(w.levels[size_t(m) * comps + c] -
-                                                                               w.levels[size_t(m - across) * comps + c])
+            sums[c][size_t(m) + 1] = sums[c][size_t(m)] + (m >= across ? double(levels[size_t(m) * comps + c] -
+                                                                               levels[size_t(m - across) * comps + c])
                                                                         : 0.0);
     auto mean = [&](size_t c, int64_t from) { return (sums[c][size_t(from + across)] - sums[c][size_t(from)]) / double(across); };
     // Bits out of step from MCU f carry every block from f on by the same amount: the steps of
@@ -193,7 +194,7 @@ int64_t firstAstrayMcu(const Walk& w, size_t comps, int64_t across) {
     auto median = [&](size_t c, int64_t from) {
         steps.clear();
         for (int64_t m = from; m < from + across; ++m)
-            steps.push_back(double(w.levels[size_t(m) * comps + c] - w.levels[size_t(m - across) * comps + c]));
+            steps.push_back(double(levels[size_t(m) * comps + c] - levels[size_t(m - across) * comps + c]));
         std::nth_element(steps.begin(), steps.begin() + ptrdiff_t(steps.size() / 2), steps.end());
         return steps[steps.size() / 2];
     };
@@ -228,10 +229,106 @@ FaultRows faultRows(const QString& path, int64_t maxPixels) {
     // The code reads to the last block and the data ends with it, or it faults before the
     // data's end: a reading out of step ends neither way, it is placed elsewhere.
     if (!w.fits && rows.implausible < 0) {
-        const int64_t f = firstAstrayMcu(w, r.code.parts.size(), r.code.across);
+        const int64_t f = firstAstrayMcu(w.levels, w.read, r.code.parts.size(), r.code.across);
         rows.astray = f < 0 ? 0 : r.code.rowOf(f);
     }
     return rows;
+}
+
+namespace {
+
+// Blocks either side of a candidate that a shift is measured over, and those skipped next to
+// it (the few blocks read while the code was out of step are noise).
+constexpr int64_t kSideBlocks = 6;
+constexpr int64_t kSkippedBlocks = 2;
+
+// The first MCU of a clean reading from which every block is carried off by one amount: bits
+// that put the code out of step and back without a fault leave each component's brightness
+// off from there to the end. Its row of blocks steps against the row above, the block row
+// below steps where the one above did not, and inside its own row the brightness jumps by
+// that amount where the blocks went astray. An edge of the picture steps along rows too, but
+// it does not jump inside a row by what its rows step: a horizon steps from a row's start, a
+// slanted edge fades from one row into the next. -1 when no such MCU stands out.
+int64_t firstShiftedMcu(const std::vector<int16_t>& levels, size_t comps, int64_t across) {
+    const int64_t n = int64_t(levels.size() / comps);
+    if (across < 2 * (kSideBlocks + kSkippedBlocks) + 2 || n < 4 * across)
+        return -1;
+    auto at = [&](int64_t m, size_t c) { return double(levels[size_t(m) * comps + c]); };
+    std::vector<std::vector<double>> sums(comps, std::vector<double>(size_t(n) + 1, 0));
+    for (size_t c = 0; c < comps; ++c)
+        for (int64_t m = 0; m < n; ++m)
+            sums[c][size_t(m) + 1] = sums[c][size_t(m)] + (m >= across ? at(m, c) - at(m - across, c) : 0.0);
+    auto mean = [&](size_t c, int64_t from) {
+        return (sums[c][size_t(from + across)] - sums[c][size_t(from)]) / double(across);
+    };
+    std::vector<double> scores;
+    for (int64_t f = 2 * across; f + 2 * across <= n; ++f) {
+        double score = 0;
+        for (size_t c = 0; c < comps; ++c)
+            score += std::abs(mean(c, f) - (mean(c, f - across) + mean(c, f + across)) / 2);
+        scores.push_back(score);
+    }
+    std::vector<double> sorted = scores;
+    std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
+    const double threshold = std::max(kMinStep, kStepOverNoise * sorted[sorted.size() / 2]);
+    std::vector<double> values;
+    auto median = [&](auto value, int64_t from, int64_t count) {
+        values.clear();
+        for (int64_t m = from; m < from + count; ++m)
+            values.push_back(value(m));
+        std::nth_element(values.begin(), values.begin() + ptrdiff_t(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    // How far the blocks right of m lie from those left of it, within its row.
+    auto jump = [&](size_t c, int64_t m) {
+        const auto level = [&](int64_t k) { return at(k, c); };
+        return median(level, m + kSkippedBlocks, kSideBlocks) -
+               median(level, m - kSkippedBlocks - kSideBlocks, kSideBlocks);
+    };
+    int weighed = 0;
+    for (size_t i = 0; i < scores.size() && weighed < kMaxWeighed; ++i) {
+        if (scores[i] <= threshold)
+            continue;
+        ++weighed;
+        // The window that steps most, within a row of the first that steps at all.
+        size_t best = i;
+        for (size_t k = i; k < std::min(scores.size(), i + size_t(across)); ++k)
+            best = scores[k] > scores[best] ? k : best;
+        const int64_t f = int64_t(best) + 2 * across, x = f % across;
+        // Windows close behind it step for the same reason: the next to weigh lies a row on.
+        i = best + size_t(across) - 1;
+        if (x < kSideBlocks + kSkippedBlocks || x + kSideBlocks + kSkippedBlocks > across)
+            continue;  // at a row's start or end no jump inside the row can show
+        // The part of its row from f to the row's end and the part of the next row before f
+        // both step by what the blocks jump by at f, against the rows above and below.
+        const int64_t rowEnd = f - x + across, tail = rowEnd - f;
+        double shift = 0, unexplained = 0;
+        for (size_t c = 0; c < comps; ++c) {
+            const auto step = [&](int64_t m) { return at(m, c) - at(m - across, c); };
+            auto partStep = [&](int64_t from, int64_t count) {
+                return median(step, from, count) -
+                       (median(step, from - across, count) + median(step, from + across, count)) / 2;
+            };
+            const double a = partStep(f, tail), b = partStep(rowEnd, x);
+            const double j = jump(c, f) - (jump(c, f - across) + jump(c, f + across)) / 2;
+            shift += (std::abs(a) + std::abs(b)) / 2;
+            unexplained += std::max(std::abs(a - b), std::abs(j - (a + b) / 2));
+        }
+        if (shift > threshold && unexplained * 3 < shift)
+            return f;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int firstAstrayRow(const std::vector<int16_t>& levels, size_t comps, int64_t across, int mcuHeight, int height) {
+    if (comps == 0 || across <= 0 || levels.size() % (comps * size_t(across)) != 0)
+        return -1;
+    const int64_t f = firstShiftedMcu(levels, comps, across);
+    // The row of blocks above blends into the first one astray where colour is sampled over
+    // two rows.
+    return f < 0 ? -1 : int(std::min<int64_t>(std::max<int64_t>(0, f / across - 1) * mcuHeight, height - 1));
 }
 
 }  // namespace scanrecovery
