@@ -1,13 +1,12 @@
 // The rebuild of a scanned JPEG's images: the main image under its own name and the
 // embedded images as numbered thumbnails, each rebuilt in the scratch folder, proven to
 // load, then stored in the work folder and recorded.
-#include "photo/engine/image_check.h"
 #include "photo/state/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/engine/photo_verdict.h"
 #include "photo/engine/save_file.h"
 #include "photo/engine/scan_check.h"
-#include "photo/engine/scan_recovery.h"
 #include "photo/engine/temp_wiper.h"
 #include "common/free_name.h"
 #include "platform/work_base.h"
@@ -160,99 +159,21 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     GlobalState& s = gState;
     if (dest.isEmpty())
         return true;
-    picturegrade::settleGuessedDc(s.rebuiltFilePath, guessedDc);
     const QString scratchFile = s.rebuiltFilePath;
-    const int64_t budget = imagecheck::pixelBudget(scratchFile);
-    int64_t breakAt = -1;
-    scanrecovery::settleDoubtfulPairs(scratchFile, doubtfulPairs, budget, &breakAt);
-    const QString recovered = scratchFile + QStringLiteral(".recovered");
-    const QString rows = scratchFile + QStringLiteral(".rows");
+    const photoverdict::Verdict verdict =
+        photoverdict::judge({scratchFile, scanRanToEnd, tableLostWhole, huffmanGuessed, guessedDc, doubtfulPairs});
     // The scratch copies go as soon as they are used: on a nearly full disk they would
     // otherwise take the room the thumbnails that follow need.
-    auto dropScratch = [&] {
-        QFile::remove(scratchFile);
-        QFile::remove(recovered);
-        QFile::remove(rows);
-    };
-    // Offered as a picture that did not load: Advance Repair takes the tables from a sample.
-    auto offerForAdvanceRepair = [&] {
+    auto dropScratch = [&] { photoverdict::dropWorkFiles(scratchFile); };
+    if (verdict.offered) {
+        // Offered as a picture that did not load: Advance Repair takes the tables from a sample.
         dropScratch();
         ++s.outputImageCount;
         s.rowsLost.remove(name);
         return false;
-    };
-    if (tableLostWhole)
-        return offerForAdvanceRepair();
-    // One decode proves the rebuild; only a picture it finds damaged is worked on further.
-    // A photo only cut short needs none: the walk over its code that finds its whole rows
-    // is the one reading of its scan.
-    const std::optional<scancheck::CutRows> cut =
-        scanRanToEnd ? scancheck::copyPlainCut(scratchFile, rows, budget) : std::nullopt;
-    const scancheck::Result check = cut ? scancheck::Result() : scancheck::decode(scratchFile, budget);
-    // A Huffman table known by its length and class alone is the photo's only where the scan
-    // reads with it without a fault up to where its data ends: another encoder's table of
-    // that length reads it as noise that still loads.
-    if (huffmanGuessed && !cut && !check.clean() && !check.onlyCut && !(scanRanToEnd && check.cleanToEnd))
-        return offerForAdvanceRepair();
-    // A zeroed stretch that decodes without a warning is damage all the same.
-    const bool holeReadPast = !cut && check.clean() && check.rowsBeforeDamage < check.frame.height;
-    bool loads = cut || (check.clean() && !holeReadPast);
-    // Where the rebuild's decode can be wrong without a fault: one walk over its scan answers
-    // both questions below.
-    std::optional<scanrecovery::FaultRows> faults;
-    auto faultRows = [&] {
-        if (!faults)
-            faults = scanrecovery::faultRows(scratchFile, budget);
-        return *faults;
-    };
-    int lost = cut ? std::max(0, cut->height - cut->kept) : 0;
-    if (cut) {
-        s.rebuiltFilePath = rows;
-    } else if (!loads) {
-        int kept = 0;
-        // Neither rebuild below is decoded again: the recovery is libjpeg's own encoding of
-        // whole coefficient arrays, and the trim writes only rows that decode.
-        // The rebuild closes a scan that ran to the file's end with an end of image there: a
-        // decode that met nothing wrong before it read a photo that was only cut short.
-        const bool onlyCut = check.onlyCut || (scanRanToEnd && check.cleanToEnd);
-        const scanrecovery::Outcome r = scanrecovery::recover(scratchFile, recovered, budget, onlyCut);
-        if (r.written) {
-            // Damage inside the scan: every block after it that decodes, back in its place.
-            s.rebuiltFilePath = recovered;
-            lost = r.lostRows;
-            loads = true;
-        } else if (scanRanToEnd && scancheck::writeSurvivingRows(scratchFile, rows, budget, &kept)) {
-            // A scan cut short gives its whole rows and a proper end, not a picture every
-            // viewer warns about.
-            s.rebuiltFilePath = rows;
-            lost = scancheck::rowsLostAfterTrim(check, kept);
-            loads = true;
-        } else {
-            // A partly damaged picture is still worth keeping when it loads; it is not whole.
-            loads = imagecheck::loadsForItsSize(scratchFile);
-            lost = std::max(1, check.frame.height - check.rowsBeforeDamage);
-            // A scan whose code does not end with its data (a decode warns only at its end,
-            // or the data ends first) went out of step somewhere: from where the blocks went
-            // astray on, no row is the photo's.
-            if (loads && faultRows().astray >= 0)
-                lost = std::max(lost, check.frame.height - faultRows().astray);
-        }
     }
-    // Flipped bits that the code reads as other blocks show in no decode fault: the first
-    // block no encoder writes places them, and every row from there is counted lost.
-    if (loads && s.rebuiltFilePath == scratchFile) {
-        const int garbled = faultRows().implausible;
-        if (garbled >= 0)
-            lost = std::max(lost, check.frame.height - garbled);
-        // Where the code breaks behind a pair that a decoder of the damaged file stops at, it
-        // reads on as other blocks: that reading is kept, with the decoder's grey after it.
-        if (garbled >= 0 && breakAt >= 0 && scanrecovery::endDataAt(scratchFile, breakAt)) {
-            loads = imagecheck::loadsForItsSize(scratchFile);
-            const int astray = scanrecovery::faultRows(scratchFile, budget).astray;
-            if (astray >= 0)
-                lost = std::max(lost, check.frame.height - astray);
-        }
-    }
+    const bool loads = verdict.loads;
+    s.rebuiltFilePath = verdict.output;
     // The rebuilt file itself becomes the output where it can (the work folders share a
     // file system): its bytes are written once.
     if (loads && !moveOver(s.rebuiltFilePath, dest)) {
@@ -271,8 +192,8 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     dropScratch();
     ++s.outputImageCount;
     AppendResult(dest, name);
-    if (loads && lost > 0)
-        s.rowsLost.insert(name, lost);
+    if (loads && verdict.lostRows > 0)
+        s.rowsLost.insert(name, verdict.lostRows);
     else
         s.rowsLost.remove(name);
     return loads;

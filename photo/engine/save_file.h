@@ -5,7 +5,7 @@
 #include "common/output_file.h"
 #include "photo/engine/data_end_index.h"
 #include "photo/engine/image_grading.h"
-#include "photo/engine/scan_recovery.h"
+#include "photo/engine/scan_faults.h"
 
 #include <QObject>
 #include <QString>

@@ -7,11 +7,15 @@
 #include "photo/state/jpeg_limits.h"
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
+// The inverse transform's entry: each block's coefficients pass it as the scan is decoded.
+#include <jpegint.h>
 
 namespace scancheck {
 
@@ -65,6 +69,57 @@ int64_t zeroRunIn(ByteReader& in, int64_t from) {
     return -1;
 }
 
+// The largest coefficient, times its table value, that the transform of 8-bit samples
+// gives (the DC of a block at either end of the range, or its strongest pattern).
+constexpr int kTransformRange = 1024;
+
+// Watches every block on its way into the inverse transform, where libjpeg has just decoded
+// it: the first iMCU row holding a coefficient no encoder of 8-bit samples writes. Per
+// component, the largest magnitude each coefficient may have under its table.
+struct BlockWatch {
+    std::array<inverse_DCT_method_ptr, MAX_COMPONENTS> transform{};
+    // Eight coefficients compared at once: a block costs eight vector comparisons.
+    using Lanes = int16_t __attribute__((vector_size(16)));
+    std::array<std::array<Lanes, DCTSIZE2 / 8>, MAX_COMPONENTS> above{}, below{};
+    int64_t implausibleRow = -1;
+};
+
+void watchBlock(j_decompress_ptr cinfo, jpeg_component_info* comp, JCOEFPTR coef, JSAMPARRAY out, JDIMENSION col) {
+    BlockWatch& w = *static_cast<BlockWatch*>(cinfo->client_data);
+    const size_t ci = size_t(comp->component_index);
+    if (w.implausibleRow < 0) {
+        BlockWatch::Lanes beyond{};
+        for (size_t k = 0; k < DCTSIZE2 / 8; ++k) {
+            BlockWatch::Lanes lanes;
+            std::memcpy(&lanes, coef + k * 8, sizeof lanes);
+            beyond |= (lanes > w.above[ci][k]) | (lanes < w.below[ci][k]);
+        }
+        uint64_t any[2];
+        std::memcpy(any, &beyond, sizeof any);
+        if ((any[0] | any[1]) != 0)
+            w.implausibleRow = int64_t(cinfo->output_iMCU_row);
+    }
+    w.transform[ci](cinfo, comp, coef, out, col);
+}
+
+// Puts the watch between libjpeg's decoding of each block and its transform, for the output
+// pass jpeg_start_decompress set up.
+void watchBlocks(jpeg_decompress_struct& cinfo, BlockWatch& w) {
+    cinfo.client_data = &w;
+    for (int ci = 0; ci < cinfo.num_components && ci < MAX_COMPONENTS; ++ci) {
+        const jpeg_component_info& comp = cinfo.comp_info[ci];
+        for (int k = 0; k < DCTSIZE2; ++k) {
+            const int q = comp.quant_table ? std::max<int>(1, comp.quant_table->quantval[k]) : 1;
+            // |c| * q > range + q exactly where |c| > (range + q) / q, rounded down.
+            const int16_t limit = int16_t(std::min(32767, (kTransformRange + q) / q));
+            w.above[size_t(ci)][size_t(k / 8)][k % 8] = limit;
+            w.below[size_t(ci)][size_t(k / 8)][k % 8] = int16_t(-limit);
+        }
+        w.transform[size_t(ci)] = cinfo.idct->inverse_DCT[ci];
+        cinfo.idct->inverse_DCT[ci] = watchBlock;
+    }
+}
+
 }  // namespace
 
 Result decode(const QString& path, int64_t maxPixels) {
@@ -75,6 +130,7 @@ Result decode(const QString& path, int64_t maxPixels) {
     jpeg_decompress_struct& cinfo = job.cinfo;
     const ErrorManager& err = job.err;
     std::vector<JSAMPLE> row;
+    BlockWatch watch;
     // Every object the jump can pass over is made above this line.
     if (setjmp(job.err.jump)) {
         Result failed;
@@ -98,6 +154,9 @@ Result decode(const QString& path, int64_t maxPixels) {
     cinfo.dct_method = JDCT_IFAST;
     cinfo.do_fancy_upsampling = FALSE;
     cinfo.do_block_smoothing = FALSE;
+    // The blocks' own values, without a colour conversion: at an eighth of the size each
+    // sample is a block's brightness, which is all the rows' joins are judged on.
+    cinfo.out_color_space = cinfo.jpeg_color_space;
     jpeg_start_decompress(&cinfo);
     row.resize(size_t(cinfo.output_width) * size_t(cinfo.output_components));
     JSAMPROW rows[1] = {row.data()};
@@ -106,23 +165,38 @@ Result decode(const QString& path, int64_t maxPixels) {
     // whose code reached the stretch are damaged whatever libjpeg says.
     const int64_t hole = cinfo.progressive_mode ? -1 : zeroRunIn(job.in(), job.position());
     JDIMENSION holeRow = cinfo.image_height;  // in iMCU rows when a hole was reached
-    const JDIMENSION group = JDIMENSION(cinfo.max_v_samp_factor * cinfo.min_DCT_scaled_size);
-    if (hole >= 0 && group > 0) {
-        while (cinfo.output_scanline + group < cinfo.output_height) {
-            jpeg_skip_scanlines(&cinfo, group);
-            if (job.position() > hole) {
-                holeRow = cinfo.output_scanline / group - 1;
-                result.holeFirst = err.warnings == 0;
-                break;
-            }
+    const JDIMENSION block = JDIMENSION(std::max(1, cinfo.min_DCT_scaled_size));
+    const JDIMENSION group = JDIMENSION(cinfo.max_v_samp_factor) * block;
+    const bool interleaved = cinfo.comps_in_scan > 1;
+    const JDIMENSION mcuSpan = interleaved ? JDIMENSION(cinfo.max_h_samp_factor) * block : block;
+    const JDIMENSION mcuRows = interleaved ? group : block;
+    const size_t comps = size_t(cinfo.output_components);
+    // Only a scan of every component at once holds its blocks in the order of its MCUs.
+    const bool byMcu = !jpeg_has_multiple_scans(&cinfo);
+    if (byMcu) {
+        watchBlocks(cinfo, watch);
+        result.mcusAcross = int64_t((cinfo.output_width + mcuSpan - 1) / mcuSpan);
+        result.mcuHeight = int(mcuRows / block) * DCTSIZE;
+        result.levels.reserve(size_t(result.mcusAcross) * comps *
+                              size_t((cinfo.output_height + mcuRows - 1) / mcuRows));
+    }
+    // Every row is read: an eighth of the size costs little beyond the entropy decoding a
+    // skip does as well, and gives each block's brightness.
+    bool holeFound = false;
+    while (cinfo.output_scanline < cinfo.output_height) {
+        const JDIMENSION y = cinfo.output_scanline;
+        jpeg_read_scanlines(&cinfo, rows, 1);
+        if (byMcu && y % mcuRows == 0)
+            for (int64_t mx = 0; mx < result.mcusAcross; ++mx)
+                for (size_t c = 0; c < comps; ++c)
+                    result.levels.push_back(int16_t((int(row[size_t(mx) * mcuSpan * comps + c]) - 128) * 8));
+        if (hole >= 0 && !holeFound && group > 0 && cinfo.output_scanline % group == 0 &&
+            cinfo.output_scanline < cinfo.output_height && job.position() > hole) {
+            holeRow = cinfo.output_scanline / group - 1;
+            result.holeFirst = err.warnings == 0;
+            holeFound = true;
         }
     }
-    // Rows skipped are still entropy-decoded, with every warning, but not transformed.
-    // Not the last: libjpeg takes a skip to the end as the end, without reading the scan.
-    if (cinfo.output_scanline + 1 < cinfo.output_height)
-        jpeg_skip_scanlines(&cinfo, cinfo.output_height - 1 - cinfo.output_scanline);
-    while (cinfo.output_scanline < cinfo.output_height)
-        jpeg_read_scanlines(&cinfo, rows, 1);
     // Reads on to the end of image: data left over in the scan is a warning too.
     jpeg_finish_decompress(&cinfo);
     result.decoded = true;
@@ -130,6 +204,8 @@ Result decode(const QString& path, int64_t maxPixels) {
     result.onlyCut = err.cutBeforeAnyFault;
     result.cleanToEnd = err.endBeforeAnyFault;
     const JDIMENSION rowPixels = JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE);
+    if (watch.implausibleRow >= 0)
+        result.firstImplausibleRow = int(std::min<int64_t>(cinfo.image_height - 1, watch.implausibleRow * rowPixels));
     if (err.warnings == 0)
         result.rowsBeforeDamage = int(std::min<JDIMENSION>(cinfo.image_height, holeRow * rowPixels));
     else if (!cinfo.progressive_mode)

@@ -318,6 +318,8 @@ TEST_F(DqtRepair, IntactFilesKeepEveryTable) {
         const QByteArray out = repairBytes(original, "intact.jpg");
         ASSERT_FALSE(out.isEmpty());
         EXPECT_EQ(dqtBytes(out), dqtBytes(original));
+        // Its rows all join: nothing of a healthy photo is marked as not the photo's.
+        EXPECT_EQ(gState.rowsLost.value("/" + QFileInfo(mainPath).fileName()), 0);
         EXPECT_EQ(testsupport::fileHash(path), testsupport::fileHash(path));  // source untouched
     }
 }

@@ -305,6 +305,9 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
         // short: only the end of the scan warned, and one row was marked.
         {"canon-eos-1000d", "16 bits flipped", flip16, kCovers},
         {"nikon-d70", "16 bits flipped", flip16, kCovers},
+        // Flips the code reads past without a warning or a block no encoder writes, its count
+        // fitting its data: 648 rows off from the middle down, listed whole before.
+        {"panasonic-lumix-dmc-lc33", "16 bits flipped", flip16, kCovers},
         // One of the flips turned a stuffed zero into 0x04, where a decoder of the damaged
         // file stops; the code breaks a row after it however it is read. Read on, 11 dB
         // against the damaged file's 14.7.

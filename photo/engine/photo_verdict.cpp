@@ -1,0 +1,130 @@
+// The verdict on a rebuilt JPEG, from the rebuild as written: one decode proves it, and only
+// a picture that decode finds damaged is worked on further.
+#include "photo/engine/photo_verdict.h"
+
+#include "photo/engine/image_check.h"
+#include "photo/engine/scan_check.h"
+#include "photo/engine/scan_recovery.h"
+
+#include <QFile>
+#include <algorithm>
+#include <optional>
+
+namespace photoverdict {
+
+namespace {
+
+QString recoveredPath(const QString& rebuilt) { return rebuilt + QStringLiteral(".recovered"); }
+QString rowsPath(const QString& rebuilt) { return rebuilt + QStringLiteral(".rows"); }
+
+}  // namespace
+
+void dropWorkFiles(const QString& rebuilt) {
+    QFile::remove(rebuilt);
+    QFile::remove(recoveredPath(rebuilt));
+    QFile::remove(rowsPath(rebuilt));
+}
+
+Verdict judge(const Rebuild& rebuild) {
+    Verdict v;
+    const QString& scratchFile = rebuild.path;
+    const bool scanRanToEnd = rebuild.scanRanToEnd;
+    picturegrade::settleGuessedDc(scratchFile, rebuild.guessedDc);
+    const int64_t budget = imagecheck::pixelBudget(scratchFile);
+    int64_t breakAt = -1;
+    scanrecovery::settleDoubtfulPairs(scratchFile, rebuild.doubtfulPairs, budget, &breakAt);
+    const QString recovered = recoveredPath(scratchFile);
+    const QString rows = rowsPath(scratchFile);
+    if (rebuild.tableLostWhole) {
+        v.offered = true;
+        return v;
+    }
+    // A photo only cut short needs no decode: the walk over its code that finds its whole
+    // rows is the one reading of its scan.
+    const std::optional<scancheck::CutRows> cut =
+        scanRanToEnd ? scancheck::copyPlainCut(scratchFile, rows, budget) : std::nullopt;
+    const scancheck::Result check = cut ? scancheck::Result() : scancheck::decode(scratchFile, budget);
+    // A Huffman table known by its length and class alone is the photo's only where the scan
+    // reads with it without a fault up to where its data ends: another encoder's table of
+    // that length reads it as noise that still loads.
+    if (rebuild.huffmanGuessed && !cut && !check.clean() && !check.onlyCut && !(scanRanToEnd && check.cleanToEnd)) {
+        v.offered = true;
+        return v;
+    }
+    // A zeroed stretch that decodes without a warning is damage all the same.
+    const bool holeReadPast = !cut && check.clean() && check.rowsBeforeDamage < check.frame.height;
+    bool loads = cut || (check.clean() && !holeReadPast);
+    QString output = scratchFile;
+    // Where the rebuild's decode can be wrong without a fault: one walk over its scan answers
+    // both questions below.
+    std::optional<scanrecovery::FaultRows> faults;
+    auto faultRows = [&] {
+        if (!faults)
+            faults = scanrecovery::faultRows(scratchFile, budget);
+        return *faults;
+    };
+    int lost = cut ? std::max(0, cut->height - cut->kept) : 0;
+    if (cut) {
+        output = rows;
+    } else if (!loads) {
+        int kept = 0;
+        // Neither rebuild below is decoded again: the recovery is libjpeg's own encoding of
+        // whole coefficient arrays, and the trim writes only rows that decode.
+        // The rebuild closes a scan that ran to the file's end with an end of image there: a
+        // decode that met nothing wrong before it read a photo that was only cut short.
+        const bool onlyCut = check.onlyCut || (scanRanToEnd && check.cleanToEnd);
+        const scanrecovery::Outcome r = scanrecovery::recover(scratchFile, recovered, budget, onlyCut);
+        if (r.written) {
+            // Damage inside the scan: every block after it that decodes, back in its place.
+            output = recovered;
+            lost = r.lostRows;
+            loads = true;
+        } else if (scanRanToEnd && scancheck::writeSurvivingRows(scratchFile, rows, budget, &kept)) {
+            // A scan cut short gives its whole rows and a proper end, not a picture every
+            // viewer warns about.
+            output = rows;
+            lost = scancheck::rowsLostAfterTrim(check, kept);
+            loads = true;
+        } else {
+            // A partly damaged picture is still worth keeping when it loads; it is not whole.
+            loads = imagecheck::loadsForItsSize(scratchFile);
+            lost = std::max(1, check.frame.height - check.rowsBeforeDamage);
+            // A scan whose code does not end with its data (a decode warns only at its end,
+            // or the data ends first) went out of step somewhere: from where the blocks went
+            // astray on, no row is the photo's.
+            if (loads && faultRows().astray >= 0)
+                lost = std::max(lost, check.frame.height - faultRows().astray);
+        }
+    }
+    // Flipped bits that the code reads as other blocks show in no decode fault: the first
+    // block no encoder writes places them, and every row from there is counted lost. A clean
+    // decode watched every block itself; only a scan it warned about is walked again.
+    if (loads && output == scratchFile) {
+        const int garbled = check.clean() ? check.firstImplausibleRow : faultRows().implausible;
+        if (garbled >= 0)
+            lost = std::max(lost, check.frame.height - garbled);
+        // Bits that put the code out of step and back without a single such block still carry
+        // the brightness of every block after them off: from the first row that does not join
+        // the row above, no row is the photo's.
+        if (check.clean() && !holeReadPast) {
+            const int astray = scanrecovery::firstAstrayRow(check.levels, size_t(check.frame.components),
+                                                            check.mcusAcross, check.mcuHeight, check.frame.height);
+            if (astray >= 0)
+                lost = std::max(lost, check.frame.height - astray);
+        }
+        // Where the code breaks behind a pair that a decoder of the damaged file stops at, it
+        // reads on as other blocks: that reading is kept, with the decoder's grey after it.
+        if (garbled >= 0 && breakAt >= 0 && scanrecovery::endDataAt(scratchFile, breakAt)) {
+            loads = imagecheck::loadsForItsSize(scratchFile);
+            const int astray = scanrecovery::faultRows(scratchFile, budget).astray;
+            if (astray >= 0)
+                lost = std::max(lost, check.frame.height - astray);
+        }
+    }
+    v.loads = loads;
+    v.output = output;
+    v.lostRows = lost;
+    return v;
+}
+
+}  // namespace photoverdict

@@ -1,0 +1,334 @@
+// Where the reading of a rebuilt scan can be wrong without a fault: doubtful marker pairs
+// settled on the reading the code decodes on, and the rows where flipped bits took it astray.
+#include "photo/engine/scan_faults.h"
+
+#include "photo/engine/scan_walk.h"
+#include "photo/engine/libjpeg_glue.h"
+#include "common/copy_range.h"
+#include "common/output_file.h"
+#include "photo/state/global_state.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace scanrecovery {
+
+namespace {
+
+// The most doubtful pairs weighed one by one: each costs two walks over the scan.
+constexpr size_t kMaxDoubtful = 8;
+// Rows of MCUs after a doubtful pair within which a break under both readings ends the data.
+constexpr int64_t kBreakRows = 4;
+
+// Ranks readings of a scan: a reading whose count fits its data, then the one read further
+// without a fault, then the one whose blocks after the pair join the row above better.
+struct Reading {
+    bool fits = false;
+    int64_t plausible = 0;
+    int64_t fault = -1;   // the first MCU whose code breaks
+    int64_t pairMcu = 0;  // the MCU the pair stands in
+    double join = 0;
+    bool betterThan(const Reading& o) const {
+        if (fits != o.fits)
+            return fits;
+        if (plausible != o.plausible)
+            return plausible > o.plausible;
+        // A reading out of step carries its blocks off by far more than one level.
+        return join + 8 < o.join * 0.75;
+    }
+};
+
+// Writes the JPEG at path again: the pairs of `sorted` marked in `turned` read the other way,
+// and, where endAt is not -1, its data ended there by an end of image.
+bool rewriteWith(const QString& path, const std::vector<DoubtfulPair>& sorted, const std::vector<bool>& turned,
+                 int64_t endAt) {
+    ByteReader src;
+    const QString settled = path + QStringLiteral(".settled");
+    if (!src.open(path) || endAt > src.size())
+        return false;
+    OutputFile out(settled);
+    bool ok = out.isOpen();
+    int64_t pos = 0;
+    for (size_t i = 0; i < sorted.size() && ok; ++i) {
+        if (!turned[i])
+            continue;
+        ok = appendRange(src, pos, uint64_t(sorted[i].offset - pos), out) &&
+             (sorted[i].dropped ? out.write("\xFF\x00", 2) : true);
+        pos = sorted[i].offset + (sorted[i].dropped ? 0 : 2);
+    }
+    if (endAt >= 0)
+        ok = ok && appendRange(src, 0, uint64_t(endAt), out) && out.write("\xFF\xD9", 2);
+    else
+        ok = ok && appendRange(src, pos, uint64_t(std::max<int64_t>(0, src.size() - pos)), out);
+    ok = ok && out.close();
+    src.close();
+    if (!ok || ::rename(QFile::encodeName(settled).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(settled);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int settleDoubtfulPairs(const QString& path, const std::vector<DoubtfulPair>& pairs, int64_t maxPixels,
+                        int64_t* breakAt) {
+    if (pairs.empty() || pairs.size() > kMaxDoubtful)
+        return 0;
+    std::vector<DoubtfulPair> sorted = pairs;
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    std::vector<int64_t> offsets;
+    for (const DoubtfulPair& d : sorted)
+        offsets.push_back(d.offset);
+    ScanRead r;
+    std::vector<uint64_t> at;
+    if (!readForWalk(path, maxPixels, r, &offsets, &at) || at.size() != sorted.size())
+        return 0;
+    const size_t comps = r.code.parts.size();
+    // The data with the pairs in `turned` read the other way: a dropped pair gives its 0xFF
+    // back as a data byte, a mended one loses it.
+    std::vector<bool> turned(sorted.size(), false);
+    auto reading = [&](size_t focus) {
+        std::vector<uint8_t> data;
+        data.reserve(r.scan.data.size() + sorted.size());
+        std::vector<ScanData::Marker> markers = r.scan.markers;
+        uint64_t from = 0, focusAt = 0;
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            const uint64_t a = std::min<uint64_t>(at[i], r.scan.data.size());
+            data.insert(data.end(), r.scan.data.begin() + ptrdiff_t(from), r.scan.data.begin() + ptrdiff_t(a));
+            from = a;
+            if (i == focus)
+                focusAt = data.size();
+            if (!turned[i])
+                continue;
+            const int64_t shift = sorted[i].dropped ? 1 : -1;
+            if (sorted[i].dropped)
+                data.push_back(0xFF);
+            else if (from < r.scan.data.size())
+                ++from;
+            for (ScanData::Marker& m : markers)
+                m.at = m.at > a ? uint64_t(int64_t(m.at) + shift) : m.at;
+        }
+        data.insert(data.end(), r.scan.data.begin() + ptrdiff_t(from), r.scan.data.end());
+        const Walk w = walkScan(r.code, data, markers, true, focusAt * 8, false);
+        Reading res;
+        res.fits = w.fits;
+        res.plausible = w.implausible < 0 ? w.read : w.implausible;
+        res.fault = w.fault;
+        res.pairMcu = w.watched;
+        res.join = w.read > 0 ? joinToAbove(w, comps, r.code.across, w.watched) : 0;
+        return res;
+    };
+    const int64_t across = r.code.across;
+    int count = 0;
+    int64_t moved = 0;  // by the pairs turned so far
+    for (size_t i = 0; i < sorted.size() && !stopped(); ++i) {
+        const Reading asWritten = reading(i);
+        turned[i] = true;
+        const Reading other = reading(i);
+        turned[i] = other.betterThan(asWritten);
+        // The code breaks close behind the pair, read either way (a card's failing cells lie
+        // together): what follows it is no longer the photo under either reading. (Blocks
+        // out of range alone are no break: the code may still be in step after them.)
+        auto breaksThere = [&](const Reading& x) {
+            return x.fault >= x.pairMcu - across && x.fault <= x.pairMcu + kBreakRows * across;
+        };
+        if (breaksThere(asWritten) && breaksThere(other)) {
+            turned[i] = false;
+            if (breakAt)
+                *breakAt = sorted[i].offset + moved;
+            break;
+        }
+        count += turned[i] ? 1 : 0;
+        moved += turned[i] ? (sorted[i].dropped ? 2 : -2) : 0;
+    }
+    return count > 0 && rewriteWith(path, sorted, turned, -1) ? count : 0;
+}
+
+bool endDataAt(const QString& path, int64_t offset) { return rewriteWith(path, {}, {}, offset); }
+
+namespace {
+
+// A step over one whole row of blocks counts only this many times over the median of all
+// such measures, and only as one of at least kMinStep (a level and a half).
+constexpr double kStepOverNoise = 6;
+constexpr double kMinStep = 12;
+// Windows whose mean steps are weighed by their median at most.
+constexpr int kMaxWeighed = 4096;
+
+// The first MCU of a reading (levels of its first n MCUs, per MCU and component) from which
+// the blocks' brightness steps against the row above over one whole row of blocks; -1 when
+// none stands out.
+template <typename Level>
+int64_t firstAstrayMcu(const std::vector<Level>& levels, int64_t n, size_t comps, int64_t across) {
+    if (n < 4 * across)
+        return -1;
+    // Per component, prefix sums of the MCUs' steps against the MCU above.
+    std::vector<std::vector<double>> sums(comps, std::vector<double>(size_t(n) + 1, 0));
+    for (size_t c = 0; c < comps; ++c)
+        for (int64_t m = 0; m < n; ++m)
+            sums[c][size_t(m) + 1] = sums[c][size_t(m)] + (m >= across ? double(levels[size_t(m) * comps + c] -
+                                                                               levels[size_t(m - across) * comps + c])
+                                                                        : 0.0);
+    auto mean = [&](size_t c, int64_t from) { return (sums[c][size_t(from + across)] - sums[c][size_t(from)]) / double(across); };
+    // Bits out of step from MCU f carry every block from f on by the same amount: the steps of
+    // the row of MCUs from f stand off those of the rows before and after by it.
+    std::vector<double> scores;
+    for (int64_t f = 2 * across; f + 2 * across <= n; ++f) {
+        double score = 0;
+        for (size_t c = 0; c < comps; ++c)
+            score += std::abs(mean(c, f) - (mean(c, f - across) + mean(c, f + across)) / 2);
+        scores.push_back(score);
+    }
+    if (scores.empty())
+        return -1;
+    std::vector<double> sorted = scores;
+    std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
+    const double threshold = std::max(kMinStep, kStepOverNoise * sorted[sorted.size() / 2]);
+    // The steps' median moves as their mean does: a step in most of the row's blocks, not an
+    // edge of the picture that crosses a little of it. (A wide edge passes too: the mark then
+    // starts above the damage.)
+    std::vector<double> steps;
+    auto median = [&](size_t c, int64_t from) {
+        steps.clear();
+        for (int64_t m = from; m < from + across; ++m)
+            steps.push_back(double(levels[size_t(m) * comps + c] - levels[size_t(m - across) * comps + c]));
+        std::nth_element(steps.begin(), steps.begin() + ptrdiff_t(steps.size() / 2), steps.end());
+        return steps[steps.size() / 2];
+    };
+    int weighed = 0;
+    for (size_t i = 0; i < scores.size() && weighed < kMaxWeighed; ++i) {
+        if (scores[i] <= threshold)
+            continue;
+        ++weighed;
+        const int64_t f = int64_t(i) + 2 * across;
+        double shift = 0;
+        for (size_t c = 0; c < comps; ++c)
+            shift += std::abs(median(c, f) - (median(c, f - across) + median(c, f + across)) / 2);
+        // The row of blocks above blends into the first one astray where colour is sampled
+        // over two rows, and the step may show a little after the bits that went astray.
+        if (shift > threshold)
+            return f - across;
+    }
+    return -1;
+}
+
+}  // namespace
+
+FaultRows faultRows(const QString& path, int64_t maxPixels) {
+    FaultRows rows;
+    ScanRead r;
+    if (!readForWalk(path, maxPixels, r))
+        return rows;
+    const Walk w = walkScan(r.code, r.scan.data, r.scan.markers, true);
+    // A fault at the data's end is a cut, which the decode sees.
+    if (w.implausible >= 0 && !w.overran)
+        rows.implausible = r.code.rowOf(w.implausible);
+    // The code reads to the last block and the data ends with it, or it faults before the
+    // data's end: a reading out of step ends neither way, it is placed elsewhere.
+    if (!w.fits && rows.implausible < 0) {
+        const int64_t f = firstAstrayMcu(w.levels, w.read, r.code.parts.size(), r.code.across);
+        rows.astray = f < 0 ? 0 : r.code.rowOf(f);
+    }
+    return rows;
+}
+
+namespace {
+
+// Blocks either side of a candidate that a shift is measured over, and those skipped next to
+// it (the few blocks read while the code was out of step are noise).
+constexpr int64_t kSideBlocks = 6;
+constexpr int64_t kSkippedBlocks = 2;
+
+// The first MCU of a clean reading from which every block is carried off by one amount: bits
+// that put the code out of step and back without a fault leave each component's brightness
+// off from there to the end. Its row of blocks steps against the row above, the block row
+// below steps where the one above did not, and inside its own row the brightness jumps by
+// that amount where the blocks went astray. An edge of the picture steps along rows too, but
+// it does not jump inside a row by what its rows step: a horizon steps from a row's start, a
+// slanted edge fades from one row into the next. -1 when no such MCU stands out.
+int64_t firstShiftedMcu(const std::vector<int16_t>& levels, size_t comps, int64_t across) {
+    const int64_t n = int64_t(levels.size() / comps);
+    if (across < 2 * (kSideBlocks + kSkippedBlocks) + 2 || n < 4 * across)
+        return -1;
+    auto at = [&](int64_t m, size_t c) { return double(levels[size_t(m) * comps + c]); };
+    std::vector<std::vector<double>> sums(comps, std::vector<double>(size_t(n) + 1, 0));
+    for (size_t c = 0; c < comps; ++c)
+        for (int64_t m = 0; m < n; ++m)
+            sums[c][size_t(m) + 1] = sums[c][size_t(m)] + (m >= across ? at(m, c) - at(m - across, c) : 0.0);
+    auto mean = [&](size_t c, int64_t from) {
+        return (sums[c][size_t(from + across)] - sums[c][size_t(from)]) / double(across);
+    };
+    std::vector<double> scores;
+    for (int64_t f = 2 * across; f + 2 * across <= n; ++f) {
+        double score = 0;
+        for (size_t c = 0; c < comps; ++c)
+            score += std::abs(mean(c, f) - (mean(c, f - across) + mean(c, f + across)) / 2);
+        scores.push_back(score);
+    }
+    std::vector<double> sorted = scores;
+    std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
+    const double threshold = std::max(kMinStep, kStepOverNoise * sorted[sorted.size() / 2]);
+    std::vector<double> values;
+    auto median = [&](auto value, int64_t from, int64_t count) {
+        values.clear();
+        for (int64_t m = from; m < from + count; ++m)
+            values.push_back(value(m));
+        std::nth_element(values.begin(), values.begin() + ptrdiff_t(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    // How far the blocks right of m lie from those left of it, within its row.
+    auto jump = [&](size_t c, int64_t m) {
+        const auto level = [&](int64_t k) { return at(k, c); };
+        return median(level, m + kSkippedBlocks, kSideBlocks) -
+               median(level, m - kSkippedBlocks - kSideBlocks, kSideBlocks);
+    };
+    int weighed = 0;
+    for (size_t i = 0; i < scores.size() && weighed < kMaxWeighed; ++i) {
+        if (scores[i] <= threshold)
+            continue;
+        ++weighed;
+        // The window that steps most, within a row of the first that steps at all.
+        size_t best = i;
+        for (size_t k = i; k < std::min(scores.size(), i + size_t(across)); ++k)
+            best = scores[k] > scores[best] ? k : best;
+        const int64_t f = int64_t(best) + 2 * across, x = f % across;
+        // Windows close behind it step for the same reason: the next to weigh lies a row on.
+        i = best + size_t(across) - 1;
+        if (x < kSideBlocks + kSkippedBlocks || x + kSideBlocks + kSkippedBlocks > across)
+            continue;  // at a row's start or end no jump inside the row can show
+        // The part of its row from f to the row's end and the part of the next row before f
+        // both step by what the blocks jump by at f, against the rows above and below.
+        const int64_t rowEnd = f - x + across, tail = rowEnd - f;
+        double shift = 0, unexplained = 0;
+        for (size_t c = 0; c < comps; ++c) {
+            const auto step = [&](int64_t m) { return at(m, c) - at(m - across, c); };
+            auto partStep = [&](int64_t from, int64_t count) {
+                return median(step, from, count) -
+                       (median(step, from - across, count) + median(step, from + across, count)) / 2;
+            };
+            const double a = partStep(f, tail), b = partStep(rowEnd, x);
+            const double j = jump(c, f) - (jump(c, f - across) + jump(c, f + across)) / 2;
+            shift += (std::abs(a) + std::abs(b)) / 2;
+            unexplained += std::max(std::abs(a - b), std::abs(j - (a + b) / 2));
+        }
+        if (shift > threshold && unexplained * 3 < shift)
+            return f;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int firstAstrayRow(const std::vector<int16_t>& levels, size_t comps, int64_t across, int mcuHeight, int height) {
+    if (comps == 0 || across <= 0 || levels.size() % (comps * size_t(across)) != 0)
+        return -1;
+    const int64_t f = firstShiftedMcu(levels, comps, across);
+    // The row of blocks above blends into the first one astray where colour is sampled over
+    // two rows.
+    return f < 0 ? -1 : int(std::min<int64_t>(std::max<int64_t>(0, f / across - 1) * mcuHeight, height - 1));
+}
+
+}  // namespace scanrecovery
