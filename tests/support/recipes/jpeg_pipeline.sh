@@ -60,3 +60,13 @@ recipe_optimized_444_camera_jpg() {
   djpeg -outfile "$work/c.ppm" "$fixtures/camera-jpeg/sony-cybershot.jpg"
   cjpeg -quality 98 -sample 1x1 -optimize -outfile "$out" "$work/c.ppm"
 }
+
+# A camera photo cropped to 16:9 and exported, and two samples from the same encoder and
+# quality: another photo of the same size and one of the camera's full 4:3 height.
+_export() {
+  convert "$fixtures/camera-jpeg/$1" -resize "$2!" "ppm:$work/e.ppm"
+  cjpeg -quality 85 -outfile "$out" "$work/e.ppm"
+}
+recipe_wide_photo_jpg() { _export canon-eos-1000d.jpg 1024x577; }
+recipe_wide_sample_jpg() { _export nikon-d70.jpg 1024x577; }
+recipe_tall_sample_jpg() { _export nikon-d70.jpg 1024x768; }
