@@ -260,6 +260,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
                 // A picture with rows lost is never labelled like a whole one.
                 setRowStatus(row, RowStatus::Repaired);
                 child->setText(brimlow::kResType, lost > 0 ? tr("Partly repaired") : tr("Repaired"));
+                brimlow::setOutputKind(child, lost > 0 ? brimlow::OutputKind::MainPartly : brimlow::OutputKind::MainWhole);
                 if (lost > 0) {
                     const QString note = brimlow::lostRowsNote(lost);
                     child->setIcon(brimlow::kResType, brimlow::lostRowsMark(gState.uiScale));

@@ -203,6 +203,10 @@ TEST_F(WindowAdvanceRepair, ACutPhotoComesBackPartlyRepairedWithItsLostRows) {
     EXPECT_GT(lost, 0);
     EXPECT_EQ(child->toolTip(1), QString("%1 rows of the photo could not be recovered.").arg(lost));
     EXPECT_FALSE(child->icon(1).isNull());
+    // The run's summary counts it as the row says.
+    const BrowseRepairDlg::RunCounts counts = BrowseRepairDlg::countRows(window->resultsTree);
+    EXPECT_EQ(counts.partly, 1);
+    EXPECT_EQ(counts.repaired, 0);
 }
 
 // Apply to all: every failed JPEG row, whatever its failed status; others keep theirs.
