@@ -78,8 +78,11 @@ std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEn
         if (next > headerEnd || next + 1 >= src.size())
             return End::Elsewhere;
         if (src.u8(next) == 0xFF) {
+            // Encoders pad with a few; a long run is no header, and each segment may look
+            // into the same one.
+            constexpr int64_t kFill = 256;
             int64_t q = next;
-            while (q + 2 < headerEnd && src.u8(q + 1) == 0xFF)
+            while (q + 2 < std::min(headerEnd, next + kFill) && src.u8(q + 1) == 0xFF)
                 ++q;
             const uint8_t c = src.u8(q + 1);
             return hasLength(c) || c == 0xDA || c == 0x01 ? End::Marker : End::Elsewhere;
