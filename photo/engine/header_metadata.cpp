@@ -115,8 +115,12 @@ std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEn
             continue;
         }
         const uint8_t code = src.u8(p + 1);
-        if (code == 0xDA && !thumbnailScan(p))
-            break;  // the photo's scan: its header ends here
+        // The photo's scan ends its header; a pair that heads no scan is what is left of a
+        // damaged segment.
+        const int components = src.u8(p + 4);
+        if (code == 0xDA && components >= 1 && components <= 4 && src.u16be(p + 2) == 6 + 2 * components &&
+            !thumbnailScan(p))
+            break;
         if (code == 0xD8 && p > from) {
             // A picture inside a header whose start was lost (an Exif thumbnail): its own
             // segments are not the photo's.

@@ -41,7 +41,7 @@ QStringList keptOf(const QByteArray& header) {
     if (!in.open(path))
         return {"unreadable"};
     QStringList ids;
-    for (const headermeta::Span& s : headermeta::intactSegments(in, 0, header.indexOf("\xFF\xDA"))) {
+    for (const headermeta::Span& s : headermeta::intactSegments(in, 0, header.lastIndexOf("\xFF\xDA"))) {
         const QByteArray seg = header.mid(int(s.pos), int(s.size));
         if (seg.mid(4, 11) == "ICC_PROFILE")
             ids << "ICC" + QString::number(int(seg[16]));
@@ -72,6 +72,9 @@ TEST(KeptMetadata, OnlyIntactSegmentsAreKeptAndAProfileOnlyWhole) {
     };
     QByteArray zeroedStart = file({jfif, exif, adobe});
     zeroedStart.replace(0, 24, QByteArray(24, '\0'));  // SOI, JFIF and the Exif's head
+    // What is left of a maker note holds a scan marker pair that heads no scan.
+    const QByteArray strayScanPair =
+        QByteArray(24, '\0') + QByteArray("\xFF\xDA\x12\x34\x56", 5) + QByteArray(20, '\x07') + adobe + kTables + kScan;
 
     const struct {
         const char* what;
@@ -88,6 +91,7 @@ TEST(KeptMetadata, OnlyIntactSegmentsAreKeptAndAProfileOnlyWhole) {
          {"ICC1", "ICC2", "Exif"}},
         {"multi-picture index", file({exif, mpf}), {"Exif"}},
         {"zeroed start", zeroedStart, {"Adob"}},
+        {"stray scan pair in a damaged segment", strayScanPair, {"Adob"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
