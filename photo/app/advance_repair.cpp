@@ -52,6 +52,22 @@ QString resolutionText(const QString& path) {
     return brimlow::resolutionText(w, h);
 }
 
+// Why a sample that does not fit the photo was refused, for the row's tool tip; empty
+// where the sample was not at fault.
+QString misfitNote(jpg_repair::SampleMisfit misfit) {
+    switch (misfit) {
+    case jpg_repair::SampleMisfit::Size:
+        return QCoreApplication::translate("BrowseRepairDlg",
+                                           "The sample was not used: its picture size is not this photo's.");
+    case jpg_repair::SampleMisfit::Tables:
+        return QCoreApplication::translate(
+            "BrowseRepairDlg", "The sample was not used: with its tables the photo does not read as one whole picture.");
+    case jpg_repair::SampleMisfit::None:
+        break;
+    }
+    return QString();
+}
+
 }  // namespace
 
 void BrowseRepairDlg::MakeSampleDialog() {
@@ -186,10 +202,22 @@ void BrowseRepairDlg::RepairJpegWithSample() {
                 setRowStatus(row, RowStatus::SampleTried);
         }, Qt::QueuedConnection);
 
-        const bool ok = jpg_repair().RebuildJpegFromSample(sample, target);
+        jpg_repair engine;
+        const bool ok = engine.RebuildJpegFromSample(sample, target);
         sampleRepairSucceeded = ok;
-        if (!ok)
+        if (!ok) {
+            // The row says why the sample was refused; it keeps its link for another.
+            const QString note = misfitNote(engine.sampleMisfit);
+            QMetaObject::invokeMethod(this, [this, id, note] {
+                QTreeWidgetItem* row = rowById(resultsTree, id);
+                if (!row)
+                    return;
+                row->setToolTip(brimlow::kResName, note);
+                if (QWidget* link = resultsTree->itemWidget(row, brimlow::kResType))
+                    link->setToolTip(note);
+            }, Qt::QueuedConnection);
             continue;
+        }
         ++made;
 
         if (s.stopRequested != 0)
@@ -225,12 +253,14 @@ void BrowseRepairDlg::RepairJpegWithSample() {
                 return;
             auto* child = new QTreeWidgetItem(row);
             child->setCheckState(0, Qt::Checked);
+            row->setToolTip(brimlow::kResName, QString());  // an earlier sample's refusal
             if (thumbnail) {
                 child->setText(brimlow::kResType, tr("Thumbnail"));
             } else {
                 // A picture with rows lost is never labelled like a whole one.
                 setRowStatus(row, RowStatus::Repaired);
                 child->setText(brimlow::kResType, lost > 0 ? tr("Partly repaired") : tr("Repaired"));
+                brimlow::setOutputKind(child, lost > 0 ? brimlow::OutputKind::MainPartly : brimlow::OutputKind::MainWhole);
                 if (lost > 0) {
                     const QString note = brimlow::lostRowsNote(lost);
                     child->setIcon(brimlow::kResType, brimlow::lostRowsMark(gState.uiScale));

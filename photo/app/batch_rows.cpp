@@ -215,7 +215,11 @@ QImage loadOutputImage(const QString& path, const QSize& bound) {
     const QSize claimed = reader.size();
     if (claimsTooMuch(path, claimed))
         return QImage();
-    return readWithin(reader, claimed, bound);
+    // Turned as its Exif says, as a viewer shows the saved file; the bound is for the
+    // picture as shown, and the decode's size is the stored one's.
+    reader.setAutoTransform(true);
+    const bool quarter = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    return readWithin(reader, claimed, quarter ? bound.transposed() : bound);
 }
 
 QSize outputImageSize(const QString& path) {

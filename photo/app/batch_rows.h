@@ -69,7 +69,8 @@ QString heicOutputPath(const QString& workFolder, const QString& name);
 
 QStringList withoutCopiesOfMain(const QString& workFolder, const QString& rowSuffix, const QStringList& names);
 
-// An image no larger than bound (kept in its proportions), or a null one when it does not
+// An image no larger than bound (kept in its proportions), turned as its Exif orientation
+// says, or a null one when it does not
 // decode, claims more than PhotoLimits::kMaxPixels, or claims more pixels than its bytes can
 // describe (a damaged or hostile header).
 QImage loadOutputImage(const QString& path, const QSize& bound = QSize(1024, 1024));

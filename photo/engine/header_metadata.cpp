@@ -43,6 +43,24 @@ bool exifReads(const std::vector<uint8_t>& seg) {
     return entries > 0 && ifd + 2 + 12 * entries <= tiffSize;
 }
 
+// A vendor's segment opens with its name (FLIR, HPSC, Meta, PrintIM...): a few printable
+// letters. What is left of a damaged segment mostly does not.
+bool named(const std::vector<uint8_t>& seg) {
+    constexpr size_t kLeast = 3;
+    size_t n = 4;
+    while (n < seg.size() && n < 4 + 32 && seg[n] >= 0x20 && seg[n] < 0x7F)
+        ++n;
+    return n - 4 >= kLeast && (n == seg.size() || n - 4 >= 4 || seg[n] == 0);
+}
+
+// A comment is text.
+bool readsAsText(const std::vector<uint8_t>& seg) {
+    const size_t n = std::min<size_t>(seg.size(), 4 + 16);
+    return n > 4 && std::all_of(seg.begin() + 4, seg.begin() + long(n), [](uint8_t b) {
+               return (b >= 0x20 && b < 0x7F) || b == '\n' || b == '\r' || b == '\t' || b >= 0x80;
+           });
+}
+
 struct Candidate {
     Span span;
     int iccPart = 0;   // 1-based chunk number of a colour profile
@@ -53,6 +71,43 @@ struct Candidate {
 
 std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEnd) {
     headerEnd = std::min(headerEnd, src.size());
+    // Where a segment's length ends: on the next marker, fill bytes (FF FF ...) and a
+    // standalone TEM allowed before it, or on a zeroed stretch (the tables behind it lost).
+    enum class End { Elsewhere, Marker, Zeroes };
+    auto endAt = [&](int64_t next) {
+        if (next > headerEnd || next + 1 >= src.size())
+            return End::Elsewhere;
+        if (src.u8(next) == 0xFF) {
+            // Encoders pad with a few; a long run is no header, and each segment may look
+            // into the same one.
+            constexpr int64_t kFill = 256;
+            int64_t q = next;
+            while (q + 2 < std::min(headerEnd, next + kFill) && src.u8(q + 1) == 0xFF)
+                ++q;
+            const uint8_t c = src.u8(q + 1);
+            return hasLength(c) || c == 0xDA || c == 0x01 ? End::Marker : End::Elsewhere;
+        }
+        constexpr int64_t kZeroes = 8;
+        for (int64_t q = next; q < std::min(next + kZeroes, headerEnd); ++q)
+            if (src.u8(q) != 0)
+                return End::Elsewhere;
+        return End::Zeroes;
+    };
+    // A scan with its end of image close behind is an earlier picture's (a thumbnail whose
+    // start was lost): the photo's own runs on past any header.
+    int64_t eoi = -1;  // the last end of image found: scan pairs before it share it
+    auto thumbnailScan = [&](int64_t p) {
+        if (eoi > p)
+            return true;
+        const int64_t end = std::min(headerEnd, p + int64_t(64) * 1024);
+        for (int64_t q = p + 2; q + 1 < end; ++q) {
+            if (src.u8(q) == 0xFF && src.u8(q + 1) == 0xD9) {
+                eoi = q;
+                return true;
+            }
+        }
+        return false;
+    };
     std::vector<Candidate> found;
     for (int64_t p = std::max<int64_t>(from, 0); p + 4 <= headerEnd;) {
         if (src.u8(p) != 0xFF) {
@@ -60,8 +115,12 @@ std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEn
             continue;
         }
         const uint8_t code = src.u8(p + 1);
-        if (code == 0xDA)
-            break;  // the photo's scan: its header ends here
+        // The photo's scan ends its header; a pair that heads no scan is what is left of a
+        // damaged segment.
+        const int components = src.u8(p + 4);
+        if (code == 0xDA && components >= 1 && components <= 4 && src.u16be(p + 2) == 6 + 2 * components &&
+            !thumbnailScan(p))
+            break;
         if (code == 0xD8 && p > from) {
             // A picture inside a header whose start was lost (an Exif thumbnail): its own
             // segments are not the photo's.
@@ -76,32 +135,38 @@ std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEn
             continue;
         }
         const int64_t next = p + 2 + src.u16be(p + 2);
-        // A length ends on the next segment or on the scan: one that ends elsewhere is
-        // damaged, or was never a segment (a pair inside what is left of a damaged one).
-        const bool chains = src.u16be(p + 2) >= 2 && next + 1 < src.size() && next <= headerEnd &&
-                            src.u8(next) == 0xFF && (hasLength(src.u8(next + 1)) || src.u8(next + 1) == 0xDA);
-        if (!chains) {
+        // A length that ends elsewhere is damaged, or was never a segment (a pair inside
+        // what is left of a damaged one).
+        const End end = src.u16be(p + 2) >= 2 ? endAt(next) : End::Elsewhere;
+        if (end == End::Elsewhere) {
             ++p;
             continue;
         }
+        bool keep = end == End::Marker;
+        Candidate c{{p, next - p}};
         if (isMetadata(code)) {
             const std::vector<uint8_t> seg = src.bytesAt(p, size_t(next - p));
-            Candidate c{{p, next - p}};
-            bool keep = true;
-            // An APP1 is Exif or XMP; anything else in one is what is left of a damaged one.
-            if (code == kApp1)
-                keep = startsWith(seg, 4, "Exif\0\0", 6) ? exifReads(seg) : startsWith(seg, 4, "http://ns.adobe.com/", 20);
+            // What a reader recognises: Exif whose directory reads, XMP, a whole profile's
+            // chunk, a vendor's named block, a comment's text. Before zeroes that is all
+            // that tells a segment from what is left of one.
+            if (startsWith(seg, 4, "Exif\0", 5))
+                keep = exifReads(seg);
             else if (code == kApp2 && startsWith(seg, 4, "MPF\0", 4))
                 keep = false;
             else if (code == kApp2 && startsWith(seg, 4, "ICC_PROFILE\0", 12)) {
                 keep = seg.size() >= 18;
                 c.iccPart = keep ? seg[16] : 0;
                 c.iccParts = keep ? seg[17] : 0;
+            } else if (code == 0xFE) {
+                keep = keep || readsAsText(seg);
+            } else {
+                // An APP1 nobody named is what is left of a damaged Exif.
+                keep = (keep && code != kApp1) || named(seg);
             }
             if (keep)
                 found.push_back(c);
         }
-        p = next;
+        p = keep || end == End::Marker ? next : p + 1;
     }
 
     // A colour profile is kept only whole: its chunks numbered 1..n, each once.

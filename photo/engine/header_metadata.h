@@ -18,12 +18,14 @@ struct Span {
 
 // The intact application and comment segments from `from` up to the image's first scan
 // (at the latest `headerEnd`), in file order: a thumbnail's scan inside an Exif block is
-// stepped over with the block. A segment is intact when its length ends on the
-// next marker inside that stretch; an APP1 must be XMP or an Exif block whose TIFF header
-// reads, and a colour profile goes whole (every chunk once, in order) or not at all. A
-// multi-picture index is left out: it points at pictures behind the photo that a
-// repaired photo does not carry. The stretch is walked byte by byte where its segments do
-// not chain, so a damaged or zeroed start still gives the segments behind it.
+// stepped over with the block, or on its own where the block's start was lost. A segment is
+// intact when its length ends on the next marker (fill bytes and TEM allowed before it)
+// inside that stretch, or on a zeroed stretch where its content reads as what it says. An
+// APP1 must be XMP, a vendor's named block or an Exif block whose TIFF header reads, and a
+// colour profile goes whole (every chunk once, in order) or not at all. A multi-picture
+// index is left out: it points at pictures behind the photo that a repaired photo does not
+// carry. The stretch is walked byte by byte where its segments do not chain, so a damaged
+// or zeroed start still gives the segments behind it.
 std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEnd);
 
 // Appends the segments to out; false when a write failed.

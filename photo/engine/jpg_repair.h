@@ -22,6 +22,11 @@ public:
     void RepairFile(QString path);
     bool RepairByDroppingAppSegment(QString path);
     bool RebuildJpegFromSample(QString samplePath, QString damagedPath);
+    // Why the last sample rebuild made nothing, where the sample itself does not fit the
+    // photo: its picture size is not the photo's, or its tables do not make the scan read
+    // as one whole photo.
+    enum class SampleMisfit { None, Size, Tables };
+    SampleMisfit sampleMisfit = SampleMisfit::None;
 
     // Engine state helpers.
     int ResetState();

@@ -25,6 +25,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -482,9 +483,9 @@ struct ScanMend {
 // (`ownHeader`) the plain repair's every step serves, down to keeping a picture that only
 // loads. Tables from the sample must prove themselves: only a scan that read cleanly up
 // to its cut or to a zeroed stretch is mended, and nothing that merely loads is kept.
-ScanMend mendScan(const QString& path, bool ownHeader) {
+ScanMend mendScan(const QString& path, bool ownHeader, const scancheck::Result* decoded = nullptr) {
     const int64_t budget = imagecheck::pixelBudget(path);
-    const scancheck::Result check = scancheck::decode(path, budget);
+    const scancheck::Result check = decoded ? *decoded : scancheck::decode(path, budget);
     if (check.clean())
         return {true, 0};
     const bool onlyCut = check.onlyCut || check.cleanToEnd;
@@ -631,6 +632,36 @@ void dropTopRows(scancheck::Coefficients& c, int pixelRows) {
     }
 }
 
+// The header with its frame's height set to `height`; empty when it holds no frame.
+Bytes withFrameHeight(Bytes header, int height) {
+    for (size_t p = 2; p + 9 <= header.size() && header[p] == 0xFF;) {
+        if (header[p + 1] == 0xC0 || header[p + 1] == 0xC1 || header[p + 1] == 0xC2) {
+            header[p + 5] = uint8_t(height >> 8);
+            header[p + 6] = uint8_t(height);
+            return header;
+        }
+        p += 2 + size_t(header[p + 2] << 8 | header[p + 3]);
+    }
+    return {};
+}
+
+// Whether the photo is shorter than the sample's frame: its data read cleanly up to its own
+// end of image with rows of the frame left, and it reads again without a single warning as
+// a picture of just the rows it held. Damage read past into the end of image does not end
+// on a row's last block.
+bool shorterThanFrame(const scancheck::Result& check, const Bytes& header, ByteReader& damaged, int64_t from,
+                      const QString& path) {
+    if (!check.decoded || check.warnings == 0 || !check.cleanToEnd || check.onlyCut || check.holeFirst ||
+        check.rowsBeforeDamage <= 0 || check.rowsBeforeDamage >= check.frame.height)
+        return false;
+    const Bytes shorter = withFrameHeight(header, check.rowsBeforeDamage);
+    const QString trial = path + QStringLiteral(".rows");
+    const bool fits = !shorter.empty() && writeRebuilt(trial, shorter, damaged, from) &&
+                      scancheck::decode(trial, imagecheck::pixelBudget(trial)).clean();
+    QFile::remove(trial);  // ours
+    return fits;
+}
+
 // The header kept of the sample rebuilds tried: the one graded best.
 struct SampleRebuildChoice {
     Bytes header;
@@ -638,11 +669,14 @@ struct SampleRebuildChoice {
     double score = 0;
     bool own = false;  // the photo's own frame and tables
     int lostRows = 0;
+    // Why none was kept, where a candidate was refused for the sample's own sake.
+    jpg_repair::SampleMisfit misfit = jpg_repair::SampleMisfit::None;
 };
 
 // Writes each candidate rebuild to `path` and keeps the header of the best one; an empty
 // header when none reads as the photo.
 SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged, const QString& path) {
+    using Misfit = jpg_repair::SampleMisfit;
     GlobalState& s = gState;
     const std::vector<Bytes> frames = sampleFrameCandidates(f);
     const bool ownFrameConfirmed = ownFrameMatchesSample(f);
@@ -654,11 +688,22 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
         bool guessed = false, blind = false, huffmanTaken = false;
         const Bytes header = rebuiltHeader(f.segments, f.own, f.keepDri, frame.empty() ? nullptr : &frame, guessed,
                                            blind, huffmanTaken, lostDc);
-        if (blind && f.otherCamera)
+        if (blind && f.otherCamera) {
+            best.misfit = Misfit::Tables;
             continue;
+        }
         if (!writeRebuilt(path, header, damaged, f.from))
             break;
         picturegrade::settleGuessedDc(path, lostDc);
+        // A frame from the sample is the photo's only where the photo's data fills it.
+        std::optional<scancheck::Result> check;
+        if (!frame.empty()) {
+            check = scancheck::decode(path, imagecheck::pixelBudget(path));
+            if (shorterThanFrame(*check, header, damaged, f.from, path)) {
+                best.misfit = Misfit::Size;
+                continue;
+            }
+        }
         // Noise from another camera's sample still loads as a picture: only a scan that
         // decodes to its end without a corrupt-data warning can be the picture, and where
         // the frame or tables are guessed, only one that reads as a photo; tables of
@@ -667,7 +712,7 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
         // data is mended first, as the plain repair mends it: with the photo's own header
         // the sample can make it no worse than the plain repair.
         const bool ownHeader = frame.empty() && ownFrameConfirmed && !guessed && !huffmanTaken;
-        const ScanMend mend = mendScan(path, ownHeader);
+        const ScanMend mend = mendScan(path, ownHeader, check ? &*check : nullptr);
         if (!mend.ok)
             continue;
         auto read = scancheck::readCoefficients(path, imagecheck::pixelBudget(path));
@@ -680,21 +725,26 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
         double score = 0;
         if ((!frame.empty() || guessed) && !f.sampleIsThePhoto) {
             const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
-            if (!g.onePhoto())
+            if (!g.onePhoto()) {
+                if (best.misfit == Misfit::None)
+                    best.misfit = guessed ? Misfit::Tables : !frame.empty() ? Misfit::Size : Misfit::None;
                 continue;
+            }
             if (guessed) {
                 // Where the photo's own thumbnail survived it decides; else only a blind guess
                 // must not leave the photo grey.
                 const bool fits = picturegrade::takenTablesFit(*read, read->quant, g) &&
                                   (f.ownThumbnail.isNull() ? !blind || picturegrade::blindTablesFit(g)
                                                            : picturegrade::agreesWithThumbnail(path, f.ownThumbnail));
-                if (!fits)
+                if (!fits) {
+                    best.misfit = best.misfit == Misfit::None ? Misfit::Tables : best.misfit;
                     continue;
+                }
             }
             score = g.score();
         }
         if (best.header.empty() || score < best.score)
-            best = {header, lostDc, score, ownHeader, mend.lostRows};
+            best = {header, lostDc, score, ownHeader, mend.lostRows, Misfit::None};
     }
     return best;
 }
@@ -703,6 +753,7 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
 
 bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) {
     GlobalState& s = gState;
+    sampleMisfit = SampleMisfit::None;
     const QString name = QFileInfo(damagedPath).fileName();
     s.selectedFileName = name;
     s.rebuiltFilePath = s.workFolderPath + QLatin1Char('/') + name;
@@ -743,6 +794,7 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
                          mendScan(s.rebuiltFilePath, best.own).ok;
     damaged.close();
     if (!written) {
+        sampleMisfit = best.header.empty() && s.stopRequested == 0 ? best.misfit : SampleMisfit::None;
         QFile::remove(s.rebuiltFilePath);  // ours, and incomplete, or no repair
         return false;
     }

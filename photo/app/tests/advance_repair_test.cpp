@@ -203,6 +203,10 @@ TEST_F(WindowAdvanceRepair, ACutPhotoComesBackPartlyRepairedWithItsLostRows) {
     EXPECT_GT(lost, 0);
     EXPECT_EQ(child->toolTip(1), QString("%1 rows of the photo could not be recovered.").arg(lost));
     EXPECT_FALSE(child->icon(1).isNull());
+    // The run's summary counts it as the row says.
+    const BrowseRepairDlg::RunCounts counts = BrowseRepairDlg::countRows(window->resultsTree);
+    EXPECT_EQ(counts.partly, 1);
+    EXPECT_EQ(counts.repaired, 0);
 }
 
 // Apply to all: every failed JPEG row, whatever its failed status; others keep theirs.
@@ -253,13 +257,17 @@ TEST_F(WindowAdvanceRepair, FailedRebuildLeavesTheRowTriedWithoutProgress) {
                 b.replace(t + 1, 64, QByteArray(64, '\0'));
         ASSERT_TRUE(writeAll(tablesLost, b));
     }
+    const QString tablesNote = "The sample was not used: with its tables the photo does not read as one whole picture.";
     const struct {
         const char* what;
         QString damaged;
         QString sample;
+        QString why;  // the row's tool tip
     } cases[] = {
-        {"no photo", headerZeroedCopy(fixture(kCanon), in + "/IMG.jpg"), notAPhoto},
-        {"another camera's coarser tables", tablesLost, fixture("camera-jpeg/nikon-coolpix-e990.jpg")},
+        {"no photo", headerZeroedCopy(fixture(kCanon), in + "/IMG.jpg"), notAPhoto, ""},
+        {"another camera's coarser tables", tablesLost, fixture("camera-jpeg/nikon-coolpix-e990.jpg"), tablesNote},
+        {"another picture size", headerZeroedCopy(media("wide_photo.jpg"), in + "/wide/IMG.jpg"),
+         media("tall_sample.jpg"), "The sample was not used: its picture size is not this photo's."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,6 +275,8 @@ TEST_F(WindowAdvanceRepair, FailedRebuildLeavesTheRowTriedWithoutProgress) {
         QSignalSpy progress(window.get(), &BrowseRepairDlg::ShowProgressLabel);
         requestWithSample(item, c.sample, false, nullptr);
         EXPECT_TRUE(waitFor([&] { return status(item) == 7; }));
+        EXPECT_EQ(item->toolTip(0), c.why);
+        EXPECT_EQ(window->resultsTree->itemWidget(item, 1)->toolTip(), c.why);
         EXPECT_EQ(item->childCount(), 0);
         EXPECT_EQ(progress.count(), 0);
         EXPECT_FALSE(window->sampleRepairSucceeded);

@@ -5,6 +5,7 @@
 #include "photo/app/tests/batch_fixture.h"
 #include "photo/ui/message_dialog.h"
 #include "platform/work_base.h"
+#include "tests/support/run_tool.h"
 #include "ui/pictures.h"
 #include "ui/custom_button.h"
 #include "ui/my_tree_widget.h"
@@ -174,6 +175,32 @@ TEST(ResultsPage, ClickPreviewsOutputsFromTheirFolders) {
     ASSERT_TRUE(f.Preview_Label->isVisible());
     const QPoint middle = bar->mapTo(f.frame2, bar->rect().center());
     EXPECT_EQ(f.frame2->childAt(middle), bar);
+}
+
+// A photo whose Exif says the camera was held turned is previewed as the saved file shows
+// in a viewer: upright, its stored top-left corner at the top right.
+TEST(ResultsPage, ATurnedPhotoIsPreviewedAsItsExifShowsIt) {
+    auto w = makeWindow();
+    w->show();
+    auto& f = w->form();
+    useWorkFolder();
+    const QString path = writeOutput("turned.jpg", 400, 300);
+    ASSERT_EQ(testsupport::runTool("exiftool", {"-q", "-n", "-overwrite_original", "-Orientation=6", path}, 60000).exitCode,
+              0);
+    QTreeWidgetItem* row = addRow(w.get(), "turned.jpg", "5", {{"turned.jpg", "4", "400x300"}});
+    f.frame->hide();
+    f.frame2->show();
+    emit w->resultsTree->itemClicked(row->child(0), 0);
+    const auto items = f.graphicsView->scene()->items();
+    ASSERT_EQ(items.size(), 1);
+    const QImage shown = qgraphicsitem_cast<QGraphicsPixmapItem*>(items[0])->pixmap().toImage();
+    ASSERT_GT(shown.height(), shown.width());
+    auto yellow = [&](int x, int y) {
+        const QColor c = shown.pixelColor(x, y);
+        return c.red() > 200 && c.green() > 200 && c.blue() < 80;
+    };
+    EXPECT_TRUE(yellow(shown.width() * 3 / 4, shown.height() / 4));
+    EXPECT_FALSE(yellow(shown.width() / 4, shown.height() / 4));
 }
 
 TEST(ResultsPage, OutputsClaimingHugeFramesAreNotDecoded) {

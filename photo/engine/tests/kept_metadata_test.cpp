@@ -41,7 +41,7 @@ QStringList keptOf(const QByteArray& header) {
     if (!in.open(path))
         return {"unreadable"};
     QStringList ids;
-    for (const headermeta::Span& s : headermeta::intactSegments(in, 0, header.indexOf("\xFF\xDA"))) {
+    for (const headermeta::Span& s : headermeta::intactSegments(in, 0, header.lastIndexOf("\xFF\xDA"))) {
         const QByteArray seg = header.mid(int(s.pos), int(s.size));
         if (seg.mid(4, 11) == "ICC_PROFILE")
             ids << "ICC" + QString::number(int(seg[16]));
@@ -72,6 +72,9 @@ TEST(KeptMetadata, OnlyIntactSegmentsAreKeptAndAProfileOnlyWhole) {
     };
     QByteArray zeroedStart = file({jfif, exif, adobe});
     zeroedStart.replace(0, 24, QByteArray(24, '\0'));  // SOI, JFIF and the Exif's head
+    // What is left of a maker note holds a scan marker pair that heads no scan.
+    const QByteArray strayScanPair =
+        QByteArray(24, '\0') + QByteArray("\xFF\xDA\x12\x34\x56", 5) + QByteArray(20, '\x07') + adobe + kTables + kScan;
 
     const struct {
         const char* what;
@@ -88,6 +91,7 @@ TEST(KeptMetadata, OnlyIntactSegmentsAreKeptAndAProfileOnlyWhole) {
          {"ICC1", "ICC2", "Exif"}},
         {"multi-picture index", file({exif, mpf}), {"Exif"}},
         {"zeroed start", zeroedStart, {"Adob"}},
+        {"stray scan pair in a damaged segment", strayScanPair, {"Adob"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,3 +195,115 @@ TEST_F(KeptMetadataRun, EveryRepairPathKeepsTheIntactSegments) {
 }
 
 }  // namespace
+
+namespace {
+
+// The segments of a JPEG ahead of its first table, frame or scan, whole, in file order.
+QList<QByteArray> leadingSegments(const QByteArray& jpeg) {
+    QList<QByteArray> out;
+    for (int p = 2; p + 4 <= jpeg.size() && uint8_t(jpeg[p]) == 0xFF;) {
+        const uint8_t code = uint8_t(jpeg[p + 1]);
+        if (!(code >= 0xE0 && code <= 0xEF) && code != 0xFE)
+            break;
+        const int len = (uint8_t(jpeg[p + 2]) << 8 | uint8_t(jpeg[p + 3])) + 2;
+        out << jpeg.mid(p, len);
+        p += len;
+    }
+    return out;
+}
+
+QByteArray joined(const QList<QByteArray>& parts) {
+    QByteArray b;
+    for (const QByteArray& p : parts)
+        b += p;
+    return b;
+}
+
+// A colour profile segment cut into n chunks, as a profile too big for one is stored.
+QByteArray inChunks(const QByteArray& icc, int n) {
+    const QByteArray profile = icc.mid(18);
+    const int step = (profile.size() + n - 1) / n;
+    QByteArray out;
+    for (int i = 0; i < n; ++i) {
+        QByteArray body("ICC_PROFILE\0", 12);
+        body += char(i + 1);
+        body += char(n);
+        out += segment(0xE2, body + profile.mid(i * step, step));
+    }
+    return out;
+}
+
+}  // namespace
+
+// However the damage falls, every segment still whole in the file comes back in its order:
+// a vendor's blocks (a thermal camera keeps its raw picture in APP1 blocks), a profile in
+// chunks, segments behind fill bytes or a TEM marker or ahead of zeroed tables, and what
+// lies behind a zeroed head. Both with and without a sample of the same camera.
+TEST_F(KeptMetadataRun, EverySegmentStillWholeIsKeptInItsOrder) {
+    const QString tagged = testsupport::media("tagged_phone.jpg");
+    ASSERT_FALSE(tagged.isEmpty());
+    const QString sample = testsupport::fixture("camera-jpeg/samsung-gt-i9000-galaxy-s.jpg");
+    const QByteArray original = readAll(tagged);
+    const QList<QByteArray> meta = leadingSegments(original);  // Exif, IPTC, XMP, ICC
+    ASSERT_EQ(meta.size(), 4);
+    ASSERT_EQ(meta[0].mid(4, 4), "Exif");
+    const QByteArray rest = original.mid(2 + joined(meta).size());
+    // Real vendor blocks: a photo printer-camera's two APP4 blocks and a Kodak's APP3, and
+    // the same blocks as APP1, where a thermal camera keeps its own.
+    QByteArray vendor;
+    for (const QByteArray& s : leadingSegments(readAll(testsupport::fixture("camera-jpeg/hp-photosmart-c812.jpg"))))
+        vendor += uint8_t(s[1]) == 0xE4 ? QByteArray(s).replace(1, 1, "\xE1") + s : QByteArray();
+    for (const QByteArray& s : leadingSegments(readAll(testsupport::fixture("camera-jpeg/kodak-dc3400-zoom.jpg"))))
+        vendor += uint8_t(s[1]) == 0xE3 ? s : QByteArray();
+    ASSERT_GT(vendor.size(), 200000);
+    const QByteArray soi("\xFF\xD8", 2);
+    const int thumbnail = original.indexOf(soi, 2);
+    ASSERT_GT(thumbnail, 0);
+    auto zeroed = [](QByteArray b, int from, int n) { return b.replace(from, n, QByteArray(n, '\0')); };
+    const int tables = 2 + joined(meta).size();
+
+    const struct {
+        const char* what;
+        QByteArray damaged;
+        QByteArray kept;  // the segments ahead of the tables in the output
+        bool exifLost = false;
+        bool needsSample = false;
+    } cases[] = {
+        {"vendor blocks", soi + meta[0] + vendor + meta[1] + meta[2] + meta[3] + rest,
+         meta[0] + vendor + meta[1] + meta[2] + meta[3]},
+        {"profile in three chunks", soi + meta[0] + meta[1] + meta[2] + inChunks(meta[3], 3) + rest,
+         meta[0] + meta[1] + meta[2] + inChunks(meta[3], 3)},
+        {"five fill bytes", soi + meta[0] + QByteArray(5, '\xFF') + meta[1] + meta[2] + meta[3] + rest, joined(meta)},
+        {"TEM marker", soi + meta[0] + "\xFF\x01" + meta[1] + meta[2] + meta[3] + rest, joined(meta)},
+        {"tables zeroed behind the profile", zeroed(original, tables, original.indexOf("\xFF\xDA", tables) - tables),
+         joined(meta), false, true},
+        {"first 4 KiB zeroed", zeroed(original, 0, 4096), meta[1] + meta[2] + meta[3], true},
+        {"zeroed into the Exif thumbnail's header", zeroed(original, 0, thumbnail + 4), meta[1] + meta[2] + meta[3],
+         true},
+    };
+    for (const auto& c : cases) {
+        for (const bool withSample : {false, true}) {
+            if (c.needsSample && !withSample)
+                continue;
+            SCOPED_TRACE(std::string(c.what) + (withSample ? ", with a sample" : ""));
+            SetUp();
+            const QString input = writeTemp(c.damaged, "kept.jpg");
+            if (withSample) {
+                ASSERT_TRUE(jpg_repair().RebuildJpegFromSample(sample, input));
+            } else {
+                repair(input);
+                if (gState.invalidFileCount == 1)
+                    jpg_repair().RepairByDroppingAppSegment(input);
+            }
+            const QString out = work + "/kept.jpg";
+            ASSERT_TRUE(QFileInfo::exists(out)) << gState.repairedFiles.join(", ").toStdString();
+            EXPECT_EQ(testsupport::runTool("djpeg", {"-outfile", "/dev/null", out}, 60 * 1000).exitCode, 0);
+            EXPECT_TRUE(joined(leadingSegments(readAll(out))) == c.kept);
+            const QStringList exif = c.exifLost ? QStringList{"-", "-", "-"}
+                                                : QStringList{"SAMSUNG", "2011:04:02 18:30:10.42+02:00", "Rotate 90 CW"};
+            const QStringList shown =
+                tags(out, {"Make", "SubSecDateTimeOriginal", "Orientation", "ProfileDescription", "Title", "Keywords"});
+            EXPECT_EQ(shown, exif + QStringList({"sRGB (Minolta Co.,Ltd.)", "Harbour", "boats"}));
+        }
+    }
+}

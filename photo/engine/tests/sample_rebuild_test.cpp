@@ -583,6 +583,36 @@ TEST_F(SampleRebuild, ZeroedHeadTakesASampleOfTheSameCamera) {
     }
 }
 
+// A sample's frame stands in for the photo's lost one only where the photo's data fills
+// it: the data of a 16:9 photo runs out clean at its own end, on a row's last block, long
+// before a 4:3 frame's last row. That sample is refused, and says why, rather than leaving
+// the photo's rows followed by stripes.
+TEST_F(SampleRebuild, ASampleOfAnotherPictureSizeIsRefused) {
+    const QString original = media("wide_photo.jpg");
+    const QString damaged = headerZeroedCopy(original, dir, "wide.jpg");
+    const struct {
+        const char* sample;
+        bool taken;
+        jpg_repair::SampleMisfit misfit;
+    } cases[] = {
+        {"wide_sample.jpg", true, jpg_repair::SampleMisfit::None},
+        {"tall_sample.jpg", false, jpg_repair::SampleMisfit::Size},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sample);
+        gState.repairedFiles.clear();
+        const QString out = gState.workFolderPath + "/wide.jpg";
+        EXPECT_EQ(engine.RebuildJpegFromSample(copyTo(media(c.sample), dir, "sample.jpg"), damaged), c.taken);
+        EXPECT_EQ(engine.sampleMisfit, c.misfit);
+        EXPECT_EQ(QFileInfo::exists(out), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(QImage(out).size(), QImage(original).size());
+            EXPECT_EQ(gState.rowsLost.value("wide.jpg"), 0);
+        }
+        QFile::remove(out);
+    }
+}
+
 }  // namespace
 
 namespace {

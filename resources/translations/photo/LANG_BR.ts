@@ -206,6 +206,16 @@ Deseja voltar à tela anterior?</translation>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="61"/>
+        <source>The sample was not used: its picture size is not this photo&apos;s.</source>
+        <translation>O arquivo de exemplo não foi usado: o tamanho da imagem dele não é o desta foto.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="64"/>
+        <source>The sample was not used: with its tables the photo does not read as one whole picture.</source>
+        <translation>O arquivo de exemplo não foi usado: com as tabelas dele, a foto não forma uma imagem inteira.</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229" />
         <location filename="../../../photo/app/batch_rows.cpp" line="255" />
         <location filename="../../../photo/app/batch_rows.cpp" line="300" />

@@ -206,6 +206,16 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="61"/>
+        <source>The sample was not used: its picture size is not this photo&apos;s.</source>
+        <translation>Die Beispieldatei wurde nicht verwendet: Ihre Bildgröße ist nicht die dieses Fotos.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="64"/>
+        <source>The sample was not used: with its tables the photo does not read as one whole picture.</source>
+        <translation>Die Beispieldatei wurde nicht verwendet: Mit ihren Tabellen ergibt das Foto kein ganzes Bild.</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229" />
         <location filename="../../../photo/app/batch_rows.cpp" line="255" />
         <location filename="../../../photo/app/batch_rows.cpp" line="300" />

@@ -206,6 +206,16 @@ Wilt u teruggaan naar het vorige scherm?</translation>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="61"/>
+        <source>The sample was not used: its picture size is not this photo&apos;s.</source>
+        <translation>Het referentiebestand is niet gebruikt: de afbeeldingsgrootte ervan is niet die van deze foto.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="64"/>
+        <source>The sample was not used: with its tables the photo does not read as one whole picture.</source>
+        <translation>Het referentiebestand is niet gebruikt: met de tabellen ervan vormt de foto geen volledige afbeelding.</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229" />
         <location filename="../../../photo/app/batch_rows.cpp" line="255" />
         <location filename="../../../photo/app/batch_rows.cpp" line="300" />

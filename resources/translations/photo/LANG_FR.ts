@@ -206,6 +206,16 @@ Voulez-vous revenir à l'écran précédent ?</translation>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="61"/>
+        <source>The sample was not used: its picture size is not this photo&apos;s.</source>
+        <translation>Le fichier d&apos;exemple n&apos;a pas été utilisé : sa taille d&apos;image n&apos;est pas celle de cette photo.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="64"/>
+        <source>The sample was not used: with its tables the photo does not read as one whole picture.</source>
+        <translation>Le fichier d&apos;exemple n&apos;a pas été utilisé : avec ses tables, la photo ne forme pas une image entière.</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229" />
         <location filename="../../../photo/app/batch_rows.cpp" line="255" />
         <location filename="../../../photo/app/batch_rows.cpp" line="300" />

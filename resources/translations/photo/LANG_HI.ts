@@ -206,6 +206,16 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="61"/>
+        <source>The sample was not used: its picture size is not this photo&apos;s.</source>
+        <translation>नमूना फ़ाइल का उपयोग नहीं किया गया: इसका चित्र आकार इस फ़ोटो का नहीं है।</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="64"/>
+        <source>The sample was not used: with its tables the photo does not read as one whole picture.</source>
+        <translation>नमूना फ़ाइल का उपयोग नहीं किया गया: इसकी तालिकाओं से फ़ोटो एक पूरे चित्र के रूप में नहीं पढ़ी जाती।</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229" />
         <location filename="../../../photo/app/batch_rows.cpp" line="255" />
         <location filename="../../../photo/app/batch_rows.cpp" line="300" />

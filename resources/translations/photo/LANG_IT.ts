@@ -206,6 +206,16 @@ Tornare alla schermata precedente?</translation>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="61"/>
+        <source>The sample was not used: its picture size is not this photo&apos;s.</source>
+        <translation>Il file di esempio non è stato usato: le sue dimensioni dell&apos;immagine non sono quelle di questa foto.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="64"/>
+        <source>The sample was not used: with its tables the photo does not read as one whole picture.</source>
+        <translation>Il file di esempio non è stato usato: con le sue tabelle la foto non risulta un&apos;immagine intera.</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229" />
         <location filename="../../../photo/app/batch_rows.cpp" line="255" />
         <location filename="../../../photo/app/batch_rows.cpp" line="300" />

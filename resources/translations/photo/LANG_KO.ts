@@ -206,6 +206,16 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="61"/>
+        <source>The sample was not used: its picture size is not this photo&apos;s.</source>
+        <translation>샘플 파일을 사용하지 않았습니다: 이미지 크기가 이 사진과 다릅니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/advance_repair.cpp" line="64"/>
+        <source>The sample was not used: with its tables the photo does not read as one whole picture.</source>
+        <translation>샘플 파일을 사용하지 않았습니다: 해당 테이블로는 사진이 하나의 완전한 이미지가 되지 않습니다.</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="229" />
         <location filename="../../../photo/app/batch_rows.cpp" line="255" />
         <location filename="../../../photo/app/batch_rows.cpp" line="300" />

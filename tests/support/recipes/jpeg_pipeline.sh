@@ -32,6 +32,14 @@ recipe_dqt_source_ppm() { _ppm 48x32; cp "$work/src.ppm" "$out"; }
 # The smaller second picture a phone stores after its photo (multi-picture layout).
 recipe_second_picture_jpg() { _ppm 644x484; cjpeg -quality 80 -outfile "$out" "$work/src.ppm"; }
 
+# The upright phone photo with all a photo manager adds: the sub-seconds and zone of its
+# date, an XMP title and IPTC keywords beside its Exif and colour profile.
+recipe_tagged_phone_jpg() {
+  exiftool -q -b -ICC_Profile "$fixtures/camera-jpeg/minolta-dimage-5.jpg" > "$work/p.icc"
+  exiftool -q -q -n -Orientation=6 -SubSecTimeOriginal=42 -OffsetTimeOriginal=+02:00 "-ICC_Profile<=$work/p.icc" \
+    -XMP:Title=Harbour -IPTC:Keywords=boats -o "$out" "$fixtures/camera-jpeg/samsung-gt-i9000-galaxy-s.jpg"
+}
+
 # A phone photo taken upright (Exif "Rotate 90 CW", its date and camera) with a colour
 # profile: the Minolta's sRGB profile put in with exiftool.
 recipe_upright_phone_icc_jpg() {
@@ -52,3 +60,13 @@ recipe_optimized_444_camera_jpg() {
   djpeg -outfile "$work/c.ppm" "$fixtures/camera-jpeg/sony-cybershot.jpg"
   cjpeg -quality 98 -sample 1x1 -optimize -outfile "$out" "$work/c.ppm"
 }
+
+# A camera photo cropped to 16:9 and exported, and two samples from the same encoder and
+# quality: another photo of the same size and one of the camera's full 4:3 height.
+_export() {
+  convert "$fixtures/camera-jpeg/$1" -resize "$2!" "ppm:$work/e.ppm"
+  cjpeg -quality 85 -outfile "$out" "$work/e.ppm"
+}
+recipe_wide_photo_jpg() { _export canon-eos-1000d.jpg 1024x577; }
+recipe_wide_sample_jpg() { _export nikon-d70.jpg 1024x577; }
+recipe_tall_sample_jpg() { _export nikon-d70.jpg 1024x768; }
