@@ -569,6 +569,25 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CameraClipRepair,
                                                              "video/with-gps.mp4"),
                                             ::testing::ValuesIn(kDamages)));
 
+// --- Units framed by 1- or 2-byte lengths, as the avcC says: the cut and the container
+// read them as the file frames them. The recording's own original is the sample.
+
+class NalLengthRepair : public ::testing::TestWithParam<std::tuple<int, Damage>> {};
+
+TEST_P(NalLengthRepair, BringsBackWhatSurvived) {
+    const auto& [bytes, d] = GetParam();
+    const QString healthy = scratchDir() + QStringLiteral("/units%1.mp4").arg(bytes);
+    ASSERT_TRUE(copyFile(media("sp_h264_small_units_a.mp4"), healthy));
+    ASSERT_TRUE(setNalLengthSize(healthy, bytes));
+    ASSERT_EQ(decodeErrors(healthy, "v"), "");
+    const DamagedClip c = damage(healthy, d, QStringLiteral("clip.mp4"));
+    expectRepairedAsUserSees(repairWithSample(c.path, healthy), c, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(LengthSizes, NalLengthRepair,
+                         ::testing::Combine(::testing::Values(1, 2),
+                                            ::testing::Values(Damage::CutAt70Percent, Damage::HeadZeroed)));
+
 // --- Samples and damage that the signatures alone could not cope with
 
 TEST(StreamRepairEndToEnd, SampleWithItsVideoInOneChunk) {
