@@ -70,3 +70,10 @@ recipe_zmbv_pcm_avi() {
   ff -f lavfi -i "$(vsrc 160x120 10 10)" -f lavfi -i "$(asrc 22050 10)" \
      -c:v zmbv -g 25 -c:a pcm_s16le "${bitexact[@]}" -f avi "$out"
 }
+
+# Motion JPEG with PCM sound in one-second chunks (192,000 bytes each), as editing programs
+# interleave it: the first sound chunk is larger than any picture.
+recipe_mjpeg_pcm_long_chunks_avi() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=4:samples_per_frame=48000" \
+     -c:v mjpeg -q:v 5 -c:a pcm_s16le -ac 2 "${bitexact[@]}" -f avi "$out"
+}
