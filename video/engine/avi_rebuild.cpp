@@ -373,9 +373,56 @@ bool pictureIsKey(ByteReader& d, int64_t data, uint32_t size, KeyRule rule, uint
     return false;
 }
 
+// Whether the JPEG picture at data codes a flat block as zero bits: its own Huffman tables
+// give the all-zero code (a table's first symbol) to a DC difference of 0 and to the end of
+// block, as tables fitted to a flat picture (a black start, a title card, a still) do. Its
+// flat stretches are then runs of zero bytes. With the fixed tables Motion JPEG leaves out
+// the end of block is 1010, and no run of zeros is a picture's. A picture whose end the
+// damage zeroed lost its end-of-image marker (a writer pads behind it with a few zeros at
+// most): its zeros are damage whatever its tables.
+bool jpegCodesFlatBlocksAsZeros(ByteReader& d, int64_t data, uint32_t size) {
+    constexpr int64_t kMostPadding = 16;
+    const int64_t end = data + size;
+    if (size < 4 || d.u8(data) != 0xFF || d.u8(data + 1) != 0xD8)
+        return false;
+    int64_t last = end;
+    while (last > data + 2 && end - last < kMostPadding && d.u8(last - 1) == 0)
+        --last;
+    if (d.u8(last - 2) != 0xFF || d.u8(last - 1) != 0xD9)
+        return false;
+    bool dcZero = false, acZero = false;
+    for (int64_t p = data + 2; p + 4 <= end && !(dcZero && acZero);) {
+        if (d.u8(p) != 0xFF)
+            return false;
+        const uint8_t marker = d.u8(p + 1);
+        if (marker == 0xFF) {
+            ++p;  // fill byte
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break;  // the tables stand ahead of the scan
+        const int64_t segmentEnd = p + 2 + d.u16be(p + 2);
+        if (segmentEnd <= p + 3 || segmentEnd > end)
+            return false;
+        for (int64_t q = p + 4; marker == 0xC4 && q + 17 <= segmentEnd;) {
+            int64_t symbols = 0;
+            for (int k = 1; k <= 16; ++k)
+                symbols += d.u8(q + k);
+            if (symbols == 0 || q + 17 + symbols > segmentEnd)
+                break;
+            if (d.u8(q + 17) == 0)
+                (d.u8(q) >> 4 == 0 ? dcZero : acZero) = true;
+            q += 17 + symbols;
+        }
+        p = segmentEnd;
+    }
+    return dcZero && acZero;
+}
+
 // Whether a whole chunk's data decodes: a sound frame by its syntax where the sound is
-// AAC, a compressed picture unless a zeroed stretch runs through it. Other chunks (plain
-// sound, where zeros are silence; uncompressed pictures) are taken as they stand.
+// AAC, a compressed picture unless a zeroed stretch runs through it (one whose code writes
+// its flat stretches as zeros shows none that way). Other chunks (plain sound, where zeros
+// are silence; uncompressed pictures) are taken as they stand.
 bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool compressed, const AviHeaderInfo& info,
                   bool zeroRunsDamage) {
     if (audio) {
@@ -384,7 +431,7 @@ bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool c
         const std::vector<uint8_t> frame = d.bytesAt(data, size);
         return aacBlockLength(frame.data(), frame.size(), info.aacChannels, info.aacRate) == size;
     }
-    if (!compressed || !zeroRunsDamage)
+    if (!compressed || !zeroRunsDamage || jpegCodesFlatBlocksAsZeros(d, data, size))
         return true;
     // A run of kZeroRun zeros covers one of every kZeroRun-th bytes: only those are read,
     // and the zeros around one that is zero are counted.

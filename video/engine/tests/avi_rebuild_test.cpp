@@ -658,3 +658,34 @@ TEST(AviRebuild, ForeignChunksAndLongSoundChunks) {
         }
     }
 }
+
+// A picture that decodes counts, whatever it shows: black, a flat colour, a box on it, a
+// fade from black, a DV still. Undamaged or cut, every whole picture comes back; undamaged,
+// none is counted as lost.
+TEST(AviRebuild, FlatPicturesArePictures) {
+    for (const char* recipe : {"mjpeg_black_start.avi", "mjpeg_blue.avi", "mjpeg_blue_box.avi", "mjpeg_fade.avi",
+                               "dv_still.avi"}) {
+        const QByteArray healthy = readAll(media(recipe));
+        ASSERT_FALSE(healthy.isEmpty()) << recipe;
+        for (const bool cut : {false, true}) {
+            SCOPED_TRACE(std::string(recipe) + (cut ? " cut" : " undamaged"));
+            const QString path = scratchDir() + "/" + recipe;
+            ASSERT_TRUE(writeAll(path, cut ? healthy.left(healthy.size() * 7 / 10) : healthy));
+            int pictures = 0;
+            for (const Chunk& c : moviChunks(healthy))
+                pictures += c.id == "00dc" && (!cut || c.offset + 8 + int(c.size) <= healthy.size() * 7 / 10);
+            const realfiles::DriverRun r = realfiles::repairThroughDriver(path, QString(), scratchDir() + "/dest");
+            ASSERT_EQ(1, r.statusReports());
+            if (!r.repaired) {
+                EXPECT_FALSE(cut) << "a cut file is repaired";
+                EXPECT_EQ(r.notRepaired, NotRepairedWhy::NoBetterThanInput);
+                continue;
+            }
+            EXPECT_EQ(decodeErrors(r.output).toStdString(), "");
+            EXPECT_EQ(countFrames(r.output, "v"), pictures);
+            if (!cut) {
+                EXPECT_EQ(r.picturesLeftOut, 0u);
+            }
+        }
+    }
+}
