@@ -1349,7 +1349,8 @@ CutOutcome cutDamagedFile(QVideoRepairThread& t, ByteReader& in, OutputFile* vid
     t.stream.cutFinished = !out.stopped;
     finishCutVideo(t, x, videoStream, out.stopped);
     const StreamPathState& s = t.stream;
-    if (audio && !out.stopped)
+    // Without a picture written there is no pace to set against the sample's.
+    if (audio && !out.stopped && x.pictures.pictures() > 0)
         out.paceFitsSample = paceFits(t.stream, x.pictures.pictures() + t.stream.unitsBeforeKeyframe,
                                       {x.startLost(), !x.dataComplete(), x.mostPicturesInARun(),
                                        x.mostFramesInAGap(), x.dataBytes(), x.audioBytesWritten});

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -679,7 +680,22 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
     s.remuxSoundOnly = noPicture && soundSamples > soundDropped;
 }
 
+// Whether the damaged file's own movie box is found by its name only: a zeroed head broke
+// the walk to it, and no remux opens a file without its head.
+bool ownIndexFoundByNameOnly(const QString& path) {
+    ByteReader in;  // read-only
+    return in.open(path, samplewalk::windowFor(path)) && samplewalk::locateMoov(in) < 0 &&
+           samplewalk::moovByName(in) >= 0;
+}
+
 bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const StreamCodec& codec) {
+    // The surviving index then teaches the cut as a sample's would: the file is its own sample.
+    if (ownIndexFoundByNameOnly(damagedPath)) {
+        const QString reference = std::exchange(currentReferencePath, damagedPath);
+        const bool repaired = repairWithSample(t, damagedPath, damagedPath, codec);
+        currentReferencePath = reference;
+        return repaired;
+    }
     t.stream.inSoundTrack = false;
     pendingOutputPaths.append(outputFilePath);
     bool passed = false;

@@ -1043,3 +1043,17 @@ INSTANTIATE_TEST_SUITE_P(Floods, UnitFloodRepair,
                          ::testing::Values("sp_x265_sei_flood_b.mp4", "sp_x265_aud_flood_b.mp4"));
 
 }  // namespace
+
+// A recording whose head was zeroed keeps its index at its end (moov behind the media
+// data, as Core Media and ffmpeg write it), though no remux opens the file: that index
+// alone brings back the pictures and sound that lie whole behind the zeros, as the
+// recording's own original does as the sample.
+TEST(StreamRepairEndToEnd, ZeroedHeadWithTheIndexAtTheEnd) {
+    for (const QString& healthy : {media("sp_h264_aac_a.mp4"), fixture("video/apple-iphone-6-with-gps.mov")}) {
+        const DamagedClip c = damage(healthy, Damage::HeadZeroed, "zeroed." + QFileInfo(healthy).suffix());
+        for (const QString& sample : {QString(), healthy}) {
+            SCOPED_TRACE((sample.isEmpty() ? "alone " : "own original ") + healthy.toStdString());
+            expectRepairedAsUserSees(repairWithSample(c.path, sample), c, true);
+        }
+    }
+}
