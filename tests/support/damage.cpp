@@ -1,8 +1,11 @@
 #include "tests/support/damage.h"
+#include "tests/support/mp4_oracle.h"
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace testsupport {
 
@@ -104,6 +107,83 @@ bool cutTopLevelBox(const QString& path, const char* fourcc) {
 bool truncateBeforeBox(const QString& path, const char* fourcc) {
     const BoxSpan box = findTopLevelBox(path, fourcc);
     return box.offset >= 0 && truncateFile(path, box.offset);
+}
+
+bool setNalLengthSize(const QString& path, int bytes) {
+    const OracleMovie movie = readMovie(path);
+    const OracleTrack* video = movie.track("vide");
+    const BoxSpan mdat = findTopLevelBox(path, "mdat");
+    QByteArray b = slurp(path);
+    if (!movie.ok || !video || (bytes != 1 && bytes != 2) || mdat.offset < 0 || movie.moovOffset < mdat.offset)
+        return false;
+    auto* p = reinterpret_cast<uchar*>(b.data());
+    const int moov = int(movie.moovOffset), moovEnd = moov + int(movie.moovSize);
+    const int trak = b.lastIndexOf("trak", b.indexOf("vmhd", moov));
+    const int avcC = b.indexOf("avcC", trak), stsz = b.indexOf("stsz", trak);
+    if (trak < moov || avcC < 0 || stsz < 0 || stsz + 16 > moovEnd || (p[avcC + 8] & 3) != 3 ||
+        qFromBigEndian<quint32>(p + stsz + 8) != 0 || int(qFromBigEndian<quint32>(p + stsz + 12)) != video->samples.size())
+        return false;
+    p[avcC + 8] = uchar(0xFC | (bytes - 1));
+
+    // Each video sample with its units reframed, in file order.
+    struct Reframed {
+        int64_t offset, size;
+        QByteArray data;
+    };
+    std::vector<Reframed> samples;
+    for (int k = 0; k < video->samples.size(); ++k) {
+        const OracleSample& s = video->samples[k];
+        QByteArray data;
+        for (int64_t at = int64_t(s.offset), end = at + s.size; at < end;) {
+            const uint32_t length = at + 4 <= end ? qFromBigEndian<quint32>(p + at) : 0;
+            if (length == 0 || at + 4 + length > end || length >> (8 * bytes) != 0)
+                return false;
+            if (bytes == 2)
+                data.append(char(length >> 8));
+            data.append(char(length & 0xFF));
+            data.append(b.mid(int(at + 4), int(length)));
+            at += 4 + length;
+        }
+        qToBigEndian<quint32>(quint32(data.size()), p + stsz + 16 + 4 * k);
+        samples.push_back({int64_t(s.offset), int64_t(s.size), data});
+    }
+    std::sort(samples.begin(), samples.end(), [](const Reframed& x, const Reframed& y) { return x.offset < y.offset; });
+    // Where a byte of the old media data lands: behind what the samples before it gave up.
+    auto moved = [&samples](int64_t old) {
+        int64_t shrink = 0;
+        for (const Reframed& s : samples)
+            if (s.offset < old)
+                shrink += s.size - s.data.size();
+        return old - shrink;
+    };
+    for (const char* table : {"stco", "co64"}) {
+        const bool wide = table[1] == 'o';
+        for (int at = b.indexOf(table, moov); at >= 0 && at < moovEnd; at = b.indexOf(table, at + 4)) {
+            const quint32 count = qFromBigEndian<quint32>(p + at + 8);
+            for (quint32 i = 0; i < count && at + 12 + (i + 1) * (wide ? 8 : 4) <= quint32(moovEnd); ++i) {
+                uchar* e = p + at + 12 + i * (wide ? 8 : 4);
+                if (wide)
+                    qToBigEndian<quint64>(quint64(moved(int64_t(qFromBigEndian<quint64>(e)))), e);
+                else
+                    qToBigEndian<quint32>(quint32(moved(int64_t(qFromBigEndian<quint32>(e)))), e);
+            }
+        }
+    }
+    const int64_t newMdat = moved(mdat.offset + mdat.size) - mdat.offset;
+    if (qFromBigEndian<quint32>(p + mdat.offset) == 1)
+        qToBigEndian<quint64>(quint64(newMdat), p + mdat.offset + 8);
+    else
+        qToBigEndian<quint32>(quint32(newMdat), p + mdat.offset);
+
+    QByteArray out;
+    int64_t cursor = 0;
+    for (const Reframed& s : samples) {
+        out.append(b.mid(int(cursor), int(s.offset - cursor)));
+        out.append(s.data);
+        cursor = s.offset + s.size;
+    }
+    out.append(b.mid(int(cursor)));
+    return rewrite(path, out);
 }
 
 QByteArray garbage(int size, uint32_t seed) {

@@ -304,6 +304,7 @@ QByteArray buildAsfHeader(const AsfHeaderSet& set, int& filePropertiesAt, int64_
     uint32_t objectCount = 4;  // file properties, header extension, video stream properties, codec list
     for (const QByteArray* o : optional)
         objectCount += o->isEmpty() ? 0 : 1;
+    objectCount += set.otherStreamCount;
 
     QByteArray header;
     appendGuid(header, HeaderObject);
@@ -320,6 +321,7 @@ QByteArray buildAsfHeader(const AsfHeaderSet& set, int& filePropertiesAt, int64_
     header.append(set.extendedContentDescription);
     header.append(set.videoStreamProperties);
     header.append(set.audioStreamProperties);
+    header.append(set.otherStreamProperties);
     header.append(set.codecList);
     header.append(set.contentDescription);
     headerSize = header.size();
@@ -461,6 +463,24 @@ void reportAsfCounts(QVideoRepairThread& thread, const AsfPacketCopy& copy, uint
                                sound.step() / 1000.0};
 }
 
+// ASF numbers its streams 1 to 127.
+constexpr uint32_t kMostOtherStreams = 125;
+
+// Whether the set holds a stream of that number already (a header copy met twice).
+bool declaresStream(const AsfHeaderSet& set, int number) {
+    if (number == streamNumber(set.videoStreamProperties) || number == streamNumber(set.audioStreamProperties))
+        return true;
+    for (int at = 0; at + kObjectHeader <= set.otherStreamProperties.size();) {
+        const QByteArray object = set.otherStreamProperties.mid(at, int(le64(set.otherStreamProperties, at + 16)));
+        if (object.size() < kObjectHeader)
+            break;
+        if (streamNumber(object) == number)
+            return true;
+        at += object.size();
+    }
+    return false;
+}
+
 }  // namespace
 
 void ScanAsfHeader(QVideoRepairThread& thread, ByteReader& stream) {
@@ -496,9 +516,14 @@ void ScanAsfHeader(QVideoRepairThread& thread, ByteReader& stream) {
                 slot = &set.videoStreamProperties;
             else if (guidAt(type, AudioMedia) && set.audioStreamProperties.isEmpty())
                 slot = &set.audioStreamProperties;
+            copy = copyObject(stream, p, kStreamPropertiesMin);
             if (slot) {
-                copy = copyObject(stream, p, kStreamPropertiesMin);
                 *slot = copy;
+            } else if (!copy.isEmpty() && set.otherStreamCount < kMostOtherStreams &&
+                       !declaresStream(set, streamNumber(copy))) {
+                // Every further stream the header declares: its packets stay in the file.
+                set.otherStreamProperties.append(copy);
+                ++set.otherStreamCount;
             }
         } else if (guidAt(g, CodecListObject)) {
             copy = copyObject(stream, p, kCodecListMin);

@@ -17,6 +17,10 @@ struct AsfHeaderSet {
     QByteArray dataObjectTail;             // File ID, Total Data Packets, Reserved: 26 bytes
     QByteArray videoStreamProperties;
     QByteArray audioStreamProperties;
+    // The Stream Properties Objects of every further stream the header declares (a second
+    // picture stream, a script stream), one after the other: their packets stay in the file.
+    QByteArray otherStreamProperties;
+    uint32_t otherStreamCount = 0;
     QByteArray codecList;
     QByteArray extendedContentDescription;
     QByteArray contentDescription;

@@ -106,9 +106,19 @@ private:
     const QByteArray* bytes_ = nullptr;
 };
 
+// Whether a chunk of the writer's own stands at pos: an id of letters, digits and spaces
+// (an editor's "Cr8r" behind the header list) whose size stays inside the source.
+bool writersChunkAt(ByteReader& src, int64_t pos) {
+    if (pos + 8 > src.size())
+        return false;
+    const uint8_t* id = src.window(pos, 8);
+    const bool named = std::all_of(id, id + 4, [](uint8_t c) { return std::isalnum(c) || c == ' '; }) && id[0] != ' ';
+    return named && int64_t(le32(id + 4)) <= src.size() - pos - 8;
+}
+
 // Size of the strf chunk at s + 12, believed only when it is at least `minimum`, ends
-// inside the source and a known chunk id follows it there (zeros read past the end of
-// the file are no evidence); 0 otherwise.
+// inside the source and a chunk follows it there: a known id, or a chunk of the writer's
+// own (zeros read past the end of the file are no evidence); 0 otherwise.
 uint32_t believableFormatSize(ByteReader& src, int64_t s, uint32_t minimum) {
     const uint32_t u = src.u32le(s + 16);
     const int64_t follower = s + 20 + int64_t(u);
@@ -117,7 +127,7 @@ uint32_t believableFormatSize(ByteReader& src, int64_t s, uint32_t minimum) {
     const uint8_t* id = src.window(follower, 4);
     const bool known = std::any_of(std::begin(kFormatFollowers), std::end(kFormatFollowers),
                                    [id](const char* cc) { return std::memcmp(id, cc, 4) == 0; });
-    return known ? u : 0;
+    return known || writersChunkAt(src, follower) ? u : 0;
 }
 
 // The AAC LC layout the audio format's AudioSpecificConfig names (object type 2, an
@@ -363,9 +373,56 @@ bool pictureIsKey(ByteReader& d, int64_t data, uint32_t size, KeyRule rule, uint
     return false;
 }
 
+// Whether the JPEG picture at data codes a flat block as zero bits: its own Huffman tables
+// give the all-zero code (a table's first symbol) to a DC difference of 0 and to the end of
+// block, as tables fitted to a flat picture (a black start, a title card, a still) do. Its
+// flat stretches are then runs of zero bytes. With the fixed tables Motion JPEG leaves out
+// the end of block is 1010, and no run of zeros is a picture's. A picture whose end the
+// damage zeroed lost its end-of-image marker (a writer pads behind it with a few zeros at
+// most): its zeros are damage whatever its tables.
+bool jpegCodesFlatBlocksAsZeros(ByteReader& d, int64_t data, uint32_t size) {
+    constexpr int64_t kMostPadding = 16;
+    const int64_t end = data + size;
+    if (size < 4 || d.u8(data) != 0xFF || d.u8(data + 1) != 0xD8)
+        return false;
+    int64_t last = end;
+    while (last > data + 2 && end - last < kMostPadding && d.u8(last - 1) == 0)
+        --last;
+    if (d.u8(last - 2) != 0xFF || d.u8(last - 1) != 0xD9)
+        return false;
+    bool dcZero = false, acZero = false;
+    for (int64_t p = data + 2; p + 4 <= end && !(dcZero && acZero);) {
+        if (d.u8(p) != 0xFF)
+            return false;
+        const uint8_t marker = d.u8(p + 1);
+        if (marker == 0xFF) {
+            ++p;  // fill byte
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break;  // the tables stand ahead of the scan
+        const int64_t segmentEnd = p + 2 + d.u16be(p + 2);
+        if (segmentEnd <= p + 3 || segmentEnd > end)
+            return false;
+        for (int64_t q = p + 4; marker == 0xC4 && q + 17 <= segmentEnd;) {
+            int64_t symbols = 0;
+            for (int k = 1; k <= 16; ++k)
+                symbols += d.u8(q + k);
+            if (symbols == 0 || q + 17 + symbols > segmentEnd)
+                break;
+            if (d.u8(q + 17) == 0)
+                (d.u8(q) >> 4 == 0 ? dcZero : acZero) = true;
+            q += 17 + symbols;
+        }
+        p = segmentEnd;
+    }
+    return dcZero && acZero;
+}
+
 // Whether a whole chunk's data decodes: a sound frame by its syntax where the sound is
-// AAC, a compressed picture unless a zeroed stretch runs through it. Other chunks (plain
-// sound, where zeros are silence; uncompressed pictures) are taken as they stand.
+// AAC, a compressed picture unless a zeroed stretch runs through it (one whose code writes
+// its flat stretches as zeros shows none that way). Other chunks (plain sound, where zeros
+// are silence; uncompressed pictures) are taken as they stand.
 bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool compressed, const AviHeaderInfo& info,
                   bool zeroRunsDamage) {
     if (audio) {
@@ -374,7 +431,7 @@ bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool c
         const std::vector<uint8_t> frame = d.bytesAt(data, size);
         return aacBlockLength(frame.data(), frame.size(), info.aacChannels, info.aacRate) == size;
     }
-    if (!compressed || !zeroRunsDamage)
+    if (!compressed || !zeroRunsDamage || jpegCodesFlatBlocksAsZeros(d, data, size))
         return true;
     // A run of kZeroRun zeros covers one of every kZeroRun-th bytes: only those are read,
     // and the zeros around one that is zero are counted.
@@ -597,13 +654,18 @@ private:
     }
 
     // Chunks of the layout that carry no stream data: padding, record lists, OpenDML's
-    // per-stream indexes and the heads of its further RIFF and movi lists. True when the
-    // walk went past one.
+    // per-stream indexes and the heads of its further RIFF and movi lists; and, where the
+    // chain goes on, any other chunk that is none of the streams' (an editor's own, a list
+    // of tags, a stream the rebuild does not carry). True when the walk went past one.
     bool passLayoutChunk(const uint8_t* w) {
         const bool listHead =
             (std::memcmp(w, "LIST", 4) == 0 && (d_.fourccAt(p_ + 8, "rec ") || d_.fourccAt(p_ + 8, "movi"))) ||
             (std::memcmp(w, "RIFF", 4) == 0 && d_.fourccAt(p_ + 8, "AVIX"));
-        if (!listHead && std::memcmp(w, "JUNK", 4) != 0 && std::memcmp(w, "ix", 2) != 0 && std::memcmp(w, "indx", 4) != 0)
+        const bool layout =
+            listHead || std::memcmp(w, "JUNK", 4) == 0 || std::memcmp(w, "ix", 2) == 0 || std::memcmp(w, "indx", 4) == 0;
+        const bool streamId = std::memcmp(w, ids_.audio, 4) == 0 || std::memcmp(w, ids_.compressed, 4) == 0 ||
+                              std::memcmp(w, ids_.uncompressed, 4) == 0;
+        if (!layout && (streamId || p_ != chainEnd_ || !writersChunkAt(d_, p_)))
             return false;
         const int64_t next = p_ + (listHead ? 12 : 8 + int64_t(le32(w + 4)) + (le32(w + 4) & 1));
         if (next > size_ || p_ < chainEnd_)
@@ -622,11 +684,13 @@ private:
             chunkSize = uint32_t((size_ - p_ - 8) / info_.pcmBlockAlign * info_.pcmBlockAlign);
         // A chunk must lie inside the file. Header fields can spell a chunk id with a small
         // size, but so do screen codes' "no change" pictures (0 or 2 bytes) and short sound
-        // frames: a small chunk counts where the chunk chain goes on behind it.
+        // frames: a small chunk counts where the chunk chain goes on behind it. So does one
+        // that takes a quarter of the file (a second of sound in a short or cut file).
         const char* const idList[] = {ids_.compressed, ids_.uncompressed, ids_.audio};
         const bool small = chunkSize <= 18;
-        return chunkSize < uint64_t(size_ / 4) && p_ + 8 + int64_t(chunkSize) <= size_ &&
-               !(small && !chunkChainAt(d_, p_ + 8 + int64_t(chunkSize), idList));
+        const bool large = chunkSize >= uint64_t(size_ / 4);
+        return p_ + 8 + int64_t(chunkSize) <= size_ &&
+               !((small || large) && !chunkChainAt(d_, p_ + 8 + int64_t(chunkSize), idList));
     }
 
     // Whether one more empty picture chunk keeps the pace: the pictures run no further ahead

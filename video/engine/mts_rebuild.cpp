@@ -18,11 +18,9 @@
 
 namespace {
 
-// The 4-byte arrival-time header sits in front of the sync byte.
-constexpr int64_t kExtraHeader = 4;
 constexpr int64_t kTransportPacket = 188;
-// Where a camera file's PCR packet stands: the sync byte of the fourth packet.
-constexpr int64_t kIntactPcrPos = kExtraHeader + 3 * int64_t(kMtsPacketSize);
+// Sync bytes that keep one spacing this many times in a row tell the file's packet size.
+constexpr int kGridRun = 8;
 constexpr int kStartsPerTableInsert = 7;
 constexpr int kInsertsPerSit = 10;
 constexpr int64_t kLargeFile = 104857600;
@@ -176,6 +174,10 @@ struct MtsRebuild {
 
     QVideoRepairThread& t;
     ByteReader& in;
+    // The packet grid: AVCHD's 192-byte packets carry a 4-byte arrival time in front of the
+    // sync byte; plain transport streams (and some cameras' files) have 188-byte ones.
+    int64_t extra = 4;
+    int64_t stride = int64_t(kMtsPacketSize);
     OutputFile out;
     int64_t written = 0;
     int64_t mediaPackets = 0;
@@ -193,7 +195,7 @@ struct MtsRebuild {
     int64_t lastPictureStamp = -1, pictureTicks = 0, soundFrameTicks = 0;
     // Packets written other than found: a sound unit's last whole frames end where the
     // damage began.
-    std::map<int64_t, std::array<uint8_t, kMtsPacketSize>> rewritten;
+    std::map<int64_t, std::array<uint8_t, kMtsPacketSize>> rewritten;  // the first stride bytes hold it
 
     // Progress and the stop flag are looked at once per block of input, not per packet or
     // byte: reading the clock for every byte of damage made the resync crawl.
@@ -266,12 +268,30 @@ struct MtsRebuild {
         return false;
     }
 
+    // Reads the packet size from the spacing of the sync bytes: the first run of kGridRun
+    // that keeps 192 or 188 bytes (or reaches the end of the file) decides. A file that shows
+    // neither stays on the camera's 192.
+    void learnGrid(int64_t size) {
+        for (int64_t p = nextSync(-1, size, 0); p < size && !stopFlag; p = nextSync(p, size, 0)) {
+            for (const int64_t step : {int64_t(kMtsPacketSize), kTransportPacket}) {
+                int run = 1;
+                while (run < kGridRun && p + run * step < size && in.u8(p + run * step) == 0x47)
+                    ++run;
+                if (run == kGridRun || (run >= 2 && p + run * step >= size)) {
+                    stride = step;
+                    extra = step - kTransportPacket;
+                    return;
+                }
+            }
+        }
+    }
+
     // A packet on the grid: its sync byte and the next (or, at the end, the previous) one's.
     bool packetAt(int64_t p, int64_t size) {
         if (p + int64_t(kTransportPacket) > size || in.u8(p) != 0x47 || (in.u8(p + 1) & 0x80))
             return false;
-        const int64_t next = p + int64_t(kMtsPacketSize);
-        return next < size ? in.u8(next) == 0x47 : p >= int64_t(kMtsPacketSize) && in.u8(p - int64_t(kMtsPacketSize)) == 0x47;
+        const int64_t next = p + stride;
+        return next < size ? in.u8(next) == 0x47 : p >= stride && in.u8(p - stride) == 0x47;
     }
     static uint16_t pidOf(const uint8_t* h) { return uint16_t((h[1] & 0x1F) << 8 | h[2]); }
 
@@ -284,7 +304,7 @@ struct MtsRebuild {
         int counter = h[3] & 0x0F;
         size_t need = 0;
         // A section is at most 1024 bytes; other streams' packets between its own are few.
-        for (int64_t q = p, looked = 0; payload.size() < 1024 && looked < 64; q += int64_t(kMtsPacketSize), ++looked) {
+        for (int64_t q = p, looked = 0; payload.size() < 1024 && looked < 64; q += stride, ++looked) {
             if (!packetAt(q, size))
                 return {};
             h = in.window(q, kTransportPacket);
@@ -318,7 +338,7 @@ struct MtsRebuild {
 
     // The first whole section of table `tableId` on `pid`, or empty.
     std::vector<uint8_t> findSection(uint16_t pid, uint8_t tableId, int64_t size, std::vector<int64_t>& packetsUsed) {
-        for (int64_t p = kExtraHeader; p < size && !stopFlag; p = nextSync(p, size, 0)) {
+        for (int64_t p = extra; p < size && !stopFlag; p = nextSync(p, size, 0)) {
             if (!packetAt(p, size))
                 continue;
             const uint8_t* h = in.window(p, 4);
@@ -375,33 +395,33 @@ struct MtsRebuild {
     void walk(int64_t from, int64_t size, bool skipTables, Visit visit) {
         const auto progress = [this] { return uint64_t(written); };
         int64_t expected = -1;  // the sync byte of the packet after the last one taken
-        int64_t damageFrom = from - kExtraHeader;
+        int64_t damageFrom = from - extra;
         for (int64_t p = from; p < size && tick(p, progress());) {
             MtsPacketKind kind = kindAt(p);
             const bool sync = in.u8(p) == 0x47;
             const bool onGrid = p == expected;
-            if (!onGrid && sync && p + int64_t(kMtsPacketSize) < size &&
-                in.u8(p + int64_t(kMtsPacketSize)) != 0x47)
+            if (!onGrid && sync && p + stride < size &&
+                in.u8(p + stride) != 0x47)
                 kind = MtsPacketKind::Other;  // a stray sync byte inside damaged data
             if (kind == MtsPacketKind::Other) {
                 if (onGrid && sync) {
-                    expected += int64_t(kMtsPacketSize);  // a stream not carried (subtitles)
-                    damageFrom = expected - kExtraHeader;
+                    expected += stride;  // a stream not carried (subtitles)
+                    damageFrom = expected - extra;
                     p += kTransportPacket;
                 } else {
                     p = nextSync(p, size, progress());
                 }
                 continue;
             }
-            if (p - kExtraHeader + int64_t(kMtsPacketSize) > size)
+            if (p - extra + stride > size)
                 break;  // cut by the end of the file
-            const bool afterDamage = p - kExtraHeader > damageFrom + int64_t(kMtsPacketSize) - 1;
+            const bool afterDamage = p - extra > damageFrom + stride - 1;
             if (afterDamage)
-                damageBytes += uint64_t(p - kExtraHeader - damageFrom);
+                damageBytes += uint64_t(p - extra - damageFrom);
             visit(p, kind, afterDamage);
-            expected = p + int64_t(kMtsPacketSize);
-            damageFrom = expected - kExtraHeader;
-            p += kind == MtsPacketKind::Table && skipTables ? kTransportPacket + 3 : kTransportPacket;
+            expected = p + stride;
+            damageFrom = expected - extra;
+            p += kind == MtsPacketKind::Table && skipTables ? stride - 1 : kTransportPacket;
         }
         if (size > damageFrom && damageFrom >= 0)
             damageBytes += uint64_t(size - damageFrom);
@@ -555,7 +575,7 @@ struct MtsRebuild {
             return 0;
         const size_t kept = size_t(std::upper_bound(starts.begin(), starts.end(), end - 1) - starts.begin());
         const size_t last = kept - 1, lastBytes = end - starts[last];
-        uint8_t* t = rewrite(u.packets[last]) + kExtraHeader;
+        uint8_t* t = rewrite(u.packets[last]) + extra;
         if (lastBytes < kTransportPacket - payloadStart(t)) {
             // Stuffing in the adaptation field fills what the broken frames held.
             std::vector<uint8_t> field;
@@ -570,7 +590,7 @@ struct MtsRebuild {
             std::copy(field.begin(), field.end(), t + 5);
             std::copy(data.begin() + std::ptrdiff_t(starts[last]), data.begin() + std::ptrdiff_t(end), t + 5 + fieldLength);
         }
-        uint8_t* first = rewrite(u.packets[0]) + kExtraHeader;
+        uint8_t* first = rewrite(u.packets[0]) + extra;
         uint8_t* pes = first + payloadStart(first);
         if (pes + 6 <= first + kTransportPacket && (pes[4] | pes[5])) {
             pes[4] = uint8_t((end - 6) >> 8);
@@ -582,14 +602,14 @@ struct MtsRebuild {
         auto it = rewritten.find(p);
         if (it == rewritten.end()) {
             it = rewritten.emplace(p, std::array<uint8_t, kMtsPacketSize>{}).first;
-            std::memcpy(it->second.data(), in.window(p - kExtraHeader, kMtsPacketSize), kMtsPacketSize);
+            std::memcpy(it->second.data(), in.window(p - extra, size_t(stride)), size_t(stride));
         }
         return it->second.data();
     }
 
     void dropPacket(uint16_t pid, int64_t p) {
         dropped.push_back(p);
-        (isPicturePid(pid) ? droppedPictureBytes : droppedSoundBytes) += kMtsPacketSize;
+        (isPicturePid(pid) ? droppedPictureBytes : droppedSoundBytes) += uint64_t(stride);
     }
     // A unit the damage or the file's cut end goes through is dropped and counted: a cut file
     // lost what followed, however little of it is left. Of a sound unit, the whole frames
@@ -639,17 +659,19 @@ struct MtsRebuild {
     }
 
     void put(const uint8_t* packet) {
-        out.write(packet, kMtsPacketSize);
-        written += int64_t(kMtsPacketSize);
+        out.write(packet, size_t(stride));
+        written += stride;
     }
+    // A fixed table packet, without the arrival time where the file's packets have none.
+    void putTable(const uint8_t* packet) { put(packet + (int64_t(kMtsPacketSize) - stride)); }
     void copyPacketAt(int64_t p) {
         const auto it = rewritten.find(p);
-        put(it != rewritten.end() ? it->second.data() : in.window(p - kExtraHeader, kMtsPacketSize));
+        put(it != rewritten.end() ? it->second.data() : in.window(p - extra, size_t(stride)));
     }
 
     void copyIntact(int64_t size) {
-        findDamagedUnits(kExtraHeader, size, false);
-        walk(kExtraHeader, size, false, [this](int64_t p, MtsPacketKind kind, bool) {
+        findDamagedUnits(extra, size, false);
+        walk(extra, size, false, [this](int64_t p, MtsPacketKind kind, bool) {
             // The packet is copied from where it was found, so a hole in the middle of
             // the file costs only the packets in the hole, not the file's tail.
             if (isMedia(kind) && isDropped(p))
@@ -667,17 +689,17 @@ struct MtsRebuild {
                 copyPacketAt(p);
             return;
         }
-        put(kMtsPatPacket);
-        put(kMtsPmtPacket);
+        putTable(kMtsPatPacket);
+        putTable(kMtsPmtPacket);
         if (withSit)
-            put(kMtsSitPacket);
-        put(kMtsPcrPacket);
+            putTable(kMtsSitPacket);
+        putTable(kMtsPcrPacket);
     }
 
     void rebuild(int64_t size) {
         writeTables(true);
-        findDamagedUnits(kExtraHeader, size, true);
-        walk(kExtraHeader, size, true, [this](int64_t p, MtsPacketKind kind, bool) {
+        findDamagedUnits(extra, size, true);
+        walk(extra, size, true, [this](int64_t p, MtsPacketKind kind, bool) {
             // The tables found are written at regular places instead; a clock of its own
             // PID stays where it stands, as it times the packets around it.
             if (kind == MtsPacketKind::Table) {
@@ -727,8 +749,11 @@ bool RebuildMts(QVideoRepairThread& t) {
 
     const int64_t size = t.damagedFile.size();
     t.setStageRange(size >= kLargeFile ? 5000000UL : 50000UL);
-    const bool intact = std::memcmp(t.damagedFile.window(kExtraHeader, 3), kPatStart, 3) == 0 &&
-                        std::memcmp(t.damagedFile.window(kIntactPcrPos, 4), kPcrHeader, 4) == 0;
+    job.learnGrid(size);
+    // Where a camera file's PCR packet stands: the sync byte of the fourth packet.
+    const int64_t intactPcrPos = job.extra + 3 * job.stride;
+    const bool intact = std::memcmp(t.damagedFile.window(job.extra, 3), kPatStart, 3) == 0 &&
+                        std::memcmp(t.damagedFile.window(intactPcrPos, 4), kPcrHeader, 4) == 0;
     job.learnProgram(size);
     if (intact)
         job.copyIntact(size);

@@ -1,6 +1,7 @@
 #pragma once
 // Rebuild of a damaged AVCHD transport stream (".MTS", 192-byte packets: a 4-byte
-// arrival-time header in front of each 188-byte transport packet).
+// arrival-time header in front of each 188-byte transport packet), or of a plain one of
+// 188-byte packets, as the spacing of its sync bytes shows.
 //
 // The file's own PAT and PMT, wherever a whole copy survives, say which PIDs carry its
 // pictures and every sound track. A file whose PAT and PCR packets still sit where a

@@ -49,17 +49,35 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
     return found;
 }
 
+int64_t moovByName(ByteReader& in) {
+    int which = 0;
+    int64_t at = std::max<int64_t>(4, in.size() - VideoLimits::kMoovNameTail);
+    for (int k = 0; k < VideoLimits::kMostMoovNames && !stopFlag; ++k, at += 4) {
+        at = findEitherCode(in, at, "moov", "moov", &which);
+        if (at < 4)
+            return -1;
+        if (in.fourccAt(at + 8, "mvhd"))
+            return at;
+    }
+    return -1;
+}
+
 bool findMoov(QVideoRepairThread& t, ByteReader& in) {
     TopLevelWalk seen;
-    const int64_t moov = locateMoov(in, &seen);
+    int64_t moov = locateMoov(in, &seen);
     if (seen.lastType >= 0)
         t.scanPos = static_cast<uint64_t>(seen.lastType);
     if (seen.mdatMet)
         t.boxSize = seen.mdatSize;
     if (seen.skippedMet)
         t.skippedBoxSize = seen.skippedSize;
-    if (moov < 0)
-        return false;
+    if (moov < 0) {
+        moov = moovByName(in);
+        if (moov < 0)
+            return false;
+        t.scanPos = static_cast<uint64_t>(moov);
+        seen.moovSize = boundedBoxSize(in, moov);
+    }
     t.moovPos = static_cast<uint64_t>(moov);
     t.moovSize = seen.moovSize;
     return true;

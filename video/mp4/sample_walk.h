@@ -13,9 +13,13 @@ class QVideoRepairThread;
 namespace samplewalk {
 
 // Walks the top-level boxes from the first type field (position 4) and stops at "moov",
-// leaving t.moovPos/t.moovSize set and t.scanPos on its type field. False when an
-// unlisted box, a size of 0, the end of the file or the stop flag comes first.
+// leaving t.moovPos/t.moovSize set and t.scanPos on its type field. Where an unlisted box,
+// a size of 0 or the end of the file ends the walk (a zeroed head), the movie box is
+// looked for by its name (moovByName). False when neither finds one, or on a stop.
 bool findMoov(QVideoRepairThread& t, ByteReader& in);
+// A movie box found by its name in the file's last kMoovNameTail bytes, as cameras write
+// it last: the first whose first child is its movie header. Its type field, or -1.
+int64_t moovByName(ByteReader& in);
 
 // What that walk met on its way, for callers without a repair thread.
 struct TopLevelWalk {

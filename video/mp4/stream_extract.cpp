@@ -310,9 +310,7 @@ public:
         bool chained = false;
         while (p < end_ && !past(p)) {
             const uint8_t* b = here(p, 8);
-            // A unit's length prefix may end with the zero bytes that end the data before
-            // it: a "unit" read from there overlaps the real one, which then wins.
-            if (b[0] == 0 && anchorAt(p) && !anchorAt(p + 1) && !anchorAt(p + 2) && !anchorAt(p + 3)) {
+            if (mayBeginUnit(b[0]) && anchorAt(p) && !overlapsNextAnchor(p)) {
                 closeGap(gap, p);
                 const uint64_t before = pictures.pictures();
                 p = videoRun(p);
@@ -337,7 +335,7 @@ public:
                 }
                 chain = -1;
             }
-            if (p >= cutZone_ && b[0] == 0 && cutUnitAt(p, gap)) {
+            if (p >= cutZone_ && mayBeginUnit(b[0]) && cutUnitAt(p, gap)) {
                 // The rest of the data is that unit's: a truncated picture does not decode.
                 closeGap(gap, p);
                 t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - p);
@@ -379,6 +377,23 @@ private:
         return probe_.window(pos, n);
     }
     uint32_t be32(int64_t pos) { return readBe32(at(pos, 4)); }
+    // A unit's length prefix at b, of the size the sample's stream uses.
+    uint32_t lengthAt(const uint8_t* b) const {
+        uint32_t v = 0;
+        for (int i = 0; i < n_; ++i)
+            v = v << 8 | b[i];
+        return v;
+    }
+    // A 4-byte length below 16 MiB begins with a zero byte; a shorter one with any.
+    bool mayBeginUnit(uint8_t first) const { return n_ < 4 || first == 0; }
+    // A unit's length prefix may end with the zero bytes that end the data before it: a
+    // "unit" read from there overlaps the real one, which then wins.
+    bool overlapsNextAnchor(int64_t p) {
+        for (int k = 1; k < n_; ++k)
+            if (anchorAt(p + k))
+                return true;
+        return false;
+    }
     uint8_t byteAt(int64_t pos) { return *at(pos, 1); }
     bool past(int64_t pos) {
         if ((++ticks_ & 0xFFFF) == 0 && stopFlag)
@@ -442,11 +457,11 @@ private:
     // A length prefix at q whose unit fits the codec's rules; its length, or 0.
     uint32_t unitAt(int64_t q) {
         const uint8_t* b = at(q, 6);
-        if (b[0] != 0)
+        if (!mayBeginUnit(b[0]))
             return 0;
-        const uint32_t length = readBe32(b);
-        if (length < static_cast<uint32_t>(rules_.minLength()) || length > rules_.maxLength() || !rules_.headerOk(b + 4) ||
-            !rules_.lengthFits(b + 4, length))
+        const uint32_t length = lengthAt(b);
+        if (length < static_cast<uint32_t>(rules_.minLength()) || length > rules_.maxLength() || !rules_.headerOk(b + n_) ||
+            !rules_.lengthFits(b + n_, length))
             return 0;
         return length;
     }
@@ -490,23 +505,23 @@ private:
         const uint32_t length = unitAt(p);
         if (length == 0)
             return false;
-        const uint8_t* unit = at(p + 4, 16);
+        const uint8_t* unit = at(p + n_, 16);
         const int type = rules_.type(unit);
         // The first unit of an mdat begins the first picture, whatever its kind (the encoder's
         // settings SEI, which a sample shows only once).
         const bool first = data_.inBox && p == data_.start;
         if ((!first && !rules_.canBeginFrame(type)) || (rules_.isSlice(type) && !rules_.sliceHeaderPlausible(unit, 16)))
             return false;
-        const int64_t next = p + 4 + length;
+        const int64_t next = p + n_ + length;
         if (next > end_)
             return false;
         bool leads = unitAt(next) != 0;
         if (!leads) {
             if (wholeFrameAt(p))
                 return false;  // a sound frame whose first bytes read like a length prefix
-            leads = boundaryAt(next) || videoTable.holds(at(p + 4, 3));
+            leads = boundaryAt(next) || videoTable.holds(at(p + n_, 3));
         }
-        if (leads && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(p + 4, next))
+        if (leads && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(p + n_, next))
             return false;
         return leads;
     }
@@ -518,19 +533,19 @@ private:
     bool cutUnitAt(int64_t p, int64_t gap) {
         const int64_t left = end_ - p;
         const uint8_t* b = at(p, 20);  // zeros past the end
-        const uint32_t length = readBe32(b);
+        const uint32_t length = lengthAt(b);
         if (left <= 0 || length > rules_.maxLength())
             return false;
         const int header = rules_.minLength() - 1;  // H.264: 1 byte, HEVC: 2
-        if (left >= 4 && (length < uint32_t(rules_.minLength()) || p + 4 + int64_t(length) <= end_))
+        if (left >= n_ && (length < uint32_t(rules_.minLength()) || p + n_ + int64_t(length) <= end_))
             return false;
-        if (left >= 4 + header) {
-            if (!rules_.headerOk(b + 4) || !rules_.lengthFits(b + 4, length))
+        if (left >= n_ + header) {
+            if (!rules_.headerOk(b + n_) || !rules_.lengthFits(b + n_, length))
                 return false;
-            const int type = rules_.type(b + 4);
+            const int type = rules_.type(b + n_);
             if (!rules_.canBeginFrame(type))
                 return false;
-            if (left >= 20 && rules_.isSlice(type) && !rules_.sliceHeaderPlausible(b + 4, 16))
+            if (left >= n_ + 16 && rules_.isSlice(type) && !rules_.sliceHeaderPlausible(b + n_, 16))
                 return false;
         }
         if (audioAt(p))
@@ -553,15 +568,15 @@ private:
         const uint32_t longest = static_cast<uint32_t>(std::min(to - from, 2 * big));
         to = std::min(to, from + VideoLimits::kUnitRunSearch);
         for (int64_t x = from; x < to; ++x) {
-            if (byteAt(x) != 0)
+            if (!mayBeginUnit(byteAt(x)))
                 continue;
             const uint32_t length = unitAt(x);
-            if (length == 0 || length > longest || !rules_.canBeginFrame(rules_.type(at(x + 4, 2))))
+            if (length == 0 || length > longest || !rules_.canBeginFrame(rules_.type(at(x + n_, 2))))
                 continue;
-            const int64_t next = x + 4 + length;
+            const int64_t next = x + n_ + length;
             const uint32_t nextLength = next <= end_ ? unitAt(next) : 0;
             if (nextLength != 0 && nextLength <= longest &&
-                (far || (next + 4 + nextLength <= end_ && boundaryAt(next + 4 + nextLength))))
+                (far || (next + n_ + nextLength <= end_ && boundaryAt(next + n_ + nextLength))))
                 return true;
         }
         return false;
@@ -575,7 +590,7 @@ private:
         while (q < end_ && !past(q)) {
             here(q, 6);
             const uint32_t length = unitAt(q);
-            const int64_t next = q + 4 + length;
+            const int64_t next = q + n_ + length;
             if (length != 0 && next > end_ && !data_.complete) {
                 // The cut went through this unit: the rest of the file is its part.
                 t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - q);
@@ -583,14 +598,14 @@ private:
             }
             if (length == 0 || next > end_)
                 break;
-            if (!first && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(q + 4, next))
+            if (!first && length > std::max<uint32_t>(rules_.largestLearnt(), 4096) && holdsRun(q + n_, next))
                 break;  // a length read from other data, running over units of its own
             if (!first && unitAt(next) == 0) {
                 if (wholeFrameAt(q))
                     break;
-                const bool slice = rules_.isSlice(rules_.type(at(q + 4, 2)));
-                if (!boundaryAt(next) && !videoTable.holds(at(q + 4, 3)) &&
-                    !(slice && rules_.sliceHeaderPlausible(at(q + 4, 16), 16)))
+                const bool slice = rules_.isSlice(rules_.type(at(q + n_, 2)));
+                if (!boundaryAt(next) && !videoTable.holds(at(q + n_, 3)) &&
+                    !(slice && rules_.sliceHeaderPlausible(at(q + n_, 16), 16)))
                     break;
             }
             emitUnit(q, length);
@@ -600,24 +615,29 @@ private:
         return q;
     }
     void emitUnit(int64_t q, uint32_t length) {
-        const uint8_t* unit = at(q + 4, std::min<uint32_t>(length, 64));
+        const uint8_t* unit = at(q + n_, std::min<uint32_t>(length, 64));
         const int type = rules_.type(unit);
         if (!keySeen_) {
-            if (rules_.isSlice(type) && rules_.isKeyPicture(unit, std::min<uint32_t>(length, 16))) {
+            // A key picture whose first slices the damage took is no start: the decoder
+            // would fill what they held.
+            if (rules_.isSlice(type) && rules_.isKeyPicture(unit, std::min<uint32_t>(length, 16)) &&
+                rules_.beginsPicture(unit)) {
                 keySeen_ = true;
                 skippedLeading_ = rules_.hasSkippedLeading(type);
             } else if (rules_.isSlice(type)) {
                 // A picture that cannot be decoded: it goes, with the delimiters and SEI
                 // queued for it; parameter sets stay for the key picture.
-                ++t_.stream.unitsBeforeKeyframe;
-                startLost_ = true;
-                t_.stream.videoBytesDropped += uint64_t(length) + 4;
-                if (rules_.beginsPicture(unit))
+                t_.stream.videoBytesDropped += uint64_t(length) + n_;
+                if (rules_.beginsPicture(unit) || !startLost_) {
+                    // Its first slice, or the first met: a picture the damage cut into.
+                    ++t_.stream.unitsBeforeKeyframe;
                     ++t_.stream.videoPicturesDropped;
+                }
+                startLost_ = true;
                 auto kept = std::remove_if(leading_.begin(), leading_.end(), [this](const std::pair<int64_t, uint32_t>& u) {
-                    if (rules_.isParameterSet(rules_.type(at(u.first + 4, 2))))
+                    if (rules_.isParameterSet(rules_.type(at(u.first + n_, 2))))
                         return false;
-                    t_.stream.videoBytesDropped += uint64_t(u.second) + 4;
+                    t_.stream.videoBytesDropped += uint64_t(u.second) + n_;
                     return true;
                 });
                 leading_.erase(kept, leading_.end());
@@ -629,12 +649,12 @@ private:
         // The leading pictures of an HEVC open GOP refer to pictures before its key
         // picture: where the decoding starts there, a decoder skips them, so they go.
         if (skippedLeading_ && rules_.isSkippedLeading(type)) {
-            ++t_.stream.unitsBeforeKeyframe;
             if (rules_.beginsPicture(unit)) {
+                ++t_.stream.unitsBeforeKeyframe;
                 ++leadingLeftOut_;
                 ++t_.stream.videoPicturesDropped;
             }
-            t_.stream.videoBytesDropped += uint64_t(length) + 4;
+            t_.stream.videoBytesDropped += uint64_t(length) + n_;
             return;
         }
         // Delimiters, SEI and parameter sets go out with the picture they precede: those the
@@ -669,10 +689,10 @@ private:
     void writeUnit(int64_t q, uint32_t length) {
         static const uint8_t kStartCode[4] = {0, 0, 0, 1};
         if (container_) {
-            copy(nullptr, video_, q, uint64_t(length) + 4);  // the unit's own length prefix stays
+            copy(nullptr, video_, q, uint64_t(length) + n_);  // the unit's own length prefix stays
         } else if (video_) {
             video_->write(kStartCode, 4);
-            copy(nullptr, video_, q + 4, length);
+            copy(nullptr, video_, q + n_, length);
         }
         ++t_.stream.unitsWritten;
     }
@@ -853,15 +873,15 @@ private:
                 chained = true;
                 continue;
             }
-            if (write && byteAt(x) == 0) {
+            if (write && mayBeginUnit(byteAt(x))) {
                 // A whole unit that ends where the next run of units begins (the encoder's
                 // SEI ahead of the first picture, which frames do not begin with) is video
                 // the cut leaves out, not sound; only a picture among such counts, as pictures.
                 const uint32_t length = unitAt(x);
-                if (length != 0 && x + 4 + int64_t(length) == to) {
-                    if (rules_.isSlice(rules_.type(at(x + 4, 2)))) {
-                        t_.stream.videoBytesDropped += uint64_t(length) + 4;
-                        if (rules_.beginsPicture(at(x + 4, 3)))
+                if (length != 0 && x + n_ + int64_t(length) == to) {
+                    if (rules_.isSlice(rules_.type(at(x + n_, 2)))) {
+                        t_.stream.videoBytesDropped += uint64_t(length) + n_;
+                        if (rules_.beginsPicture(at(x + n_, 3)))
                             ++t_.stream.videoPicturesDropped;
                     }
                     chained = false;
@@ -928,7 +948,7 @@ private:
             return false;
         if ((b[4] | b[5] | b[8] | b[9] | b[12] | b[13] | b[14] | b[15]) == 0)
             return true;
-        return audioTable.holds(b + kTelemetryRecord) || videoTable.holds(b + kTelemetryRecord + 4);
+        return audioTable.holds(b + kTelemetryRecord) || videoTable.holds(b + kTelemetryRecord + n_);
     }
 
     // --- Writers
@@ -1009,6 +1029,8 @@ private:
     OutputFile* video_;
     const bool audio_;
     const bool hevc_;
+    // The bytes of each unit's length prefix: 1, 2 or 4, as the sample's stream frames them.
+    const int n_ = t_.stream.unitLengthSize == 1 || t_.stream.unitLengthSize == 2 ? t_.stream.unitLengthSize : 4;
     const UnitRules rules_;
     const AacFrameStart aacStart_{audioChannelCount};
     const soundframes::Format format_ = t_.stream.soundFormat;
@@ -1023,7 +1045,7 @@ private:
     const bool container_ = video_ && t_.stream.videoPayloadStart >= 0;
     // Where a unit's length can first run past the end of cut data that sound reaches.
     int64_t cutZone() const {
-        return data_.complete || !audio_ ? std::numeric_limits<int64_t>::max() : end_ - 4 - int64_t(rules_.maxLength());
+        return data_.complete || !audio_ ? std::numeric_limits<int64_t>::max() : end_ - n_ - int64_t(rules_.maxLength());
     }
     int64_t cutZone_ = cutZone();
     int64_t brokenAt_ = -1;  // where the copied output stops holding what was queued
@@ -1327,7 +1349,8 @@ CutOutcome cutDamagedFile(QVideoRepairThread& t, ByteReader& in, OutputFile* vid
     t.stream.cutFinished = !out.stopped;
     finishCutVideo(t, x, videoStream, out.stopped);
     const StreamPathState& s = t.stream;
-    if (audio && !out.stopped)
+    // Without a picture written there is no pace to set against the sample's.
+    if (audio && !out.stopped && x.pictures.pictures() > 0)
         out.paceFitsSample = paceFits(t.stream, x.pictures.pictures() + t.stream.unitsBeforeKeyframe,
                                       {x.startLost(), !x.dataComplete(), x.mostPicturesInARun(),
                                        x.mostFramesInAGap(), x.dataBytes(), x.audioBytesWritten});

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,23 +42,40 @@ bool inList(uint8_t v, std::initializer_list<uint8_t> list) {
     return false;
 }
 
-// The header part of the unit-start test: the NAL header kinds the extraction looks for.
-// HEVC encoders with timing information (and tablets) begin every access unit with a
-// prefix SEI (0x4E).
-bool headerPasses(const uint8_t* x, bool hevc) {
+// The header part of the unit-start test (h: the unit's first bytes): the NAL header kinds
+// the extraction looks for. HEVC encoders with timing information (and tablets) begin every
+// access unit with a prefix SEI (0x4E).
+bool headerPasses(const uint8_t* h, bool hevc) {
     if (hevc)
-        return inList(x[4], {0x01, 0x02, 0x06, 0x21, 0x25, 0x26, 0x27, 0x28, 0x40, 0x41, 0x42, 0x44, 0x46, 0x4E,
+        return inList(h[0], {0x01, 0x02, 0x06, 0x21, 0x25, 0x26, 0x27, 0x28, 0x40, 0x41, 0x42, 0x44, 0x46, 0x4E,
                              0x61, 0x65, 0x68}) ||
-               (x[4] == 0x00 && x[5] == 0x01);
-    return inList(x[4], {0x01, 0x06, 0x21, 0x25, 0x27, 0x28, 0x41, 0x61, 0x65, 0x68});
+               (h[0] == 0x00 && h[1] == 0x01);
+    return inList(h[0], {0x01, 0x06, 0x21, 0x25, 0x27, 0x28, 0x41, 0x61, 0x65, 0x68});
 }
 
-// A length-prefixed unit is expected at pos (lengths below 16 MiB, or an access unit delimiter).
-bool unitStarts(ByteReader& in, int64_t pos, bool hevc) {
+// The length prefix of lengthSize bytes at b.
+uint32_t unitLength(const uint8_t* b, int lengthSize) {
+    uint32_t v = 0;
+    for (int i = 0; i < lengthSize; ++i)
+        v = v << 8 | b[i];
+    return v;
+}
+
+// A length-prefixed unit is expected at pos (4-byte lengths below 16 MiB), or an access
+// unit delimiter.
+bool unitStarts(ByteReader& in, int64_t pos, bool hevc, int lengthSize) {
     const uint8_t* x = in.window(pos, 6);
-    if (x[0] == 0 && headerPasses(x, hevc))
+    const uint8_t* h = x + lengthSize;
+    if ((lengthSize < 4 || x[0] == 0) && headerPasses(h, hevc))
         return true;
-    return x[0] == 0 && x[1] == 0 && x[2] == 0 && x[3] == 2 && x[4] == 0x09;
+    return unitLength(x, lengthSize) == 2 && h[0] == 0x09;
+}
+
+// The unit length size an avcC or hvcC box (its type at config) states: 1, 2 or 4 bytes;
+// 0 for the 3 no decoder takes.
+int unitLengthSizeOf(ByteReader& in, int64_t config, bool hevc) {
+    const int size = (in.u8(config + (hevc ? 25 : 8)) & 0x03) + 1;
+    return size == 3 ? 0 : size;
 }
 
 // The first unsigned Exp-Golomb value of the n bytes at b; UINT32_MAX when none fits.
@@ -86,13 +104,21 @@ void notePictureParameterSet(const uint8_t* unit, bool hevc, StreamPathState& s)
 }
 
 // A parameter set goes ahead of the first picture: behind a start code, or behind its
-// length when the raw video file is a container.
+// length, framed as the stream's units are, when the raw video file is a container (whose
+// codec description carries one too long for that framing).
 void writeParameterSet(ByteReader& in, OutputFile& out, int64_t pos, uint16_t length, const StreamPathState& s) {
     static const uint8_t kStartCode[4] = {0, 0, 0, 1};
-    if (s.videoPayloadStart >= 0)
-        out.put32be(length);
-    else
+    if (s.videoPayloadStart >= 0) {
+        const int n = s.unitLengthSize;
+        if (n < 4 && length >> (8 * n) != 0)
+            return;
+        uint8_t prefix[4];
+        for (int i = 0; i < n; ++i)
+            prefix[i] = uint8_t(length >> (8 * (n - 1 - i)));
+        out.write(prefix, size_t(n));
+    } else {
         out.write(kStartCode, 4);
+    }
     const std::vector<uint8_t> bytes = in.bytesAt(pos, length);
     out.write(bytes.data(), bytes.size());
 }
@@ -136,10 +162,10 @@ void writeHevcParameterSets(ByteReader& in, OutputFile& out, int64_t a, StreamPa
 }
 
 // The picture order rules of an hvcC box (its type at config, the box ending at end): the
-// first SPS and every PPS of its arrays. Units with 4-byte lengths only.
+// first SPS and every PPS of its arrays.
 HevcOrderRules hevcOrderRulesOf(ByteReader& in, int64_t config, int64_t end) {
     HevcOrderRules rules;
-    if (config + 27 > end || (in.u8(config + 25) & 0x03) != 3)
+    if (config + 27 > end || unitLengthSizeOf(in, config, true) == 0)
         return rules;
     const uint8_t arrays = in.u8(config + 26);
     bool spsSeen = false;
@@ -203,13 +229,13 @@ void startVideoContainer(QVideoRepairThread& t, ByteReader& in, OutputFile& vide
 }
 
 // Learns the first bytes of the sample's video units from its chunk table at typePos.
-void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, bool hevc) {
+void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, bool hevc, int lengthSize) {
     const samplewalk::ChunkTable table = samplewalk::chunkTable(in, typePos);
     ByteReader data(in.path(), VideoLimits::kProbeWindow);
-    auto append = [&](uint64_t unit) { list.write(data.window(static_cast<int64_t>(unit) + 4, 4), 4); };
+    auto append = [&](uint64_t unit) { list.write(data.window(static_cast<int64_t>(unit) + lengthSize, 4), 4); };
     if (table.count == 1) {
         const uint64_t c = table.entry(in, 0);
-        if (!hevc && c != 0 && unitStarts(data, static_cast<int64_t>(c), hevc))
+        if (!hevc && c != 0 && unitStarts(data, static_cast<int64_t>(c), hevc, lengthSize))
             append(c);
         return;
     }
@@ -218,18 +244,18 @@ void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, boo
         const uint64_t c = table.entry(in, k);
         if (c == 0)
             continue;
-        if (unitStarts(data, static_cast<int64_t>(c), hevc))
+        if (unitStarts(data, static_cast<int64_t>(c), hevc, lengthSize))
             append(c);
         if (k >= 2)
             continue;  // from the third chunk on only its first unit counts
         // The first two chunks are followed unit by unit, for as long as the next unit looks valid.
         for (uint64_t cur = c; cur < end && !stopFlag;) {
-            const uint32_t length = data.u32be(static_cast<int64_t>(cur));
+            const uint32_t length = unitLength(data.window(static_cast<int64_t>(cur), 4), lengthSize);
             if (length == 0)
                 break;
             append(cur);
-            const uint64_t next = cur + 4 + length;
-            if (!unitStarts(data, static_cast<int64_t>(next), hevc))
+            const uint64_t next = cur + uint64_t(lengthSize) + length;
+            if (!unitStarts(data, static_cast<int64_t>(next), hevc, lengthSize))
                 break;
             cur = next;
         }
@@ -241,15 +267,16 @@ void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, boo
 void learnVideoProfile(ByteReader& in, const samplewalk::TrackTables& tables, int64_t typePos, bool hevc,
                        StreamPathState& s) {
     ByteReader data(in.path(), VideoLimits::kProbeWindow);
+    const int n = s.unitLengthSize;
     std::array<uint32_t, 64> firstCounts{};
     samplewalk::forEachSample(in, tables, typePos, VideoLimits::kMostProfileSamples, [&](uint64_t offset, uint32_t size) {
         const uint64_t end = offset + size;
-        for (uint64_t cur = offset; cur + 5 <= end;) {
+        for (uint64_t cur = offset; cur + uint64_t(n) + 1 <= end;) {
             const bool first = cur == offset;
-            const uint32_t length = data.u32be(static_cast<int64_t>(cur));
-            if (length == 0 || cur + 4 + length > end)
+            const uint32_t length = unitLength(data.window(static_cast<int64_t>(cur), 4), n);
+            if (length == 0 || cur + uint64_t(n) + length > end)
                 break;
-            const uint8_t* h = data.window(static_cast<int64_t>(cur) + 4, 2);
+            const uint8_t* h = data.window(static_cast<int64_t>(cur) + n, 2);
             if (h[0] & 0x80)
                 break;  // not a unit: the forbidden bit is set
             const int type = unitType(h, hevc);
@@ -257,9 +284,9 @@ void learnVideoProfile(ByteReader& in, const samplewalk::TrackTables& tables, in
             if (first)
                 ++firstCounts[static_cast<size_t>(type)];
             if (type == (hevc ? 34 : 8))
-                notePictureParameterSet(data.window(static_cast<int64_t>(cur) + 4, 8), hevc, s);
+                notePictureParameterSet(data.window(static_cast<int64_t>(cur) + n, 8), hevc, s);
             s.largestUnit = std::max(s.largestUnit, length);
-            cur += 4 + uint64_t(length);
+            cur += uint64_t(n) + length;
         }
     });
     // A kind that begins one frame only (the SEI ahead of the first picture) is no kind
@@ -294,6 +321,10 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
         const int64_t a = samplewalk::findEitherCode(in, track->stsd, code, code, &which, track->stsdEnd);
         if (a < 0)
             return;
+        const int lengthSize = unitLengthSizeOf(in, a, hevc);
+        if (lengthSize == 0)
+            return;  // no decoder reads 3-byte lengths
+        s.unitLengthSize = lengthSize;
         startVideoContainer(t, in, video, track->stsd - 4, a, hevc);
         if (hevc)
             writeHevcParameterSets(in, video, a, s);
@@ -305,7 +336,7 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
     if (track->stsz)
         videoSampleCount = in.u32be(track->stsz + 12);
     if (track->chunks) {
-        learnVideoSignatures(in, list, track->chunks, hevc);
+        learnVideoSignatures(in, list, track->chunks, hevc, s.unitLengthSize);
         learnVideoProfile(in, track->tables(), track->chunks, hevc, s);
     }
 }
@@ -438,19 +469,22 @@ bool repairWithSample(QVideoRepairThread& t, const QString& damagedPath, const Q
 }
 
 // The damaged file's own chunk table still points at video units: H.264 looks at the
-// high length byte of every chunk but the last, HEVC also at the unit's header.
-bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc) {
+// high length byte of every chunk but the last (at the whole unit start where lengths are
+// shorter than 4 bytes), HEVC also at the unit's header.
+bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc, int lengthSize) {
     const samplewalk::ChunkTable table = samplewalk::chunkTable(in, typePos);
     ByteReader data(in.path(), VideoLimits::kProbeWindow);
     const uint64_t n = table.count;
     if (n == 0)
         return false;
     if (n == 1)  // one chunk holds every picture: it must begin with a unit
-        return unitStarts(data, static_cast<int64_t>(table.entry(in, 0)), hevc);
+        return unitStarts(data, static_cast<int64_t>(table.entry(in, 0)), hevc, lengthSize);
     if (!hevc) {
-        for (uint64_t k = 0; k + 1 < n; ++k)
-            if (data.u8(static_cast<int64_t>(table.entry(in, k))) != 0)
+        for (uint64_t k = 0; k + 1 < n; ++k) {
+            const int64_t c = static_cast<int64_t>(table.entry(in, k));
+            if (lengthSize == 4 ? data.u8(c) != 0 : !unitStarts(data, c, hevc, lengthSize))
                 return false;
+        }
         return true;
     }
     uint64_t attempts = 0, stuck = 1, k = 0;
@@ -460,9 +494,9 @@ bool chunkTablePasses(ByteReader& in, int64_t typePos, bool hevc) {
         if (++attempts >= n)
             return true;
         const uint8_t* x = data.window(static_cast<int64_t>(table.entry(in, k)), 6);
-        if (x[0] != 0)
+        if (lengthSize == 4 && x[0] != 0)
             return false;
-        if (headerPasses(x, true)) {
+        if (headerPasses(x + lengthSize, true)) {
             ++k;
             stuck = 1;
         } else {
@@ -646,7 +680,22 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
     s.remuxSoundOnly = noPicture && soundSamples > soundDropped;
 }
 
+// Whether the damaged file's own movie box is found by its name only: a zeroed head broke
+// the walk to it, and no remux opens a file without its head.
+bool ownIndexFoundByNameOnly(const QString& path) {
+    ByteReader in;  // read-only
+    return in.open(path, samplewalk::windowFor(path)) && samplewalk::locateMoov(in) < 0 &&
+           samplewalk::moovByName(in) >= 0;
+}
+
 bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const StreamCodec& codec) {
+    // The surviving index then teaches the cut as a sample's would: the file is its own sample.
+    if (ownIndexFoundByNameOnly(damagedPath)) {
+        const QString reference = std::exchange(currentReferencePath, damagedPath);
+        const bool repaired = repairWithSample(t, damagedPath, damagedPath, codec);
+        currentReferencePath = reference;
+        return repaired;
+    }
     t.stream.inSoundTrack = false;
     pendingOutputPaths.append(outputFilePath);
     bool passed = false;
@@ -657,6 +706,7 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
             currentFileSize = in.size();
             if (samplewalk::findMoov(t, in)) {
                 StreamPathState& s = t.stream;
+                int64_t videoTrack = -1;
                 for (int64_t p = static_cast<int64_t>(t.moovPos), end = in.size(); p < end && !stopFlag; ++p) {
                     t.scanPos = static_cast<uint64_t>(p);
                     if (in.fourccAt(p, "trak")) {
@@ -665,9 +715,14 @@ bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const
                             break;
                         s.inVideoTrack = true;
                         s.inSoundTrack = false;
-                        p = v;
+                        videoTrack = p = v;
                     } else if (s.inVideoTrack && (in.fourccAt(p, "stco") || in.fourccAt(p, "co64"))) {
-                        passed = !stopFlag && chunkTablePasses(in, p, codec.hevc);
+                        // The track's own codec description says how long its length prefixes are.
+                        const char* code = codec.hevc ? "hvcC" : "avcC";
+                        int which = 0;
+                        const int64_t config = samplewalk::findEitherCode(in, videoTrack, code, code, &which, p);
+                        const int lengthSize = config >= 0 ? unitLengthSizeOf(in, config, codec.hevc) : 4;
+                        passed = !stopFlag && lengthSize != 0 && chunkTablePasses(in, p, codec.hevc, lengthSize);
                         break;
                     }
                 }

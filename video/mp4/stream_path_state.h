@@ -30,6 +30,8 @@ struct StreamPathState {
 
     // --- What the sample's own frames show, for recognising units and frames in the
     // damaged data.
+    // The bytes of each unit's length prefix (1, 2 or 4), as the sample's avcC/hvcC says.
+    int unitLengthSize = 4;
     std::array<bool, 64> unitTypes{};  // NAL unit types met in the sample's video samples
     std::array<bool, 64> firstUnitTypes{};  // ... as the first unit of a sample (where a chunk can begin)
     std::bitset<256> pictureParameterSetIds;  // ids of the picture parameter sets the sample carries
@@ -74,7 +76,7 @@ struct StreamPathState {
 
     // --- What the cut of the damaged data found, for the log and the tests.
     uint64_t unitsWritten = 0;
-    uint64_t unitsBeforeKeyframe = 0;  // pictures that could not be decoded: no key picture before them
+    uint64_t unitsBeforeKeyframe = 0;  // pictures that could not be decoded: no key picture before them (not slices)
     uint64_t audioFramesWritten = 0;
     uint64_t audioBytesDropped = 0;    // sound that could not be cut into frames
     uint64_t videoBytesDropped = 0;    // pictures that could not be placed: before the first key picture, cut by the end

@@ -29,3 +29,9 @@ recipe_h264_aac48k_sound_first_flv() {
   ff -f lavfi -i "$(vsrc 320x240 30 6)" -f lavfi -i "$(asrc 48000 6)" -map 1:a -map 0:v \
      -c:v libx264 -preset veryfast -g 30 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f flv "$out"
 }
+
+# Two picture streams and the sound, as a 1999 encoder wrote a clip at two sizes.
+recipe_wmv2_two_pictures_wmv() {
+  ff -f lavfi -i "$(vsrc 160x120 25 3)" -f lavfi -i "testsrc=size=96x72:rate=25:duration=3" -f lavfi -i "$(asrc 22050 3)" \
+     -map 0 -map 1 -map 2 -c:v wmv2 -b:v 300k -g 25 -c:a wmav2 -b:a 64k "${bitexact[@]}" -f asf "$out"
+}

@@ -70,3 +70,32 @@ recipe_zmbv_pcm_avi() {
   ff -f lavfi -i "$(vsrc 160x120 10 10)" -f lavfi -i "$(asrc 22050 10)" \
      -c:v zmbv -g 25 -c:a pcm_s16le "${bitexact[@]}" -f avi "$out"
 }
+
+# Motion JPEG with PCM sound in one-second chunks (192,000 bytes each), as editing programs
+# interleave it: the first sound chunk is larger than any picture.
+recipe_mjpeg_pcm_long_chunks_avi() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=4:samples_per_frame=48000" \
+     -c:v mjpeg -q:v 5 -c:a pcm_s16le -ac 2 "${bitexact[@]}" -f avi "$out"
+}
+
+# Pictures that show little, as editors and cameras write them: a second of black before
+# the test pattern, a flat blue, a white box on blue and a fade from black, in Motion JPEG
+# (ffmpeg fits its Huffman tables to each picture), and a still in DV.
+recipe_mjpeg_black_start_avi() {
+  ff -f lavfi -i "color=black:size=320x240:rate=25:duration=1" -f lavfi -i "$(vsrc 320x240 25 2)" \
+     -filter_complex "[0][1]concat=n=2:v=1[v]" -map "[v]" -c:v mjpeg -q:v 5 "${bitexact[@]}" -f avi "$out"
+}
+recipe_mjpeg_blue_avi() {
+  ff -f lavfi -i "color=blue:size=320x240:rate=25:duration=2" -c:v mjpeg -q:v 5 "${bitexact[@]}" -f avi "$out"
+}
+recipe_mjpeg_blue_box_avi() {
+  ff -f lavfi -i "color=blue:size=320x240:rate=25:duration=2" -vf "drawbox=x=100:y=80:w=120:h=80:color=white:t=fill" \
+     -c:v mjpeg -q:v 5 "${bitexact[@]}" -f avi "$out"
+}
+recipe_mjpeg_fade_avi() {
+  ff -f lavfi -i "$(vsrc 320x240 25 2)" -vf "fade=t=in:st=0:d=1" -c:v mjpeg -q:v 5 "${bitexact[@]}" -f avi "$out"
+}
+recipe_dv_still_avi() {
+  ff -f lavfi -i "color=blue:size=720x576:rate=25:duration=1" -vf "drawbox=x=100:y=80:w=120:h=80:color=white:t=fill" \
+     -pix_fmt yuv420p -c:v dvvideo "${bitexact[@]}" -f avi "$out"
+}

@@ -10,6 +10,13 @@ recipe_h264_ac3_m2ts() {
      -streamid 0:0x1011 -streamid 1:0x1100 "${bitexact[@]}" -f mpegts -mpegts_m2ts_mode 1 "$out"
 }
 
+# The same as a plain transport stream of 188-byte packets, as ffmpeg and many cameras
+# write it (no arrival times; ffmpeg's own PIDs).
+recipe_h264_ac3_ts() {
+  ff -itsoffset 1 -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 5)" \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a ac3 -b:a 96k "${bitexact[@]}" -f mpegts "$out"
+}
+
 # The Matroska files have a keyframe and a cluster every half second, eight in all.
 
 # Matroska from mkvmerge (no CRC-32 elements), H.264 only.

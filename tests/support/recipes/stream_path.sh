@@ -20,6 +20,9 @@ recipe_sp_h264_444_a_mp4() { _sp_h264 a -pix_fmt yuv444p; }
 recipe_sp_h264_faststart_a_mp4() { _sp_h264 a -movflags +faststart; }
 recipe_sp_h264_aud_a_mp4() { _sp_h264 a -x264-params b-adapt=0:scenecut=0:aud=1; }
 recipe_sp_h264_aud_b_mp4() { _sp_h264 b -x264-params b-adapt=0:scenecut=0:aud=1; }
+# Units short enough for 1-byte length prefixes (slices of at most 250 bytes, no SEI), for
+# the tests that reframe them as encoders with shorter prefixes write them.
+recipe_sp_h264_small_units_a_mp4() { _sp_h264 a -x264-params b-adapt=0:scenecut=0:slice-max-size=250 -bsf:v filter_units=remove_types=6; }
 # HEVC without B-frames: the header of a non-reference picture (00 01) reads like the tail of
 # a length prefix, which the cut by signatures cannot tell apart after zero-padded audio.
 # Closed GOPs (IDR key frames), as cameras write them.

@@ -322,3 +322,27 @@ TEST(AsfRebuild, AZeroedStretchLeavesNoBrokenPacketBehind) {
         EXPECT_EQ("", realfiles::headerLies(r.output, row.source).toStdString());
     }
 }
+
+// Every stream the header declares keeps its header, so the packets of a second picture
+// stream that stay in the file still play: holed in the middle, the clip comes back with
+// both picture streams and its sound, the second picture stream decoding.
+TEST(AsfRebuild, EveryDeclaredStreamKeepsItsHeader) {
+    const auto pictureStreams = [](const QString& path) {
+        QStringList found;
+        for (const QHash<QString, QString>& st : mediaListing(path).streams)
+            if (st.value("codec_type") == "video")
+                found << st.value("index");
+        return found;
+    };
+    const QString source = media("wmv2_two_pictures.wmv");
+    ASSERT_EQ(2, pictureStreams(source).size());
+    const QString damaged = damagedCopy(source, QStringLiteral("two-pictures.wmv"));
+    ASSERT_TRUE(realfiles::applyDamage(damaged, QFileInfo(damaged).size(), realfiles::Damage::MiddleZeroed));
+    const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), scratchDir() + "/dest");
+    ASSERT_TRUE(r.repaired);
+    ASSERT_EQ(2, pictureStreams(r.output).size());
+    const ToolResult second = runTool("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:1", "-show_entries",
+                                                  "stream=nb_read_frames", "-of", "csv=p=0", r.output});
+    EXPECT_GT(second.out.trimmed().toInt(), 25) << second.out.toStdString();
+    EXPECT_GT(countPackets(r.output, "a"), 0);
+}

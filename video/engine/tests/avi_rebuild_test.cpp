@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -196,8 +197,8 @@ TEST(AviRebuild, RejectsUnbelievableFormatChunks) {
     put32(b, audioStrf + 4, 0x00100000u);
     cases.push_back({"audio format size past the end", b});
     b = camera;
-    b.replace(audioStrf + 8 + int(le32(camera, audioStrf + 4)), 4, "XXXX");
-    cases.push_back({"unknown chunk after the audio format", b});
+    b.replace(audioStrf + 8 + int(le32(camera, audioStrf + 4)), 4, QByteArray("\x01\xF2\x03\x84", 4));
+    cases.push_back({"no chunk id after the audio format", b});
     b = camera;
     put32(b, videoStrf + 4, 12);
     cases.push_back({"video format shorter than a bitmap header", b});
@@ -544,4 +545,147 @@ TEST(AviRebuild, AHeaderlessFileNeedsNoWorkFileForItsStandInHeader) {
     EXPECT_EQ("", decodeErrors(job.output).toStdString());
     EXPECT_GT(countFrames(job.output, "v"), 0);
     EXPECT_GT(countFrames(job.output, "a"), 0);
+}
+
+namespace {
+
+QByteArray le32Bytes(uint32_t v) {
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char(v >> (8 * i));
+    return b;
+}
+void addToLe32(QByteArray& b, int pos, int n) {
+    const QByteArray v = le32Bytes(le32(b, pos) + uint32_t(n));
+    b.replace(pos, 4, v);
+}
+
+// A chunk an editor writes for itself (Premiere's "Cr8r"), which no player reads.
+QByteArray editorChunk() { return QByteArray("Cr8r") + le32Bytes(500) + QByteArray(500, 'x'); }
+
+QByteArray listOf(const QByteArray& body) { return "LIST" + le32Bytes(uint32_t(body.size())) + body; }
+
+// The children of the list whose type stands at `type` that carry one of the ids, whole.
+QByteArray childrenOf(const QByteArray& b, int type, std::initializer_list<const char*> ids) {
+    QByteArray kept;
+    for (int p = type + 4, end = type + int(le32(b, type - 4)); p + 8 <= end;) {
+        const uint32_t size = le32(b, p + 4);
+        const QByteArray id = b.mid(p, 4);
+        const QByteArray chunk = b.mid(p, 8 + int(size + (size & 1)));
+        if (id == "LIST" && b.mid(p + 8, 4) == "strl")
+            kept += listOf("strl" + childrenOf(b, p + 8, ids));
+        else if (std::any_of(ids.begin(), ids.end(), [&id](const char* k) { return id == k; }))
+            kept += chunk;
+        p += chunk.size();
+    }
+    return kept;
+}
+
+// The file as Premiere lays it out: a header list of the stream headers and formats alone
+// (nothing after the last format), its own chunk right behind it, then movi and idx1.
+QByteArray premiereLayout(const QByteArray& b, const QByteArray& chunk) {
+    const int movi = b.indexOf("movi");
+    QByteArray out = "RIFF" + le32Bytes(0) + "AVI " + listOf("hdrl" + childrenOf(b, 20, {"avih", "strh", "strf"})) +
+                     chunk + b.mid(movi - 8);
+    out.replace(4, 4, le32Bytes(uint32_t(out.size() - 8)));
+    return out;
+}
+
+// The chunk at the head of the movi list: the list, the file and the index offsets grow.
+QByteArray withChunkInMovi(QByteArray b, const QByteArray& chunk) {
+    const int movi = b.indexOf("movi");
+    b.insert(movi + 4, chunk);
+    addToLe32(b, movi - 4, chunk.size());
+    addToLe32(b, 4, chunk.size());
+    const int idx1 = b.lastIndexOf("idx1");
+    for (int e = idx1 + 8; e + 16 <= idx1 + 8 + int(le32(b, idx1 + 4)); e += 16)
+        addToLe32(b, e + 8, chunk.size());
+    return b;
+}
+
+}  // namespace
+
+// Chunks the container does not need (an editor's own behind the header list or in the
+// movi list) are stepped over as JUNK is, and a one-second sound chunk larger than any
+// picture is sound: undamaged, cut or holed, the rebuild keeps every picture and sound
+// chunk that lies whole outside the damage, or says why it wrote nothing.
+TEST(AviRebuild, ForeignChunksAndLongSoundChunks) {
+    const QByteArray healthy = readAll(media("mjpeg_pcm_long_chunks.avi"));
+    ASSERT_FALSE(healthy.isEmpty());
+    struct Layout { const char* name; QByteArray bytes; };
+    const Layout layouts[] = {{"plain", healthy},
+                              {"premiere", premiereLayout(healthy, editorChunk())},
+                              {"in-movi", withChunkInMovi(healthy, editorChunk())}};
+    enum class Damage { None, Cut, CutShort, Hole };
+    for (const Layout& l : layouts) {
+        for (const Damage d : {Damage::None, Damage::Cut, Damage::CutShort, Damage::Hole}) {
+            const char* damageName = d == Damage::None ? "undamaged" : d == Damage::Hole ? "holed" : d == Damage::Cut ? "cut" : "cut short";
+            SCOPED_TRACE(std::string(l.name) + " " + damageName);
+            const QString path = scratchDir() + QStringLiteral("/%1.avi").arg(l.name);
+            ASSERT_TRUE(writeAll(path, l.bytes));
+            ASSERT_EQ(decodeErrors(path).toStdString(), "");
+            const int size = l.bytes.size();
+            int from = size, to = size;  // the damaged bytes
+            if (d == Damage::Cut || d == Damage::CutShort) {
+                // Short, a sound chunk takes more than a quarter of what is left.
+                from = size * (d == Damage::Cut ? 7 : 3) / 10;
+                ASSERT_TRUE(truncateFile(path, from));
+            } else if (d == Damage::Hole) {
+                from = size / 2;
+                to = from + 16 * 1024;
+                ASSERT_TRUE(zeroRange(path, from, to - from));
+            }
+            int pictures = 0, soundChunks = 0;
+            for (const Chunk& c : moviChunks(l.bytes))
+                if (c.offset + 8 + int(c.size) <= from || c.offset >= to) {
+                    pictures += c.id == "00dc";
+                    soundChunks += c.id == "01wb";
+                }
+            const realfiles::DriverRun r = realfiles::repairThroughDriver(path, QString(), scratchDir() + "/dest");
+            ASSERT_EQ(1, r.statusReports());
+            if (!r.repaired) {
+                EXPECT_EQ(d, Damage::None) << "a damaged file the remux keeps is repaired";
+                EXPECT_EQ(r.notRepaired, NotRepairedWhy::NoBetterThanInput);
+                continue;
+            }
+            EXPECT_EQ(decodeErrors(r.output).toStdString(), "");
+            EXPECT_EQ(countFrames(r.output, "v"), pictures);
+            EXPECT_GE(countPackets(r.output, "a"), soundChunks);
+            if (d == Damage::None) {
+                EXPECT_EQ(r.picturesLeftOut, 0u);
+                EXPECT_EQ(r.soundFramesLeftOut, 0u);
+            }
+        }
+    }
+}
+
+// A picture that decodes counts, whatever it shows: black, a flat colour, a box on it, a
+// fade from black, a DV still. Undamaged or cut, every whole picture comes back; undamaged,
+// none is counted as lost.
+TEST(AviRebuild, FlatPicturesArePictures) {
+    for (const char* recipe : {"mjpeg_black_start.avi", "mjpeg_blue.avi", "mjpeg_blue_box.avi", "mjpeg_fade.avi",
+                               "dv_still.avi"}) {
+        const QByteArray healthy = readAll(media(recipe));
+        ASSERT_FALSE(healthy.isEmpty()) << recipe;
+        for (const bool cut : {false, true}) {
+            SCOPED_TRACE(std::string(recipe) + (cut ? " cut" : " undamaged"));
+            const QString path = scratchDir() + "/" + recipe;
+            ASSERT_TRUE(writeAll(path, cut ? healthy.left(healthy.size() * 7 / 10) : healthy));
+            int pictures = 0;
+            for (const Chunk& c : moviChunks(healthy))
+                pictures += c.id == "00dc" && (!cut || c.offset + 8 + int(c.size) <= healthy.size() * 7 / 10);
+            const realfiles::DriverRun r = realfiles::repairThroughDriver(path, QString(), scratchDir() + "/dest");
+            ASSERT_EQ(1, r.statusReports());
+            if (!r.repaired) {
+                EXPECT_FALSE(cut) << "a cut file is repaired";
+                EXPECT_EQ(r.notRepaired, NotRepairedWhy::NoBetterThanInput);
+                continue;
+            }
+            EXPECT_EQ(decodeErrors(r.output).toStdString(), "");
+            EXPECT_EQ(countFrames(r.output, "v"), pictures);
+            if (!cut) {
+                EXPECT_EQ(r.picturesLeftOut, 0u);
+            }
+        }
+    }
 }

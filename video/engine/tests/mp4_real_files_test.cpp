@@ -146,10 +146,11 @@ std::ostream& operator<<(std::ostream& os, const Row& r) {
 constexpr Damage kCut = Damage::Cut70, kHead = Damage::HeadZeroed, kMiddle = Damage::MiddleZeroed;
 constexpr Sample kNone = Sample::None, kFirst = Sample::FirstSeconds, kItself = Sample::Itself;
 
-// Without a sample only a file whose own index survives and can be found is repaired:
-// a cut takes the index at the end of these recordings with it, and a zeroed head takes
-// the file type and media data headers the index is found behind (the phone clip keeps
-// its index in front, where the zeroed head takes it).
+// Without a sample only a file whose own index survives is repaired: a cut takes the
+// index at the end of these recordings with it. A zeroed head takes the file type and
+// media data headers, so no remux opens the file, but the index at its end is found by
+// its name and teaches the cut of the media data as a sample's would (the phone clip
+// keeps its index in front, where the zeroed head takes it).
 // With 64 KiB zeroed in the middle the pictures whose bytes were zeroed, and those that
 // refer to them up to the next key picture, are left out of the remux of a surviving
 // index (no sample), whose pictures then decode cleanly where a plain remux shows them
@@ -178,7 +179,7 @@ const Row kRows[] = {
     {"video/sample.3gp", kMiddle, kItself, true, false},
     {"video/gopro-hero5-karma.mp4", kCut, kNone, false, true},
     {"video/gopro-hero5-karma.mp4", kCut, kFirst, true, true},
-    {"video/gopro-hero5-karma.mp4", kHead, kNone, false, true},
+    {"video/gopro-hero5-karma.mp4", kHead, kNone, true, true},
     {"video/gopro-hero5-karma.mp4", kHead, kFirst, true, true},
     {"video/gopro-hero5-karma.mp4", kHead, kItself, true, true},
     {"video/gopro-hero5-karma.mp4", kMiddle, kNone, true, true},
@@ -202,7 +203,7 @@ const Row kRows[] = {
     {"video/with-gps.mp4", kMiddle, kFirst, false, true},
     {"sp_hevc_aac_a.mp4", kCut, kNone, false, true},
     {"sp_hevc_aac_a.mp4", kCut, kFirst, true, true},
-    {"sp_hevc_aac_a.mp4", kHead, kNone, false, true},
+    {"sp_hevc_aac_a.mp4", kHead, kNone, true, true},
     {"sp_hevc_aac_a.mp4", kHead, kFirst, true, true},
     {"sp_hevc_aac_a.mp4", kHead, kItself, true, true},
     {"sp_hevc_aac_a.mp4", kMiddle, kNone, true, true},

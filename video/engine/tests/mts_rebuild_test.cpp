@@ -394,6 +394,42 @@ TEST(MtsRebuild, DriverReportsRepairedOnlyWhenAPictureDecodes) {
     }
 }
 
+// Plain transport streams of 188-byte packets (ffmpeg's, many cameras') and the AVCHD
+// camera's 192-byte ones: each, cut or with its head zeroed (the camera's tables only: its
+// parameter sets come once, right behind them), repairs through the driver with and
+// without its own original as the sample, packet size kept, decoding cleanly.
+TEST(MtsRebuild, EitherPacketSizeRepairsThroughTheDriver) {
+    struct Source { const char* name; QString path; int packet; int64_t head; };
+    const Source sources[] = {{"ts", media("h264_ac3.ts"), 188, 4096},
+                              {"camera", fixture("video/sony-ilce-7m3.mts"), 192, 4 * 192}};
+    for (const Source& s : sources) {
+        ASSERT_TRUE(QFileInfo::exists(s.path)) << "missing " << s.name;
+        const int64_t size = QFileInfo(s.path).size();
+        for (const bool cut : {true, false}) {
+            for (const bool withSample : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(s.name, cut ? "cut" : "head", withSample ? "sample" : "alone").toStdString());
+                const QString path = damagedCopy(s.path, QStringLiteral("%1.MTS").arg(s.name));
+                ASSERT_TRUE(cut ? truncateFile(path, size * 7 / 10) : zeroRange(path, 0, s.head));
+                const QString dest = scratchDir();
+                QVideoRepairThread::SetDestinationPath(dest);
+                advanceRepairMode = withSample;
+                QVideoRepairThread thread;
+                QSignalSpy status(&thread, &QVideoRepairThread::WriteStatus);
+                thread.RepairFiles({path}, withSample ? s.path : QString());
+                advanceRepairMode = false;
+                QVideoRepairThread::SetDestinationPath(QString());
+                ASSERT_EQ(status.count(), 1);
+                EXPECT_TRUE(status.at(0).at(0).toBool());
+                const QString output = dest + "/Repaired/" + QFileInfo(path).fileName();
+                ASSERT_TRUE(QFileInfo::exists(output));
+                EXPECT_EQ(decodeErrors(output).toStdString(), "");
+                EXPECT_EQ(QFileInfo(output).size() % s.packet, 0);
+                EXPECT_GE(countFrames(output) * 10, countFrames(s.path) * 5);
+            }
+        }
+    }
+}
+
 // A hole that begins inside a sound unit of seven AC-3 frames: the three frames wholly
 // before it stay (three more than where the hole takes the whole unit), the broken rest
 // goes, and every frame the output lacks, those of the units the hole swallowed whole

@@ -569,6 +569,25 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CameraClipRepair,
                                                              "video/with-gps.mp4"),
                                             ::testing::ValuesIn(kDamages)));
 
+// --- Units framed by 1- or 2-byte lengths, as the avcC says: the cut and the container
+// read them as the file frames them. The recording's own original is the sample.
+
+class NalLengthRepair : public ::testing::TestWithParam<std::tuple<int, Damage>> {};
+
+TEST_P(NalLengthRepair, BringsBackWhatSurvived) {
+    const auto& [bytes, d] = GetParam();
+    const QString healthy = scratchDir() + QStringLiteral("/units%1.mp4").arg(bytes);
+    ASSERT_TRUE(copyFile(media("sp_h264_small_units_a.mp4"), healthy));
+    ASSERT_TRUE(setNalLengthSize(healthy, bytes));
+    ASSERT_EQ(decodeErrors(healthy, "v"), "");
+    const DamagedClip c = damage(healthy, d, QStringLiteral("clip.mp4"));
+    expectRepairedAsUserSees(repairWithSample(c.path, healthy), c, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(LengthSizes, NalLengthRepair,
+                         ::testing::Combine(::testing::Values(1, 2),
+                                            ::testing::Values(Damage::CutAt70Percent, Damage::HeadZeroed)));
+
 // --- Samples and damage that the signatures alone could not cope with
 
 TEST(StreamRepairEndToEnd, SampleWithItsVideoInOneChunk) {
@@ -1024,3 +1043,17 @@ INSTANTIATE_TEST_SUITE_P(Floods, UnitFloodRepair,
                          ::testing::Values("sp_x265_sei_flood_b.mp4", "sp_x265_aud_flood_b.mp4"));
 
 }  // namespace
+
+// A recording whose head was zeroed keeps its index at its end (moov behind the media
+// data, as Core Media and ffmpeg write it), though no remux opens the file: that index
+// alone brings back the pictures and sound that lie whole behind the zeros, as the
+// recording's own original does as the sample.
+TEST(StreamRepairEndToEnd, ZeroedHeadWithTheIndexAtTheEnd) {
+    for (const QString& healthy : {media("sp_h264_aac_a.mp4"), fixture("video/apple-iphone-6-with-gps.mov")}) {
+        const DamagedClip c = damage(healthy, Damage::HeadZeroed, "zeroed." + QFileInfo(healthy).suffix());
+        for (const QString& sample : {QString(), healthy}) {
+            SCOPED_TRACE((sample.isEmpty() ? "alone " : "own original ") + healthy.toStdString());
+            expectRepairedAsUserSees(repairWithSample(c.path, sample), c, true);
+        }
+    }
+}
