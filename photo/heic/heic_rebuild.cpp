@@ -9,6 +9,7 @@
 #include "photo/heic/heic_items.h"
 #include "photo/heic/heic_layouts.h"
 #include "photo/heic/heic_scan.h"
+#include "photo/heic/heic_tile_check.h"
 
 #include "common/copy_range.h"
 #include "common/free_name.h"
@@ -630,13 +631,16 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
 }
 
 bool jpg_repair::TakeWholeHeic(QString path) {
+    heicTakenWhole = false;
     if (!heic::decodesPrimaryImage(path))
         return false;
     ByteReader in;
     QString name = QFileInfo(path).fileName();
     OutputFile& out = gState.heicOutputFile;
     const bool opened = in.open(path) && in.size() > 0 && heic::openOutput(name, {path});
-    const bool copied = opened && appendRange(in, 0, uint64_t(in.size()), out);
+    // A layout the tile reader cannot follow keeps libheif's word for it.
+    const heic::TileHealth health = opened ? heic::checkTiles(in) : heic::TileHealth();
+    const bool copied = opened && !stopped() && appendRange(in, 0, uint64_t(in.size()), out);
     const QString outPath = out.path();
     if (!(out.close() && copied)) {
         if (opened)
@@ -644,6 +648,11 @@ bool jpg_repair::TakeWholeHeic(QString path) {
         return false;
     }
     gState.repairedFiles.append(name);
-    gState.rowsLost.remove(name);
+    if (health.read && !health.whole()) {
+        gState.rowsLost.insert(name, std::max(1, health.lostRows));
+    } else {
+        gState.rowsLost.remove(name);
+        heicTakenWhole = true;
+    }
     return true;
 }
