@@ -103,7 +103,9 @@ bool damagedTileKept(ByteReader& d, ByteReader& s, const std::vector<Placed>& pl
 
 // The sample's items in its media data, in the order they lie there; false when one lies
 // elsewhere, in pieces or not at all.
-bool sampleItemsInOrder(const Iloc& loc, const Box& sMdat, std::vector<Placed>& placed) {
+// `declaredEnd` is where the media data box says it ends, past the end of a file cut short.
+bool sampleItemsInOrder(const Iloc& loc, const Box& sMdat, int64_t declaredEnd, std::vector<Placed>& placed) {
+    const uint64_t end = uint64_t(std::max(sMdat.end(), declaredEnd));
     for (const Item& item : loc.items) {
         if (item.method == 1)
             continue;  // in the meta box's idat: copied with it
@@ -111,8 +113,7 @@ bool sampleItemsInOrder(const Iloc& loc, const Box& sMdat, std::vector<Placed>& 
             return false;
         const Extent& x = item.extents.front();
         const uint64_t at = item.base + x.offset;
-        if (x.length == 0 || at < uint64_t(sMdat.payload()) || at > uint64_t(sMdat.end()) ||
-            x.length > uint64_t(sMdat.end()) - at)
+        if (x.length == 0 || at < uint64_t(sMdat.payload()) || at > end || x.length > end - at)
             return false;
         placed.push_back({&item, &x, x.length, int64_t(at)});
     }
@@ -144,12 +145,33 @@ int64_t pictureNearby(ByteReader& d, std::vector<Placed>& placed, const std::vec
     return length;
 }
 
+// Whether the bytes of a metadata item still begin as its kind does: an Exif block with
+// its TIFF header where its offset says, an XMP packet with its first tag. Other kinds are
+// taken as they are.
+bool holdsItsKind(ByteReader& d, int64_t at, int64_t length, uint32_t type) {
+    if (type == fourcc("Exif")) {
+        const int64_t header = 4 + int64_t(d.u32be(at));
+        return length >= 12 && header >= 4 && header + 8 <= length &&
+               (d.fourccAt(at + header, "MM\0*") || d.fourccAt(at + header, "II*\0"));
+    }
+    if (type == fourcc("mime"))
+        return length > 0 && d.u8(at) == '<';
+    return true;
+}
+
 // Each item moved onto the damaged file: a picture measured by its units, another item by
 // the sample's length, or by where the picture after it is found. A damaged tile of a grid
 // keeps the sample's length and is listed in `damaged`; `payloadEnd` is where the items end.
+// A file cut short: the items from the first that runs past its end on are taken out of
+// `placed` into `cut` (by ID); so is an item that is no tile and whose data the damage
+// took (a thumbnail that does not measure, an Exif block without its TIFF header).
 bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& sMdat,
-                    const std::map<uint32_t, uint32_t>& types, bool grid, std::vector<Placed>& placed,
-                    std::vector<size_t>& damaged, int64_t& payloadEnd) {
+                    const std::map<uint32_t, uint32_t>& types, const std::vector<uint32_t>& tiles,
+                    std::vector<Placed>& placed, std::vector<size_t>& damaged, int64_t& payloadEnd,
+                    std::vector<uint32_t>& cut) {
+    const bool grid = !tiles.empty();
+    auto isTile = [&](const Placed& p) { return std::find(tiles.begin(), tiles.end(), p.item->id) != tiles.end(); };
+    std::vector<size_t> lost;
     std::vector<int64_t> gap(placed.size(), 0);  // the sample's bytes before each item
     for (size_t i = 1; i < placed.size(); ++i) {
         gap[i] = placed[i].at - (placed[i - 1].at + int64_t(placed[i - 1].length));
@@ -167,6 +189,16 @@ bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& s
             return false;
         Placed& p = placed[i];
         dAt += gap[i];
+        if (int64_t(p.length) > dEnd - dAt && dEnd == d.size() && grid) {
+            const int units = unitCount(s, p.at, p.at + int64_t(p.length));
+            if (!codedPicture(p) || units == 0 ||
+                unitsLength(d, dAt, dEnd, units, (s.u8(p.at + 4) >> 1) & 0x3F) == 0) {
+                for (size_t j = i; j < placed.size(); ++j)
+                    cut.push_back(placed[j].item->id);
+                placed.resize(i);
+                break;
+            }
+        }
         if (codedPicture(p)) {
             // A picture the sample cannot measure itself (the sample is then the damaged
             // file, its own layout) is one the damage reached: only a tile may stay.
@@ -177,22 +209,226 @@ bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& s
             const int firstType = (s.u8(p.at + 4) >> 1) & 0x3F;
             int64_t length = counted == 0 ? 0 : unitsLength(d, dAt, dEnd, units, firstType);
             // A damaged tile: the picture after it lies where the sample's length puts it.
-            const bool damagedTile = length == 0 && grid && damagedTileKept(d, s, placed, gap, i, dAt, dEnd, units);
+            const bool damagedTile =
+                length == 0 && grid && isTile(p) && damagedTileKept(d, s, placed, gap, i, dAt, dEnd, units);
             if (length == 0 && !damagedTile && i > 0 && !codedPicture(placed[i - 1]))
                 length = pictureNearby(d, placed, gap, i, dAt, dEnd, units, firstType);
             if (damagedTile)
                 damaged.push_back(i);
+            else if (length == 0 && grid && !isTile(p) && int64_t(p.length) <= dEnd - dAt)
+                lost.push_back(i);
             else if (length == 0)
                 return false;
             else
                 p.length = uint64_t(length);
         } else if (int64_t(p.length) > dEnd - dAt) {
             return false;
+        } else if (const auto type = types.find(p.item->id);
+                   type != types.end() && !holdsItsKind(d, dAt, int64_t(p.length), type->second)) {
+            lost.push_back(i);
         }
         p.at = dAt;
         dAt += int64_t(p.length);
     }
     payloadEnd = dAt;
+    // Lost items leave the list last, so that the indices of the damaged tiles hold.
+    for (auto i = lost.rbegin(); i != lost.rend(); ++i) {
+        cut.push_back(placed[*i].item->id);
+        for (size_t& k : damaged)
+            k -= k > *i ? 1 : 0;
+        placed.erase(placed.begin() + std::ptrdiff_t(*i));
+    }
+    return !placed.empty();
+}
+
+// A byte of the sample's header, in the bytes before its media data or after it.
+uint8_t* headerByte(std::vector<uint8_t>& head, std::vector<uint8_t>& tail, const Box& sMdat, int64_t at) {
+    if (at >= 0 && at < int64_t(head.size()))
+        return &head[size_t(at)];
+    const int64_t t = at - sMdat.end();
+    return t >= 0 && t < int64_t(tail.size()) ? &tail[size_t(t)] : nullptr;
+}
+
+bool patchHeader(std::vector<uint8_t>& head, std::vector<uint8_t>& tail, const Box& sMdat, int64_t at, uint64_t v,
+                 int size) {
+    for (int i = size - 1; i >= 0; --i, v >>= 8) {
+        uint8_t* b = headerByte(head, tail, sMdat, at + i);
+        if (!b)
+            return false;
+        *b = uint8_t(v);
+    }
+    return true;
+}
+
+// The item locations without the entries of the items a cut took (libheif refuses a file
+// whose locations point past its end), the bytes they took given to a free box after the
+// box, so that nothing after it moves.
+bool dropLocations(const Box& ilocBox, const Iloc& loc, const std::vector<uint32_t>& cut, const Box& sMdat,
+                   std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    std::vector<uint8_t> b(size_t(ilocBox.size));
+    for (size_t k = 0; k < b.size(); ++k) {
+        const uint8_t* at = headerByte(head, tail, sMdat, ilocBox.start + int64_t(k));
+        if (!at)
+            return false;
+        b[k] = *at;
+    }
+    const int version = b[8];
+    const int idSize = version < 2 ? 2 : 4;
+    const int64_t fixed = idSize + (version >= 1 ? 2 : 0) + 2 + loc.baseSize + 2;
+    std::vector<bool> dropped(b.size(), false);
+    size_t removed = 0, entries = 0;
+    for (const Item& item : loc.items) {
+        if (std::find(cut.begin(), cut.end(), item.id) == cut.end() || item.extents.empty())
+            continue;
+        const int64_t start = item.extents.front().offsetField - loc.indexSize - fixed - ilocBox.start;
+        const int64_t end = item.extents.back().lengthField + loc.lengthSize - ilocBox.start;
+        if (start < 16 || end > int64_t(b.size()) || start >= end)
+            return false;
+        for (int64_t k = start; k < end; ++k)
+            dropped[size_t(k)] = true;
+        removed += size_t(end - start);
+        ++entries;
+    }
+    if (removed == 0)
+        return true;
+    if (removed < 8)
+        return false;
+    std::vector<uint8_t> kept;
+    for (size_t k = 0; k < b.size(); ++k)
+        if (!dropped[k])
+            kept.push_back(b[k]);
+    patchField(kept, 0, kept.size(), 4);
+    const uint64_t count = version < 2 ? uint64_t(kept[14] << 8 | kept[15]) : uint64_t(be32(kept, 14));
+    if (count < entries)
+        return false;
+    patchField(kept, 14, count - entries, idSize);
+    const uint8_t freeBox[8] = {uint8_t(removed >> 24), uint8_t(removed >> 16), uint8_t(removed >> 8),
+                                uint8_t(removed), 'f', 'r', 'e', 'e'};
+    kept.insert(kept.end(), freeBox, freeBox + 8);
+    kept.resize(b.size(), 0);
+    for (size_t k = 0; k < kept.size(); ++k)
+        if (!patchHeader(head, tail, sMdat, ilocBox.start + int64_t(k), kept[k], 1))
+            return false;
+    return true;
+}
+
+// The item entries without those of the items a cut took, the bytes they took given to a
+// free box after the box.
+bool dropEntries(ByteReader& s, const Box& iinf, const std::vector<uint32_t>& cut, const Box& sMdat,
+                 std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    if (iinf.size < 14 || iinf.size > PhotoLimits::kHeicRewrittenBoxBytes)
+        return false;
+    std::vector<uint8_t> b = s.bytesAt(iinf.start, size_t(iinf.size));
+    const int version = b[8];
+    const int64_t first = version == 0 ? 14 : 16;
+    std::vector<uint8_t> kept(b.begin(), b.begin() + first);
+    size_t removed = 0, entries = 0;
+    for (int64_t p = first; p < iinf.size;) {
+        const IsoBox entry = entryBox(s, iinf.start + p, iinf.end());
+        const int64_t size = int64_t(entry.size);
+        if (!entry.ok() || size < 16)
+            return false;
+        const int infeVersion = b[size_t(p) + 8];
+        const uint32_t id = infeVersion == 3 ? be32(b, p + 12) : uint32_t(b[size_t(p) + 12] << 8 | b[size_t(p) + 13]);
+        if (infeVersion >= 2 && std::find(cut.begin(), cut.end(), id) != cut.end()) {
+            removed += size_t(size);
+            ++entries;
+        } else {
+            kept.insert(kept.end(), b.begin() + p, b.begin() + p + size);
+        }
+        p += size;
+    }
+    if (removed == 0)
+        return true;
+    if (removed < 8)
+        return false;
+    patchField(kept, 0, kept.size(), 4);
+    const uint64_t count = version == 0 ? uint64_t(kept[12] << 8 | kept[13]) : uint64_t(be32(kept, 12));
+    if (count < entries)
+        return false;
+    patchField(kept, 12, count - entries, version == 0 ? 2 : 4);
+    const uint8_t freeBox[8] = {uint8_t(removed >> 24), uint8_t(removed >> 16), uint8_t(removed >> 8),
+                                uint8_t(removed), 'f', 'r', 'e', 'e'};
+    kept.insert(kept.end(), freeBox, freeBox + 8);
+    kept.resize(b.size(), 0);
+    for (size_t k = 0; k < kept.size(); ++k)
+        if (!patchHeader(head, tail, sMdat, iinf.start + int64_t(k), kept[k], 1))
+            return false;
+    return true;
+}
+
+// The references without those from or to the items dropped, the bytes they took given to
+// a free box after the box.
+bool dropReferences(ByteReader& s, const Box& iref, const std::vector<uint32_t>& dropped, const Box& sMdat,
+                    std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    if (!iref.found())
+        return true;
+    if (iref.size < 12 || iref.size > PhotoLimits::kHeicRewrittenBoxBytes)
+        return false;
+    const std::vector<uint8_t> b = s.bytesAt(iref.start, size_t(iref.size));
+    const int idBytes = b[8] == 0 ? 2 : 4;
+    auto id = [&](int64_t at) { return idBytes == 2 ? uint32_t(b[size_t(at)] << 8 | b[size_t(at) + 1]) : be32(b, at); };
+    auto gone = [&](uint32_t v) { return std::find(dropped.begin(), dropped.end(), v) != dropped.end(); };
+    std::vector<uint8_t> kept(b.begin(), b.begin() + 12);
+    for (int64_t p = 12; p + 8 + idBytes + 2 <= iref.size;) {
+        const IsoBox ref = entryBox(s, iref.start + p, iref.end());
+        if (!ref.ok())
+            return false;
+        const int64_t end = ref.end - iref.start;
+        const int count = b[size_t(p + 8 + idBytes)] << 8 | b[size_t(p + 9 + idBytes)];
+        if (p + 10 + idBytes + int64_t(count) * idBytes > end)
+            return false;
+        std::vector<uint8_t> entry(b.begin() + p, b.begin() + p + 10 + idBytes);
+        int left = 0;
+        for (int k = 0; k < count; ++k) {
+            const int64_t at = p + 10 + idBytes + int64_t(k) * idBytes;
+            if (!gone(id(at))) {
+                entry.insert(entry.end(), b.begin() + at, b.begin() + at + idBytes);
+                ++left;
+            }
+        }
+        if (!gone(id(p + 8)) && left > 0) {
+            patchField(entry, 0, entry.size(), 4);
+            patchField(entry, 8 + idBytes, uint64_t(left), 2);
+            kept.insert(kept.end(), entry.begin(), entry.end());
+        }
+        p = end;
+    }
+    const size_t removed = b.size() - kept.size();
+    if (removed == 0)
+        return true;
+    if (removed < 8)
+        return false;
+    patchField(kept, 0, kept.size(), 4);
+    const uint8_t freeBox[8] = {uint8_t(removed >> 24), uint8_t(removed >> 16), uint8_t(removed >> 8),
+                                uint8_t(removed), 'f', 'r', 'e', 'e'};
+    kept.insert(kept.end(), freeBox, freeBox + 8);
+    kept.resize(b.size(), 0);
+    for (size_t k = 0; k < kept.size(); ++k)
+        if (!patchHeader(head, tail, sMdat, iref.start + int64_t(k), kept[k], 1))
+            return false;
+    return true;
+}
+
+// The header of a grid whose last rows were cut off, made to show the `rows` rows that are
+// left: the grid description and the grid's size property say the smaller picture.
+bool keepTopRows(ByteReader& s, const Box& meta, const Box& sMdat, const Iloc& loc, uint32_t primary, int rows,
+                 uint32_t height, std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    const Box idat = childBox(s, meta.payload() + 4, meta.end(), "idat");
+    const auto item = std::find_if(loc.items.begin(), loc.items.end(),
+                                   [primary](const Item& i) { return i.id == primary && i.method == 1; });
+    if (!idat.found() || item == loc.items.end() || item->extents.size() != 1)
+        return false;
+    const int64_t description = idat.payload() + int64_t(item->base + item->extents[0].offset);
+    if (description < idat.payload() || description + 8 > idat.end())
+        return false;
+    const int fieldSize = (s.u8(description + 1) & 1) ? 4 : 2;
+    const int64_t ispe = ispeOf(s, meta.payload(), int(primary));
+    if (description + 4 + 2 * fieldSize > idat.end() || ispe < 0 || s.remaining(ispe) < 16 ||
+        !patchHeader(head, tail, sMdat, description + 2, uint64_t(rows - 1), 1) ||
+        !patchHeader(head, tail, sMdat, description + 4 + fieldSize, height, fieldSize) ||
+        !patchHeader(head, tail, sMdat, ispe + 12, height, 4))
+        return false;
     return true;
 }
 
@@ -268,8 +504,20 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     if (lostRows)
         *lostRows = 0;
     const Box meta = childBox(s, 0, s.size(), "meta");
-    const Box sMdat = childBox(s, 0, s.size(), "mdat");
-    const Box dMdat = mediaData(d);
+    Box dMdat = mediaData(d);
+    // The file's own layout: its media data may run past its end (a cut), its items with it.
+    const bool own = &s == &d;
+    const Box sMdat = own ? dMdat : childBox(s, 0, s.size(), "mdat");
+    // A photo whose media data header was wiped with its head: its media data lies where the
+    // sample's does (the pictures are then measured where that puts them).
+    if (!own && !dMdat.found() && sMdat.found() && sMdat.payload() < d.size())
+        dMdat = {sMdat.start, std::min(sMdat.size, d.size() - sMdat.start), sMdat.header};
+    int64_t declaredEnd = sMdat.end();
+    if (own && sMdat.found() && sMdat.end() == s.size()) {
+        const uint64_t size = sMdat.header == 16 ? s.u64be(sMdat.start + 8) : s.u32be(sMdat.start);
+        if (size > uint64_t(sMdat.size) && size <= uint64_t(INT64_MAX - sMdat.start))
+            declaredEnd = sMdat.start + int64_t(size);
+    }
     if (!meta.found() || !sMdat.found() || !dMdat.found() || meta.size > PhotoLimits::kHeicRewrittenBoxBytes)
         return false;
     const Box iloc = childBox(s, meta.payload() + 4, meta.end(), "iloc");
@@ -280,7 +528,7 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     const std::map<uint32_t, uint32_t> types = itemTypes(s, iinf);
 
     std::vector<Placed> placed;
-    if (!sampleItemsInOrder(loc, sMdat, placed))
+    if (!sampleItemsInOrder(loc, sMdat, declaredEnd, placed))
         return false;
     // Where each item lies in the sample, for the pictures whose own units were damaged.
     std::vector<int64_t> sampleAt(placed.size());
@@ -291,12 +539,45 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     std::vector<uint32_t> tiles;
     const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight, tiles);
     std::vector<size_t> damaged;
+    std::vector<uint32_t> cut;
     int64_t dPayloadEnd = 0;
-    if (!placeOnDamaged(d, s, dMdat, sMdat, types, tileWidth > 0, placed, damaged, dPayloadEnd))
+    if (tileWidth <= 0)
+        tiles.clear();
+    if (!placeOnDamaged(d, s, dMdat, sMdat, types, tiles, placed, damaged, dPayloadEnd, cut))
         return false;
     std::vector<uint8_t> head, tail;
     if (!sampleBytesWithLocations(s, meta, sMdat, loc, placed, dMdat.payload(), head, tail))
         return false;
+    // A file cut short keeps the whole rows of its grid that it still holds, and every
+    // other item that lies before the cut; the items it lost (and the tiles of a row it
+    // cut through) leave the header.
+    Grid whole;
+    int cutRows = 0;
+    const bool tilesCut = std::any_of(cut.begin(), cut.end(), [&](uint32_t id) {
+        return std::find(tiles.begin(), tiles.end(), id) != tiles.end();
+    });
+    if (tilesCut) {
+        if (!fileGrid(s, whole) || whole.columns < 1 || tileHeight <= 0)
+            return false;
+        size_t leading = 0;
+        while (leading < tiles.size() && std::find(cut.begin(), cut.end(), tiles[leading]) == cut.end())
+            ++leading;
+        cutRows = int(leading / size_t(whole.columns));
+        if (cutRows < 1 || cutRows >= whole.rows ||
+            !keepTopRows(s, meta, sMdat, loc, primary, cutRows, uint32_t(cutRows) * uint32_t(tileHeight), head,
+                         tail))
+            return false;
+        for (size_t k = size_t(cutRows) * size_t(whole.columns); k < tiles.size(); ++k)
+            if (std::find(cut.begin(), cut.end(), tiles[k]) == cut.end())
+                cut.push_back(tiles[k]);
+        tiles.resize(size_t(cutRows) * size_t(whole.columns));
+    }
+    if (!cut.empty()) {
+        if (std::find(cut.begin(), cut.end(), primary) != cut.end() ||
+            !dropLocations(iloc, loc, cut, sMdat, head, tail) || !dropEntries(s, iinf, cut, sMdat, head, tail) ||
+            !dropReferences(s, childBox(s, meta.payload() + 4, meta.end(), "iref"), cut, sMdat, head, tail))
+            return false;
+    }
     const int64_t payloadLength = dPayloadEnd - dMdat.payload();
 
     // Not one tile of the photo's own left: nothing of it to keep.
@@ -305,6 +586,8 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     // The sample's turn and grid must be the photo's.
     Grid grid;
     const bool gridPrimary = tileWidth > 0 && fileGrid(s, grid);
+    if (cutRows > 0)
+        grid = whole;
     if (primary == 0 || primary > INT32_MAX ||
         !keepsPhotoShape(d, s, iinf.start + 4, int(primary), gridPrimary ? &grid : nullptr))
         return false;
@@ -325,6 +608,9 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
                  holdsZeroRun(d, placed[i].at, int64_t(placed[i].length))))
                 hurt.push_back(placed[i].item->id);
         *lostRows = rowsTaken(tiles, hurt, grid.columns, tileHeight, grid.height);
+        if (cutRows > 0)
+            *lostRows = int(std::min<uint64_t>(grid.height, uint64_t(*lostRows) + grid.height -
+                                                                 std::min<uint64_t>(grid.height, uint64_t(cutRows) * uint32_t(tileHeight))));
     }
     return appendRange(d, from, uint64_t(dPayloadEnd - from), out) && out.write(tail.data(), tail.size()) &&
            out.ok();

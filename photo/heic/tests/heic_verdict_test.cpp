@@ -6,6 +6,7 @@
 #include "photo/heic/heic_decode_check.h"
 #include "photo/heic/heic_items.h"
 #include "photo/heic/heic_tile_check.h"
+#include "tests/support/run_tool.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,5 +134,102 @@ TEST_F(HeicVerdict, OnlyAWholePhotoReadsNoDamageFound) {
                 EXPECT_TRUE(touched.count(int(id))) << "tile " << id << " was not reached";
         }
         EXPECT_GT(silent, 0) << file << ": no damage libheif shows was tried";
+    }
+}
+
+namespace {
+
+// What a user's tools show of a HEIC: exiftool's camera, date, turn and place, and the
+// items heif-info lists.
+struct Shown {
+    QString tags;  // "Model=…;DateTimeOriginal=…;…", empty when there is no Exif
+    bool exif = false, xmp = false, thumbnail = false;
+};
+
+Shown shownBy(const QString& path) {
+    Shown s;
+    const ToolResult tags = runTool(QStringLiteral("exiftool"),
+                                    {QStringLiteral("-s"), QStringLiteral("-Model"), QStringLiteral("-DateTimeOriginal"),
+                                     QStringLiteral("-Orientation"), QStringLiteral("-GPSLatitude"), path},
+                                    60000);
+    for (const QString& line : tags.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        s.tags += line.section(QLatin1Char(':'), 0, 0).trimmed() + QLatin1Char('=') +
+                  line.section(QLatin1Char(':'), 1).trimmed() + QLatin1Char(';');
+    const QString info = runTool(QStringLiteral("heif-info"), {path}, 60000).out;
+    s.exif = info.contains(QLatin1String("Exif:"));
+    s.xmp = info.contains(QLatin1String("XMP:"));
+    s.thumbnail = info.contains(QLatin1String("thumbnail:"));
+    return s;
+}
+
+}  // namespace
+
+// Phone files cut at 70 %, with their item locations zeroed, and with their first 4 KiB
+// zeroed (repaired with their own original as the sample): the output carries every item
+// that survives whole in the damaged file, as exiftool and heif-info show it, and none that
+// did not; a sample never lends its camera or date. Rows lost to the damage are marked.
+TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
+    enum Kind { Cut, ZeroedLocations, ZeroedHead };
+    struct Case {
+        const char* file;
+        Kind kind;
+        bool exif, xmp, thumbnail, partly;
+    };
+    const Case cases[] = {
+        {kIphone8, Cut, true, false, true, true},
+        {kIphone8, ZeroedLocations, true, false, true, false},
+        {kIphone8, ZeroedHead, true, false, false, false},  // the thumbnail lay in the zeroed head
+        {kIphone11, Cut, true, true, false, true},
+        {kIphone11, ZeroedLocations, true, true, false, false},
+        {kIphone11, ZeroedHead, false, true, false, false},  // so did the Exif block
+        {kMdatFirst, Cut, false, false, false, true},       // Exif and thumbnail lie after the tiles
+        {kMdatFirst, ZeroedLocations, true, false, true, false},
+        {kMdatFirst, ZeroedHead, true, false, true, true},  // the first tile lay in the head
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " damage " + std::to_string(int(c.kind)));
+        resetHeicState();
+        QDir(outputDir()).removeRecursively();
+        const QString original = phoneFile(c.file);
+        QByteArray b = readAll(original);
+        if (c.kind == Cut) {
+            b.truncate(b.size() * 7 / 10);
+        } else if (c.kind == ZeroedLocations) {
+            const int at = b.indexOf("iloc");
+            ASSERT_GT(at, 4);
+            const uint32_t size = uint32_t(uint8_t(b[at - 4])) << 24 | uint8_t(b[at - 3]) << 16 |
+                                  uint8_t(b[at - 2]) << 8 | uint8_t(b[at - 1]);
+            b.replace(at + 4, int(size) - 8, QByteArray(int(size) - 8, '\0'));
+        } else {
+            b.replace(0, 4096, QByteArray(4096, '\0'));
+        }
+        const QString input = scratchDir() + QStringLiteral("/IMG_0042.HEIC");
+        ASSERT_TRUE(writeAll(input, b));
+        QString name;
+        jpg_repair batch;
+        ASSERT_FALSE(batch.TakeWholeHeic(input));
+        if (c.kind != ZeroedHead && batch.AnalyseHeic(input) == 1) {
+            name = batch.RebuildHeicFromTemplate(input);
+            name = batch.CopyHeicTiles(name) ? name : QString();
+        }
+        if (name.isEmpty()) {
+            resetHeicState();
+            jpg_repair prompt;
+            prompt.CountSampleTiles(input);
+            jpg_repair job;
+            name = job.RebuildHeicFromSample(input, original);
+            name = job.CopyHeicTiles(name) ? name : QString();
+        }
+        ASSERT_FALSE(name.isEmpty());
+        const QString output = outputDir() + QLatin1Char('/') + name;
+        ASSERT_FALSE(gridheic::decode(output).isNull());
+        EXPECT_EQ(gState.rowsLost.value(name) > 0, c.partly);
+        const Shown got = shownBy(output), had = shownBy(original);
+        EXPECT_EQ(got.exif, c.exif);
+        EXPECT_EQ(got.xmp, c.xmp);
+        EXPECT_EQ(got.thumbnail, c.thumbnail);
+        // The photo's own camera, date, turn and place, or none: never the sample's.
+        EXPECT_EQ(got.tags, c.exif ? had.tags : QString());
+        gState.heicSourceFile.close();
     }
 }
