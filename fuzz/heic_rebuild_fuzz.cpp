@@ -1,4 +1,5 @@
-// One damaged HEIC through the batch job's steps (the analysis, the template rebuild and
+// One damaged HEIC through the batch job's steps (the check that takes a whole file, each
+// tile read on its own, the analysis, the template rebuild and
 // the tile copy, also when the analysis said no) and through the sample rebuild with the
 // input as both the damaged file and the sample.
 #include "fuzz/fuzz_support.h"
@@ -20,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.heicIinfOffset = s.heicSampleIinfOffset = 0;
     s.repairedFiles.clear();
     s.workFolderPath = work;
+    {
+        jpg_repair whole;
+        whole.TakeWholeHeic(path);
+    }
     {
         jpg_repair batch;
         batch.AnalyseHeic(path);

@@ -799,8 +799,9 @@ bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuf
     auto rebuildHeic = [&] {
         // A file libheif shows needs no rebuild, whoever made it, and is no repair. A
         // rebuild that does not decode leaves no file: the row fails.
-        undamaged = engine.TakeWholeHeic(path);
-        return undamaged ||
+        const bool taken = engine.TakeWholeHeic(path);
+        undamaged = taken && engine.heicTakenWhole;
+        return taken ||
                (engine.AnalyseHeic(path) != 0 && engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path)));
     };
     const bool heif = brimlow::isHeifSuffix(upperSuffix);

@@ -70,9 +70,11 @@ public:
     QString RebuildHeicFromSample(QString damagedPath, QString samplePath);
     bool CopyHeicTiles(QString name);
     // A HEIF file that libheif already shows, whatever its maker's layout, is taken as it
-    // is: copied to the HEIC output folder under its own name and recorded. False when it
-    // does not decode (or cannot be copied).
+    // is: copied to the HEIC output folder under its own name and recorded, with the rows of
+    // any tile that is not whole as lost (heicTakenWhole tells which). False when it does
+    // not decode (or cannot be copied).
     bool TakeWholeHeic(QString path);
+    bool heicTakenWhole = false;  // the file TakeWholeHeic took has every tile whole
 
     // RAW preview extractors, one per family; RepairFile dispatches to them by suffix. Each
     // opens the file itself and appends its outputs to repairedFiles.

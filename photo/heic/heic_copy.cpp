@@ -2,12 +2,14 @@
 #include "photo/heic/heic_decode_check.h"
 #include "photo/heic/heic_layouts.h"
 #include "photo/heic/heic_scan.h"
+#include "photo/heic/heic_tile_check.h"
 
 #include "common/copy_range.h"
 #include "common/iso_box_writer.h"
 #include "photo/engine/jpg_repair.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -99,7 +101,14 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     // A file libheif cannot show is no repair, however complete its boxes look; nor is a
     // sample's grid that lays the photo's tiles out in another shape.
     ok = ok && !stopped() && heic::decodesPrimaryImage(outPath, heicSampleTileWidth, heicSampleTileHeight);
-    const int lostRows = heicLostRows;
+    int lostRows = heicLostRows;
+    // A tile that decodes but is not whole (the damage reached it, or a mended header
+    // stands before what is left of it) is marked as lost too.
+    if (ok) {
+        const heic::TileHealth health = heic::checkTiles(outPath);
+        if (health.read && !health.whole())
+            lostRows = std::max({lostRows, health.lostRows, 1});
+    }
     heicSampleTileWidth = heicSampleTileHeight = heicLostRows = 0;
     if (!ok) {
         if (wasOpen)

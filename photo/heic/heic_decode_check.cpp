@@ -53,6 +53,7 @@ bool tilesJoin(const heif_image* image, int tileWidth, int tileHeight) {
 }  // namespace
 
 void setCheckDepth(CheckDepth d) { depth = d; }
+CheckDepth checkDepth() { return depth; }
 
 namespace {
 

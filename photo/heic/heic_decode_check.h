@@ -34,5 +34,6 @@ bool thumbnailAgrees(const QString& path);
 // the program always decodes.
 enum class CheckDepth { Decode, OpenOnly };
 void setCheckDepth(CheckDepth depth);
+CheckDepth checkDepth();
 
 }  // namespace heic

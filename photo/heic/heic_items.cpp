@@ -7,6 +7,7 @@
 #include "photo/state/jpeg_limits.h"
 #include "photo/state/global_state.h"
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <vector>
@@ -302,6 +303,147 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
         (exif.width != sampleExif.width || exif.height != sampleExif.height))
         return false;
     return fitsExifSize(exif, sampleGrid);
+}
+
+namespace {
+
+uint64_t ilocField(ByteReader& f, int64_t at, int size) {
+    uint64_t v = 0;
+    for (int i = 0; i < size; ++i)
+        v = v << 8 | f.u8(at + i);
+    return v;
+}
+
+}  // namespace
+
+bool readIloc(ByteReader& f, const Box& box, Iloc& iloc) {
+    const int64_t end = box.end();
+    int64_t p = box.payload();
+    const int version = f.u8(p);
+    if (version > 2)
+        return false;
+    p += 4;
+    iloc.offsetSize = f.u8(p) >> 4;
+    iloc.lengthSize = f.u8(p) & 15;
+    iloc.baseSize = f.u8(p + 1) >> 4;
+    iloc.indexSize = version >= 1 ? f.u8(p + 1) & 15 : 0;
+    p += 2;
+    for (int s : {iloc.offsetSize, iloc.lengthSize, iloc.baseSize, iloc.indexSize})
+        if (s != 0 && s != 4 && s != 8)
+            return false;
+    const uint32_t count = version < 2 ? f.u16be(p) : f.u32be(p);
+    p += version < 2 ? 2 : 4;
+    if (count == 0 || count > PhotoLimits::kHeicItems)
+        return false;
+    for (uint32_t i = 0; i < count; ++i) {
+        Item item;
+        item.id = version < 2 ? f.u16be(p) : f.u32be(p);
+        p += version < 2 ? 2 : 4;
+        if (version >= 1) {
+            item.method = f.u8(p + 1) & 15;
+            p += 2;
+        }
+        p += 2;  // data reference index
+        item.base = ilocField(f, p, iloc.baseSize);
+        p += iloc.baseSize;
+        const int extents = f.u16be(p);
+        p += 2;
+        for (int e = 0; e < extents && p <= end; ++e) {
+            Extent x;
+            p += iloc.indexSize;
+            x.offsetField = p;
+            x.offset = ilocField(f, p, iloc.offsetSize);
+            p += iloc.offsetSize;
+            x.lengthField = p;
+            x.length = ilocField(f, p, iloc.lengthSize);
+            p += iloc.lengthSize;
+            item.extents.push_back(x);
+        }
+        if (p > end)
+            return false;
+        iloc.items.push_back(item);
+    }
+    return true;
+}
+
+// The primary item, and the tiles' size when it is a grid: the ispe of the first picture it
+// is made of (0 otherwise); `tiles` receives its tiles' IDs in the grid's order.
+uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHeight, std::vector<uint32_t>& tiles) {
+    tileWidth = tileHeight = 0;
+    tiles.clear();
+    const Box pitm = childBox(s, meta.payload() + 4, meta.end(), "pitm");
+    const Box iref = childBox(s, meta.payload() + 4, meta.end(), "iref");
+    const Box iinf = childBox(s, meta.payload() + 4, meta.end(), "iinf");
+    if (!pitm.found())
+        return 0;
+    const bool wide = s.u8(pitm.payload()) != 0;
+    const uint32_t primary = wide ? s.u32be(pitm.payload() + 4) : s.u16be(pitm.payload() + 4);
+    if (!iref.found() || !iinf.found())
+        return primary;
+    const int idBytes = s.u8(iref.payload()) == 0 ? 2 : 4;
+    auto id = [&](int64_t at) { return idBytes == 2 ? uint32_t(s.u16be(at)) : s.u32be(at); };
+    for (int64_t p = iref.payload() + 4; p + 8 + idBytes + 2 + idBytes <= iref.end();) {
+        const IsoBox ref = entryBox(s, p, iref.end());
+        if (!ref.ok())
+            return primary;
+        if (s.fourccAt(p + 4, "dimg") && id(p + 8) == primary && s.u16be(p + 8 + idBytes) > 0) {
+            const int64_t ispe = ispeOf(s, iinf.start + 4, int(id(p + 10 + idBytes)));
+            if (ispe >= 0 && s.remaining(ispe) >= 16) {
+                tileWidth = int(std::min<uint32_t>(s.u32be(ispe + 8), INT32_MAX));
+                tileHeight = int(std::min<uint32_t>(s.u32be(ispe + 12), INT32_MAX));
+            }
+            const int count = s.u16be(p + 8 + idBytes);
+            for (int k = 0; k < count && p + 10 + idBytes + int64_t(k + 1) * idBytes <= ref.end; ++k)
+                tiles.push_back(id(p + 10 + idBytes + int64_t(k) * idBytes));
+            return primary;
+        }
+        p = ref.end;
+    }
+    return primary;
+}
+
+// Whether a picture's NAL units hold three zero bytes in a row, which an encoder never
+// writes inside a unit (it escapes them): a hole in the file reached the picture though its
+// units still measure.
+bool holdsZeroRun(ByteReader& d, int64_t at, int64_t length) {
+    constexpr int64_t kChunk = 4096;
+    const int64_t end = std::min(at + length, d.size());
+    for (int64_t p = at; p + 4 <= end && !stopped();) {
+        const int64_t unitEnd = std::min(end, p + 4 + int64_t(d.u32be(p)));
+        int zeros = 0;
+        for (int64_t q = p + 4; q < unitEnd;) {
+            const size_t n = size_t(std::min(kChunk, unitEnd - q));
+            const uint8_t* b = d.window(q, n);
+            for (size_t k = 0; k < n; ++k) {
+                zeros = b[k] == 0 ? zeros + 1 : 0;
+                if (zeros == 3)
+                    return true;
+            }
+            q += int64_t(n);
+        }
+        p = unitEnd;
+    }
+    return false;
+}
+
+// The picture rows of a grid of `columns` tiles that the hurt tiles (by ID) take.
+int rowsTaken(const std::vector<uint32_t>& tiles, const std::vector<uint32_t>& hurt, int columns, int tileHeight,
+              uint32_t height) {
+    std::vector<bool> rows;
+    uint64_t unplaced = 0;  // tiles the grid does not list: a row each
+    for (const uint32_t id : hurt) {
+        const auto at = std::find(tiles.begin(), tiles.end(), id);
+        if (at == tiles.end() || columns < 1) {
+            ++unplaced;
+            continue;
+        }
+        const size_t row = size_t(at - tiles.begin()) / size_t(columns);
+        if (row >= rows.size())
+            rows.resize(row + 1);
+        rows[row] = true;
+    }
+    const uint64_t lost = (uint64_t(std::count(rows.begin(), rows.end(), true)) + unplaced) * uint32_t(tileHeight);
+    return int(std::min<uint64_t>(height, lost));
 }
 
 }  // namespace heic

@@ -84,4 +84,32 @@ bool rebuildOwnLayout(ByteReader& photo, OutputFile& out, int& tileWidth, int& t
 // that rebuild needs: its items and media data.
 bool lostItemLocations(ByteReader& photo);
 
+// An iloc box: each item's construction method, base offset and extents, with where their
+// fields lie (a rebuild patches them in place).
+struct Extent {
+    int64_t offsetField = 0, lengthField = 0;  // positions of the fields in the sample
+    uint64_t offset = 0, length = 0;
+};
+struct Item {
+    uint32_t id = 0;
+    int method = 0;
+    uint64_t base = 0;
+    std::vector<Extent> extents;
+};
+struct Iloc {
+    int offsetSize = 0, lengthSize = 0, baseSize = 0, indexSize = 0;
+    std::vector<Item> items;
+};
+bool readIloc(ByteReader& f, const Box& box, Iloc& iloc);
+// The primary item, and the tiles' size when it is a grid: the ispe of the first picture it
+// is made of (0 otherwise); `tiles` receives its tiles' IDs in the grid's order.
+uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHeight, std::vector<uint32_t>& tiles);
+// Whether a picture's NAL units hold three zero bytes in a row, which an encoder never
+// writes inside a unit (it escapes them): a hole in the file reached the picture though its
+// units still measure.
+bool holdsZeroRun(ByteReader& d, int64_t at, int64_t length);
+// The picture rows of a grid of `columns` tiles that the hurt tiles (by ID) take.
+int rowsTaken(const std::vector<uint32_t>& tiles, const std::vector<uint32_t>& hurt, int columns, int tileHeight,
+              uint32_t height);
+
 }  // namespace heic

@@ -22,78 +22,6 @@ namespace heic {
 
 namespace {
 
-struct Extent {
-    int64_t offsetField = 0, lengthField = 0;  // positions of the fields in the sample
-    uint64_t offset = 0, length = 0;
-};
-struct Item {
-    uint32_t id = 0;
-    int method = 0;
-    uint64_t base = 0;
-    std::vector<Extent> extents;
-};
-struct Iloc {
-    int offsetSize = 0, lengthSize = 0, baseSize = 0, indexSize = 0;
-    std::vector<Item> items;
-};
-
-uint64_t field(ByteReader& f, int64_t at, int size) {
-    uint64_t v = 0;
-    for (int i = 0; i < size; ++i)
-        v = v << 8 | f.u8(at + i);
-    return v;
-}
-
-bool readIloc(ByteReader& f, const Box& box, Iloc& iloc) {
-    const int64_t end = box.end();
-    int64_t p = box.payload();
-    const int version = f.u8(p);
-    if (version > 2)
-        return false;
-    p += 4;
-    iloc.offsetSize = f.u8(p) >> 4;
-    iloc.lengthSize = f.u8(p) & 15;
-    iloc.baseSize = f.u8(p + 1) >> 4;
-    iloc.indexSize = version >= 1 ? f.u8(p + 1) & 15 : 0;
-    p += 2;
-    for (int s : {iloc.offsetSize, iloc.lengthSize, iloc.baseSize, iloc.indexSize})
-        if (s != 0 && s != 4 && s != 8)
-            return false;
-    const uint32_t count = version < 2 ? f.u16be(p) : f.u32be(p);
-    p += version < 2 ? 2 : 4;
-    if (count == 0 || count > PhotoLimits::kHeicItems)
-        return false;
-    for (uint32_t i = 0; i < count; ++i) {
-        Item item;
-        item.id = version < 2 ? f.u16be(p) : f.u32be(p);
-        p += version < 2 ? 2 : 4;
-        if (version >= 1) {
-            item.method = f.u8(p + 1) & 15;
-            p += 2;
-        }
-        p += 2;  // data reference index
-        item.base = field(f, p, iloc.baseSize);
-        p += iloc.baseSize;
-        const int extents = f.u16be(p);
-        p += 2;
-        for (int e = 0; e < extents && p <= end; ++e) {
-            Extent x;
-            p += iloc.indexSize;
-            x.offsetField = p;
-            x.offset = field(f, p, iloc.offsetSize);
-            p += iloc.offsetSize;
-            x.lengthField = p;
-            x.length = field(f, p, iloc.lengthSize);
-            p += iloc.lengthSize;
-            item.extents.push_back(x);
-        }
-        if (p > end)
-            return false;
-        iloc.items.push_back(item);
-    }
-    return true;
-}
-
 // NAL units in [from, end), when they fill it exactly; 0 otherwise.
 int unitCount(ByteReader& f, int64_t from, int64_t end) {
     int n = 0;
@@ -141,42 +69,6 @@ void patchField(std::vector<uint8_t>& b, int64_t at, uint64_t v, int size) {
         b[size_t(at + i)] = uint8_t(v);
 }
 
-// The primary item, and the tiles' size when it is a grid: the ispe of the first picture it
-// is made of (0 otherwise); `tiles` receives its tiles' IDs in the grid's order.
-uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHeight, std::vector<uint32_t>& tiles) {
-    tileWidth = tileHeight = 0;
-    tiles.clear();
-    const Box pitm = childBox(s, meta.payload() + 4, meta.end(), "pitm");
-    const Box iref = childBox(s, meta.payload() + 4, meta.end(), "iref");
-    const Box iinf = childBox(s, meta.payload() + 4, meta.end(), "iinf");
-    if (!pitm.found())
-        return 0;
-    const bool wide = s.u8(pitm.payload()) != 0;
-    const uint32_t primary = wide ? s.u32be(pitm.payload() + 4) : s.u16be(pitm.payload() + 4);
-    if (!iref.found() || !iinf.found())
-        return primary;
-    const int idBytes = s.u8(iref.payload()) == 0 ? 2 : 4;
-    auto id = [&](int64_t at) { return idBytes == 2 ? uint32_t(s.u16be(at)) : s.u32be(at); };
-    for (int64_t p = iref.payload() + 4; p + 8 + idBytes + 2 + idBytes <= iref.end();) {
-        const IsoBox ref = entryBox(s, p, iref.end());
-        if (!ref.ok())
-            return primary;
-        if (s.fourccAt(p + 4, "dimg") && id(p + 8) == primary && s.u16be(p + 8 + idBytes) > 0) {
-            const int64_t ispe = ispeOf(s, iinf.start + 4, int(id(p + 10 + idBytes)));
-            if (ispe >= 0 && s.remaining(ispe) >= 16) {
-                tileWidth = int(std::min<uint32_t>(s.u32be(ispe + 8), INT32_MAX));
-                tileHeight = int(std::min<uint32_t>(s.u32be(ispe + 12), INT32_MAX));
-            }
-            const int count = s.u16be(p + 8 + idBytes);
-            for (int k = 0; k < count && p + 10 + idBytes + int64_t(k + 1) * idBytes <= ref.end; ++k)
-                tiles.push_back(id(p + 10 + idBytes + int64_t(k) * idBytes));
-            return primary;
-        }
-        p = ref.end;
-    }
-    return primary;
-}
-
 // Bytes of a damaged tile's start that are rewritten: its length field, the sample's unit
 // header (type and layer), and the start of a slice header that begins the picture with
 // the phones' settings, as their tiles begin (28 01 AE E0, 26 01 AF E0). What the rest of
@@ -209,53 +101,11 @@ bool damagedTileKept(ByteReader& d, ByteReader& s, const std::vector<Placed>& pl
     return next <= dEnd && placed.size() <= i + kLongestRun;
 }
 
-// Whether a picture's NAL units hold three zero bytes in a row, which an encoder never
-// writes inside a unit (it escapes them): a hole in the file reached the picture though its
-// units still measure.
-bool holdsZeroRun(ByteReader& d, int64_t at, int64_t length) {
-    constexpr int64_t kChunk = 4096;
-    const int64_t end = std::min(at + length, d.size());
-    for (int64_t p = at; p + 4 <= end && !stopped();) {
-        const int64_t unitEnd = std::min(end, p + 4 + int64_t(d.u32be(p)));
-        int zeros = 0;
-        for (int64_t q = p + 4; q < unitEnd;) {
-            const size_t n = size_t(std::min(kChunk, unitEnd - q));
-            const uint8_t* b = d.window(q, n);
-            for (size_t k = 0; k < n; ++k) {
-                zeros = b[k] == 0 ? zeros + 1 : 0;
-                if (zeros == 3)
-                    return true;
-            }
-            q += int64_t(n);
-        }
-        p = unitEnd;
-    }
-    return false;
-}
-
-// The picture rows of a grid of `columns` tiles that the hurt tiles (by ID) take.
-int rowsTaken(const std::vector<uint32_t>& tiles, const std::vector<uint32_t>& hurt, int columns, int tileHeight,
-              uint32_t height) {
-    std::vector<bool> rows;
-    uint64_t unplaced = 0;  // tiles the grid does not list: a row each
-    for (const uint32_t id : hurt) {
-        const auto at = std::find(tiles.begin(), tiles.end(), id);
-        if (at == tiles.end() || columns < 1) {
-            ++unplaced;
-            continue;
-        }
-        const size_t row = size_t(at - tiles.begin()) / size_t(columns);
-        if (row >= rows.size())
-            rows.resize(row + 1);
-        rows[row] = true;
-    }
-    const uint64_t lost = (uint64_t(std::count(rows.begin(), rows.end(), true)) + unplaced) * uint32_t(tileHeight);
-    return int(std::min<uint64_t>(height, lost));
-}
-
 // The sample's items in its media data, in the order they lie there; false when one lies
 // elsewhere, in pieces or not at all.
-bool sampleItemsInOrder(const Iloc& loc, const Box& sMdat, std::vector<Placed>& placed) {
+// `declaredEnd` is where the media data box says it ends, past the end of a file cut short.
+bool sampleItemsInOrder(const Iloc& loc, const Box& sMdat, int64_t declaredEnd, std::vector<Placed>& placed) {
+    const uint64_t end = uint64_t(std::max(sMdat.end(), declaredEnd));
     for (const Item& item : loc.items) {
         if (item.method == 1)
             continue;  // in the meta box's idat: copied with it
@@ -263,8 +113,7 @@ bool sampleItemsInOrder(const Iloc& loc, const Box& sMdat, std::vector<Placed>& 
             return false;
         const Extent& x = item.extents.front();
         const uint64_t at = item.base + x.offset;
-        if (x.length == 0 || at < uint64_t(sMdat.payload()) || at > uint64_t(sMdat.end()) ||
-            x.length > uint64_t(sMdat.end()) - at)
+        if (x.length == 0 || at < uint64_t(sMdat.payload()) || at > end || x.length > end - at)
             return false;
         placed.push_back({&item, &x, x.length, int64_t(at)});
     }
@@ -296,12 +145,33 @@ int64_t pictureNearby(ByteReader& d, std::vector<Placed>& placed, const std::vec
     return length;
 }
 
+// Whether the bytes of a metadata item still begin as its kind does: an Exif block with
+// its TIFF header where its offset says, an XMP packet with its first tag. Other kinds are
+// taken as they are.
+bool holdsItsKind(ByteReader& d, int64_t at, int64_t length, uint32_t type) {
+    if (type == fourcc("Exif")) {
+        const int64_t header = 4 + int64_t(d.u32be(at));
+        return length >= 12 && header >= 4 && header + 8 <= length &&
+               (d.fourccAt(at + header, "MM\0*") || d.fourccAt(at + header, "II*\0"));
+    }
+    if (type == fourcc("mime"))
+        return length > 0 && d.u8(at) == '<';
+    return true;
+}
+
 // Each item moved onto the damaged file: a picture measured by its units, another item by
 // the sample's length, or by where the picture after it is found. A damaged tile of a grid
 // keeps the sample's length and is listed in `damaged`; `payloadEnd` is where the items end.
+// A file cut short: the items from the first that runs past its end on are taken out of
+// `placed` into `cut` (by ID); so is an item that is no tile and whose data the damage
+// took (a thumbnail that does not measure, an Exif block without its TIFF header).
 bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& sMdat,
-                    const std::map<uint32_t, uint32_t>& types, bool grid, std::vector<Placed>& placed,
-                    std::vector<size_t>& damaged, int64_t& payloadEnd) {
+                    const std::map<uint32_t, uint32_t>& types, const std::vector<uint32_t>& tiles,
+                    std::vector<Placed>& placed, std::vector<size_t>& damaged, int64_t& payloadEnd,
+                    std::vector<uint32_t>& cut) {
+    const bool grid = !tiles.empty();
+    auto isTile = [&](const Placed& p) { return std::find(tiles.begin(), tiles.end(), p.item->id) != tiles.end(); };
+    std::vector<size_t> lost;
     std::vector<int64_t> gap(placed.size(), 0);  // the sample's bytes before each item
     for (size_t i = 1; i < placed.size(); ++i) {
         gap[i] = placed[i].at - (placed[i - 1].at + int64_t(placed[i - 1].length));
@@ -319,6 +189,16 @@ bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& s
             return false;
         Placed& p = placed[i];
         dAt += gap[i];
+        if (int64_t(p.length) > dEnd - dAt && dEnd == d.size() && grid) {
+            const int units = unitCount(s, p.at, p.at + int64_t(p.length));
+            if (!codedPicture(p) || units == 0 ||
+                unitsLength(d, dAt, dEnd, units, (s.u8(p.at + 4) >> 1) & 0x3F) == 0) {
+                for (size_t j = i; j < placed.size(); ++j)
+                    cut.push_back(placed[j].item->id);
+                placed.resize(i);
+                break;
+            }
+        }
         if (codedPicture(p)) {
             // A picture the sample cannot measure itself (the sample is then the damaged
             // file, its own layout) is one the damage reached: only a tile may stay.
@@ -329,22 +209,226 @@ bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& s
             const int firstType = (s.u8(p.at + 4) >> 1) & 0x3F;
             int64_t length = counted == 0 ? 0 : unitsLength(d, dAt, dEnd, units, firstType);
             // A damaged tile: the picture after it lies where the sample's length puts it.
-            const bool damagedTile = length == 0 && grid && damagedTileKept(d, s, placed, gap, i, dAt, dEnd, units);
+            const bool damagedTile =
+                length == 0 && grid && isTile(p) && damagedTileKept(d, s, placed, gap, i, dAt, dEnd, units);
             if (length == 0 && !damagedTile && i > 0 && !codedPicture(placed[i - 1]))
                 length = pictureNearby(d, placed, gap, i, dAt, dEnd, units, firstType);
             if (damagedTile)
                 damaged.push_back(i);
+            else if (length == 0 && grid && !isTile(p) && int64_t(p.length) <= dEnd - dAt)
+                lost.push_back(i);
             else if (length == 0)
                 return false;
             else
                 p.length = uint64_t(length);
         } else if (int64_t(p.length) > dEnd - dAt) {
             return false;
+        } else if (const auto type = types.find(p.item->id);
+                   type != types.end() && !holdsItsKind(d, dAt, int64_t(p.length), type->second)) {
+            lost.push_back(i);
         }
         p.at = dAt;
         dAt += int64_t(p.length);
     }
     payloadEnd = dAt;
+    // Lost items leave the list last, so that the indices of the damaged tiles hold.
+    for (auto i = lost.rbegin(); i != lost.rend(); ++i) {
+        cut.push_back(placed[*i].item->id);
+        for (size_t& k : damaged)
+            k -= k > *i ? 1 : 0;
+        placed.erase(placed.begin() + std::ptrdiff_t(*i));
+    }
+    return !placed.empty();
+}
+
+// A byte of the sample's header, in the bytes before its media data or after it.
+uint8_t* headerByte(std::vector<uint8_t>& head, std::vector<uint8_t>& tail, const Box& sMdat, int64_t at) {
+    if (at >= 0 && at < int64_t(head.size()))
+        return &head[size_t(at)];
+    const int64_t t = at - sMdat.end();
+    return t >= 0 && t < int64_t(tail.size()) ? &tail[size_t(t)] : nullptr;
+}
+
+bool patchHeader(std::vector<uint8_t>& head, std::vector<uint8_t>& tail, const Box& sMdat, int64_t at, uint64_t v,
+                 int size) {
+    for (int i = size - 1; i >= 0; --i, v >>= 8) {
+        uint8_t* b = headerByte(head, tail, sMdat, at + i);
+        if (!b)
+            return false;
+        *b = uint8_t(v);
+    }
+    return true;
+}
+
+// The item locations without the entries of the items a cut took (libheif refuses a file
+// whose locations point past its end), the bytes they took given to a free box after the
+// box, so that nothing after it moves.
+bool dropLocations(const Box& ilocBox, const Iloc& loc, const std::vector<uint32_t>& cut, const Box& sMdat,
+                   std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    std::vector<uint8_t> b(size_t(ilocBox.size));
+    for (size_t k = 0; k < b.size(); ++k) {
+        const uint8_t* at = headerByte(head, tail, sMdat, ilocBox.start + int64_t(k));
+        if (!at)
+            return false;
+        b[k] = *at;
+    }
+    const int version = b[8];
+    const int idSize = version < 2 ? 2 : 4;
+    const int64_t fixed = idSize + (version >= 1 ? 2 : 0) + 2 + loc.baseSize + 2;
+    std::vector<bool> dropped(b.size(), false);
+    size_t removed = 0, entries = 0;
+    for (const Item& item : loc.items) {
+        if (std::find(cut.begin(), cut.end(), item.id) == cut.end() || item.extents.empty())
+            continue;
+        const int64_t start = item.extents.front().offsetField - loc.indexSize - fixed - ilocBox.start;
+        const int64_t end = item.extents.back().lengthField + loc.lengthSize - ilocBox.start;
+        if (start < 16 || end > int64_t(b.size()) || start >= end)
+            return false;
+        for (int64_t k = start; k < end; ++k)
+            dropped[size_t(k)] = true;
+        removed += size_t(end - start);
+        ++entries;
+    }
+    if (removed == 0)
+        return true;
+    if (removed < 8)
+        return false;
+    std::vector<uint8_t> kept;
+    for (size_t k = 0; k < b.size(); ++k)
+        if (!dropped[k])
+            kept.push_back(b[k]);
+    patchField(kept, 0, kept.size(), 4);
+    const uint64_t count = version < 2 ? uint64_t(kept[14] << 8 | kept[15]) : uint64_t(be32(kept, 14));
+    if (count < entries)
+        return false;
+    patchField(kept, 14, count - entries, idSize);
+    const uint8_t freeBox[8] = {uint8_t(removed >> 24), uint8_t(removed >> 16), uint8_t(removed >> 8),
+                                uint8_t(removed), 'f', 'r', 'e', 'e'};
+    kept.insert(kept.end(), freeBox, freeBox + 8);
+    kept.resize(b.size(), 0);
+    for (size_t k = 0; k < kept.size(); ++k)
+        if (!patchHeader(head, tail, sMdat, ilocBox.start + int64_t(k), kept[k], 1))
+            return false;
+    return true;
+}
+
+// The item entries without those of the items a cut took, the bytes they took given to a
+// free box after the box.
+bool dropEntries(ByteReader& s, const Box& iinf, const std::vector<uint32_t>& cut, const Box& sMdat,
+                 std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    if (iinf.size < 14 || iinf.size > PhotoLimits::kHeicRewrittenBoxBytes)
+        return false;
+    std::vector<uint8_t> b = s.bytesAt(iinf.start, size_t(iinf.size));
+    const int version = b[8];
+    const int64_t first = version == 0 ? 14 : 16;
+    std::vector<uint8_t> kept(b.begin(), b.begin() + first);
+    size_t removed = 0, entries = 0;
+    for (int64_t p = first; p < iinf.size;) {
+        const IsoBox entry = entryBox(s, iinf.start + p, iinf.end());
+        const int64_t size = int64_t(entry.size);
+        if (!entry.ok() || size < 16)
+            return false;
+        const int infeVersion = b[size_t(p) + 8];
+        const uint32_t id = infeVersion == 3 ? be32(b, p + 12) : uint32_t(b[size_t(p) + 12] << 8 | b[size_t(p) + 13]);
+        if (infeVersion >= 2 && std::find(cut.begin(), cut.end(), id) != cut.end()) {
+            removed += size_t(size);
+            ++entries;
+        } else {
+            kept.insert(kept.end(), b.begin() + p, b.begin() + p + size);
+        }
+        p += size;
+    }
+    if (removed == 0)
+        return true;
+    if (removed < 8)
+        return false;
+    patchField(kept, 0, kept.size(), 4);
+    const uint64_t count = version == 0 ? uint64_t(kept[12] << 8 | kept[13]) : uint64_t(be32(kept, 12));
+    if (count < entries)
+        return false;
+    patchField(kept, 12, count - entries, version == 0 ? 2 : 4);
+    const uint8_t freeBox[8] = {uint8_t(removed >> 24), uint8_t(removed >> 16), uint8_t(removed >> 8),
+                                uint8_t(removed), 'f', 'r', 'e', 'e'};
+    kept.insert(kept.end(), freeBox, freeBox + 8);
+    kept.resize(b.size(), 0);
+    for (size_t k = 0; k < kept.size(); ++k)
+        if (!patchHeader(head, tail, sMdat, iinf.start + int64_t(k), kept[k], 1))
+            return false;
+    return true;
+}
+
+// The references without those from or to the items dropped, the bytes they took given to
+// a free box after the box.
+bool dropReferences(ByteReader& s, const Box& iref, const std::vector<uint32_t>& dropped, const Box& sMdat,
+                    std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    if (!iref.found())
+        return true;
+    if (iref.size < 12 || iref.size > PhotoLimits::kHeicRewrittenBoxBytes)
+        return false;
+    const std::vector<uint8_t> b = s.bytesAt(iref.start, size_t(iref.size));
+    const int idBytes = b[8] == 0 ? 2 : 4;
+    auto id = [&](int64_t at) { return idBytes == 2 ? uint32_t(b[size_t(at)] << 8 | b[size_t(at) + 1]) : be32(b, at); };
+    auto gone = [&](uint32_t v) { return std::find(dropped.begin(), dropped.end(), v) != dropped.end(); };
+    std::vector<uint8_t> kept(b.begin(), b.begin() + 12);
+    for (int64_t p = 12; p + 8 + idBytes + 2 <= iref.size;) {
+        const IsoBox ref = entryBox(s, iref.start + p, iref.end());
+        if (!ref.ok())
+            return false;
+        const int64_t end = ref.end - iref.start;
+        const int count = b[size_t(p + 8 + idBytes)] << 8 | b[size_t(p + 9 + idBytes)];
+        if (p + 10 + idBytes + int64_t(count) * idBytes > end)
+            return false;
+        std::vector<uint8_t> entry(b.begin() + p, b.begin() + p + 10 + idBytes);
+        int left = 0;
+        for (int k = 0; k < count; ++k) {
+            const int64_t at = p + 10 + idBytes + int64_t(k) * idBytes;
+            if (!gone(id(at))) {
+                entry.insert(entry.end(), b.begin() + at, b.begin() + at + idBytes);
+                ++left;
+            }
+        }
+        if (!gone(id(p + 8)) && left > 0) {
+            patchField(entry, 0, entry.size(), 4);
+            patchField(entry, 8 + idBytes, uint64_t(left), 2);
+            kept.insert(kept.end(), entry.begin(), entry.end());
+        }
+        p = end;
+    }
+    const size_t removed = b.size() - kept.size();
+    if (removed == 0)
+        return true;
+    if (removed < 8)
+        return false;
+    patchField(kept, 0, kept.size(), 4);
+    const uint8_t freeBox[8] = {uint8_t(removed >> 24), uint8_t(removed >> 16), uint8_t(removed >> 8),
+                                uint8_t(removed), 'f', 'r', 'e', 'e'};
+    kept.insert(kept.end(), freeBox, freeBox + 8);
+    kept.resize(b.size(), 0);
+    for (size_t k = 0; k < kept.size(); ++k)
+        if (!patchHeader(head, tail, sMdat, iref.start + int64_t(k), kept[k], 1))
+            return false;
+    return true;
+}
+
+// The header of a grid whose last rows were cut off, made to show the `rows` rows that are
+// left: the grid description and the grid's size property say the smaller picture.
+bool keepTopRows(ByteReader& s, const Box& meta, const Box& sMdat, const Iloc& loc, uint32_t primary, int rows,
+                 uint32_t height, std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    const Box idat = childBox(s, meta.payload() + 4, meta.end(), "idat");
+    const auto item = std::find_if(loc.items.begin(), loc.items.end(),
+                                   [primary](const Item& i) { return i.id == primary && i.method == 1; });
+    if (!idat.found() || item == loc.items.end() || item->extents.size() != 1)
+        return false;
+    const int64_t description = idat.payload() + int64_t(item->base + item->extents[0].offset);
+    if (description < idat.payload() || description + 8 > idat.end())
+        return false;
+    const int fieldSize = (s.u8(description + 1) & 1) ? 4 : 2;
+    const int64_t ispe = ispeOf(s, meta.payload(), int(primary));
+    if (description + 4 + 2 * fieldSize > idat.end() || ispe < 0 || s.remaining(ispe) < 16 ||
+        !patchHeader(head, tail, sMdat, description + 2, uint64_t(rows - 1), 1) ||
+        !patchHeader(head, tail, sMdat, description + 4 + fieldSize, height, fieldSize) ||
+        !patchHeader(head, tail, sMdat, ispe + 12, height, 4))
+        return false;
     return true;
 }
 
@@ -420,8 +504,20 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     if (lostRows)
         *lostRows = 0;
     const Box meta = childBox(s, 0, s.size(), "meta");
-    const Box sMdat = childBox(s, 0, s.size(), "mdat");
-    const Box dMdat = mediaData(d);
+    Box dMdat = mediaData(d);
+    // The file's own layout: its media data may run past its end (a cut), its items with it.
+    const bool own = &s == &d;
+    const Box sMdat = own ? dMdat : childBox(s, 0, s.size(), "mdat");
+    // A photo whose media data header was wiped with its head: its media data lies where the
+    // sample's does (the pictures are then measured where that puts them).
+    if (!own && !dMdat.found() && sMdat.found() && sMdat.payload() < d.size())
+        dMdat = {sMdat.start, std::min(sMdat.size, d.size() - sMdat.start), sMdat.header};
+    int64_t declaredEnd = sMdat.end();
+    if (own && sMdat.found() && sMdat.end() == s.size()) {
+        const uint64_t size = sMdat.header == 16 ? s.u64be(sMdat.start + 8) : s.u32be(sMdat.start);
+        if (size > uint64_t(sMdat.size) && size <= uint64_t(INT64_MAX - sMdat.start))
+            declaredEnd = sMdat.start + int64_t(size);
+    }
     if (!meta.found() || !sMdat.found() || !dMdat.found() || meta.size > PhotoLimits::kHeicRewrittenBoxBytes)
         return false;
     const Box iloc = childBox(s, meta.payload() + 4, meta.end(), "iloc");
@@ -432,7 +528,7 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     const std::map<uint32_t, uint32_t> types = itemTypes(s, iinf);
 
     std::vector<Placed> placed;
-    if (!sampleItemsInOrder(loc, sMdat, placed))
+    if (!sampleItemsInOrder(loc, sMdat, declaredEnd, placed))
         return false;
     // Where each item lies in the sample, for the pictures whose own units were damaged.
     std::vector<int64_t> sampleAt(placed.size());
@@ -443,12 +539,45 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     std::vector<uint32_t> tiles;
     const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight, tiles);
     std::vector<size_t> damaged;
+    std::vector<uint32_t> cut;
     int64_t dPayloadEnd = 0;
-    if (!placeOnDamaged(d, s, dMdat, sMdat, types, tileWidth > 0, placed, damaged, dPayloadEnd))
+    if (tileWidth <= 0)
+        tiles.clear();
+    if (!placeOnDamaged(d, s, dMdat, sMdat, types, tiles, placed, damaged, dPayloadEnd, cut))
         return false;
     std::vector<uint8_t> head, tail;
     if (!sampleBytesWithLocations(s, meta, sMdat, loc, placed, dMdat.payload(), head, tail))
         return false;
+    // A file cut short keeps the whole rows of its grid that it still holds, and every
+    // other item that lies before the cut; the items it lost (and the tiles of a row it
+    // cut through) leave the header.
+    Grid whole;
+    int cutRows = 0;
+    const bool tilesCut = std::any_of(cut.begin(), cut.end(), [&](uint32_t id) {
+        return std::find(tiles.begin(), tiles.end(), id) != tiles.end();
+    });
+    if (tilesCut) {
+        if (!fileGrid(s, whole) || whole.columns < 1 || tileHeight <= 0)
+            return false;
+        size_t leading = 0;
+        while (leading < tiles.size() && std::find(cut.begin(), cut.end(), tiles[leading]) == cut.end())
+            ++leading;
+        cutRows = int(leading / size_t(whole.columns));
+        if (cutRows < 1 || cutRows >= whole.rows ||
+            !keepTopRows(s, meta, sMdat, loc, primary, cutRows, uint32_t(cutRows) * uint32_t(tileHeight), head,
+                         tail))
+            return false;
+        for (size_t k = size_t(cutRows) * size_t(whole.columns); k < tiles.size(); ++k)
+            if (std::find(cut.begin(), cut.end(), tiles[k]) == cut.end())
+                cut.push_back(tiles[k]);
+        tiles.resize(size_t(cutRows) * size_t(whole.columns));
+    }
+    if (!cut.empty()) {
+        if (std::find(cut.begin(), cut.end(), primary) != cut.end() ||
+            !dropLocations(iloc, loc, cut, sMdat, head, tail) || !dropEntries(s, iinf, cut, sMdat, head, tail) ||
+            !dropReferences(s, childBox(s, meta.payload() + 4, meta.end(), "iref"), cut, sMdat, head, tail))
+            return false;
+    }
     const int64_t payloadLength = dPayloadEnd - dMdat.payload();
 
     // Not one tile of the photo's own left: nothing of it to keep.
@@ -457,6 +586,8 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     // The sample's turn and grid must be the photo's.
     Grid grid;
     const bool gridPrimary = tileWidth > 0 && fileGrid(s, grid);
+    if (cutRows > 0)
+        grid = whole;
     if (primary == 0 || primary > INT32_MAX ||
         !keepsPhotoShape(d, s, iinf.start + 4, int(primary), gridPrimary ? &grid : nullptr))
         return false;
@@ -477,6 +608,9 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
                  holdsZeroRun(d, placed[i].at, int64_t(placed[i].length))))
                 hurt.push_back(placed[i].item->id);
         *lostRows = rowsTaken(tiles, hurt, grid.columns, tileHeight, grid.height);
+        if (cutRows > 0)
+            *lostRows = int(std::min<uint64_t>(grid.height, uint64_t(*lostRows) + grid.height -
+                                                                 std::min<uint64_t>(grid.height, uint64_t(cutRows) * uint32_t(tileHeight))));
     }
     return appendRange(d, from, uint64_t(dPayloadEnd - from), out) && out.write(tail.data(), tail.size()) &&
            out.ok();

@@ -10,6 +10,7 @@
 #include "photo/heic/heic_items.h"
 #include "photo/heic/heic_layouts.h"
 #include "photo/heic/heic_scan.h"
+#include "photo/heic/heic_tile_check.h"
 
 #include "common/copy_range.h"
 #include "common/iso_box_writer.h"
@@ -352,8 +353,19 @@ bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileH
         orders.push_back(l.tiles);
         orders.back().insert(orders.back().end(), others.begin(), others.end());
     }
+    // An order whose every tile reads whole wins; else the first that libheif shows (a
+    // tile the damage reached is then marked when the output is checked).
+    std::vector<uint32_t> shown;
+    auto tried = [&](const std::vector<uint32_t>& order) {
+        if (!writeAndDecode(f, l, order, out, tileWidth, tileHeight) || (single && !thumbnailAgrees(out.path())))
+            return false;
+        if (shown.empty())
+            shown = order;
+        ByteReader written;
+        return written.open(out.path()) && checkTiles(written).whole();
+    };
     for (const std::vector<uint32_t>& order : orders) {
-        if (writeAndDecode(f, l, order, out, tileWidth, tileHeight) && (!single || thumbnailAgrees(out.path())))
+        if (tried(order))
             return true;
         if (single || stopped())
             continue;
@@ -367,10 +379,10 @@ bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileH
         std::vector<uint32_t> shifted = order;
         for (size_t s = 0; s < l.tiles.size(); ++s)
             shifted[slot[(s + size_t(k)) % l.tiles.size()]] = l.tiles[s];
-        if (writeAndDecode(f, l, shifted, out, tileWidth, tileHeight))
+        if (tried(shifted))
             return true;
     }
-    return false;
+    return !shown.empty() && writeAndDecode(f, l, shown, out, tileWidth, tileHeight);
 }
 
 }  // namespace heic

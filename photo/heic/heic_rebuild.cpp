@@ -9,6 +9,7 @@
 #include "photo/heic/heic_items.h"
 #include "photo/heic/heic_layouts.h"
 #include "photo/heic/heic_scan.h"
+#include "photo/heic/heic_tile_check.h"
 
 #include "common/copy_range.h"
 #include "common/free_name.h"
@@ -421,37 +422,6 @@ bool openOutput(QString& name, std::initializer_list<QString> inputs) {
     return gState.heicOutputFile.open(path);
 }
 
-// Whether the photo's first picture lost its start: where the sample's first tile lies in
-// its media data, the photo's holds none, and the photo's first one lies further on. The
-// templates would then list its tiles from the second on, each one place early.
-bool firstTileMoved(ByteReader& photo, ByteReader& sample) {
-    const Box sMdat = childBox(sample, 0, sample.size(), "mdat");
-    const Box dMdat = mediaData(photo);
-    if (!sMdat.found() || !dMdat.found())
-        return false;
-    const int64_t sFirst = firstTile(sample), dFirst = firstTile(photo);
-    if (sFirst < sMdat.payload() || dFirst < 0)
-        return false;
-    const int64_t expected = dMdat.payload() + (sFirst - sMdat.payload());
-    return dFirst > expected && signatureAt(photo, expected + 4) == 0;
-}
-
-// Tiles the walk of a file's unit chain finds, as the tile scan counts them.
-int chainTiles(const jpg_repair& engine, ByteReader& f) {
-    const int64_t first = firstTile(f), size = f.size();
-    int count = 0;
-    uint32_t length = 0;
-    for (int64_t q = first; first >= 0 && q <= size && !stopped();) {
-        q += length;
-        if (q < size + 4)
-            length = readLength(engine, f, q);
-        q += 4;
-        if (signatureAt(f, q))
-            ++count;
-    }
-    return count;
-}
-
 // A rebuild that wrote nothing usable leaves no file behind.
 QString finishHeader(bool ok, const QString& name) {
     OutputFile& out = gState.heicOutputFile;
@@ -576,11 +546,23 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     }
     if (!out.truncate(0))
         return heic::finishHeader(false, name);
+    // A file that lost only its item locations keeps every item in its own layout (Exif,
+    // XMP, thumbnail and all); a template keeps only the picture.
+    const bool ownFirst = heic::lostItemLocations(s.heicSourceFile);
+    heicLostRows = 0;
+    if (ownFirst && heic::rebuildOwnLayout(s.heicSourceFile, out, tileWidth, tileHeight)) {
+        heicOutputComplete = true;
+        heicSampleTileWidth = tileWidth;
+        heicSampleTileHeight = tileHeight;
+        return name;
+    }
+    if (stopped() || !out.truncate(0))
+        return heic::finishHeader(false, name);
     if (heic::writeHeader(*this, s.heicSourceFile, s.heicIinfOffset))
         return name;
     // No template fits: the file's own items and pictures, found again in its media data.
     heicLostRows = 0;
-    heicOutputComplete = !stopped() && out.truncate(0) &&
+    heicOutputComplete = !ownFirst && !stopped() && out.truncate(0) &&
                          heic::rebuildOwnLayout(s.heicSourceFile, out, tileWidth, tileHeight);
     heicSampleTileWidth = tileWidth;
     heicSampleTileHeight = tileHeight;
@@ -605,17 +587,11 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     heicOutputComplete = false;
     if (!sampleOpen || !outputOpen || !s.heicSourceFile.isOpen())
         return heic::finishHeader(false, name);
-    // A photo whose first tile is damaged, or whose chain of tiles breaks before the
-    // sample's ends, goes to the sample's own layout first, which keeps every tile in its
-    // place; the templates (which keep a cut file's whole rows) remain when that fails.
-    const bool firstTileDamaged = heic::firstTileMoved(s.heicSourceFile, sample) ||
-                                  s.heicTileCount < heic::chainTiles(*this, sample);
+    // The sample's own layout first, whoever made it, as long as it keeps the photo's
+    // shape: it keeps every tile in its place and every item the photo still holds (Exif,
+    // XMP, thumbnail), each from the photo's own bytes; the templates keep only the picture.
     int iinfOffset = s.heicSampleIinfOffset;
     s.heicSampleIinfOffset = 0;
-    if (!firstTileDamaged && heic::writeHeader(*this, sample, iinfOffset, &s.heicSourceFile))
-        return name;
-    // No phone template fits the pair: the sample's own layout, whoever made it, as long as
-    // it keeps the photo's shape.
     OutputFile& out = s.heicOutputFile;
     int tileWidth = 0, tileHeight = 0, lostRows = 0;
     heicOutputComplete = !stopped() && out.truncate(0) &&
@@ -623,20 +599,23 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     heicSampleTileWidth = tileWidth;
     heicSampleTileHeight = tileHeight;
     heicLostRows = heicOutputComplete ? lostRows : 0;
-    if (!heicOutputComplete && firstTileDamaged && !stopped() && out.truncate(0) &&
+    if (!heicOutputComplete && !stopped() && out.truncate(0) &&
         heic::writeHeader(*this, sample, iinfOffset, &s.heicSourceFile))
         return name;
     return heic::finishHeader(heicOutputComplete, name);
 }
 
 bool jpg_repair::TakeWholeHeic(QString path) {
+    heicTakenWhole = false;
     if (!heic::decodesPrimaryImage(path))
         return false;
     ByteReader in;
     QString name = QFileInfo(path).fileName();
     OutputFile& out = gState.heicOutputFile;
     const bool opened = in.open(path) && in.size() > 0 && heic::openOutput(name, {path});
-    const bool copied = opened && appendRange(in, 0, uint64_t(in.size()), out);
+    // A layout the tile reader cannot follow keeps libheif's word for it.
+    const heic::TileHealth health = opened ? heic::checkTiles(in) : heic::TileHealth();
+    const bool copied = opened && !stopped() && appendRange(in, 0, uint64_t(in.size()), out);
     const QString outPath = out.path();
     if (!(out.close() && copied)) {
         if (opened)
@@ -644,6 +623,11 @@ bool jpg_repair::TakeWholeHeic(QString path) {
         return false;
     }
     gState.repairedFiles.append(name);
-    gState.rowsLost.remove(name);
+    if (health.read && !health.whole()) {
+        gState.rowsLost.insert(name, std::max(1, health.lostRows));
+    } else {
+        gState.rowsLost.remove(name);
+        heicTakenWhole = true;
+    }
     return true;
 }

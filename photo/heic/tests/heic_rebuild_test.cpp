@@ -142,6 +142,9 @@ TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
         QString original;
         int damage;
         int itemCount, tileEntries;
+        // The file lost only its item locations: they come back in its own layout, every
+        // item kept, where a template would keep only the picture.
+        bool ownLayout = false;
     };
     auto generated = [&](const char* name, int tiles, Order order, int hdlr, bool thumbnail, int extra,
                          bool irefAfterIdat = false) {
@@ -156,7 +159,7 @@ TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
     };
     const Case cases[] = {
         {"meta-first phone", phoneFile(kIphone8), IlocPayload | DescriptivePayloads, 49, 48},
-        {"mdat-first phone", phoneFile(kMdatFirst), IlocPayload, 49, 48},
+        {"mdat-first phone", phoneFile(kMdatFirst), IlocPayload, 49, 48, true},
         {"6 tiles, E 9", generated("g6.heic", 6, Order::A, 34, false, 2), IlocPayload | DescriptivePayloads, 7, 6},
         {"25 tiles, hdlr 33", generated("g25.heic", 25, Order::A, 33, false, 2), IlocPayload | DescriptivePayloads,
          26, 25},
@@ -185,7 +188,10 @@ TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
         EXPECT_EQ(gState.heicBoxOrderA + gState.heicBoxOrderB, 0);
         EXPECT_EQ(gState.heicTileCount, 0);
         const QString output = outputDir() + QLatin1Char('/') + name;
-        expectConsistentHeader(readAll(output), c.itemCount, c.tileEntries, engine);
+        if (c.ownLayout)
+            EXPECT_EQ(gridheic::ilocExtents(readAll(output)).size(), gridheic::ilocExtents(readAll(c.original)).size());
+        else
+            expectConsistentHeader(readAll(output), c.itemCount, c.tileEntries, engine);
         expectSamePicture(output, c.original);
         QFile::remove(output);
         gState.repairedFiles.clear();
@@ -225,8 +231,9 @@ TEST_F(HeicRebuild, CutFilesComeBackWithTheirWholeRows) {
             const int height = rows == phone.rows ? expected.height() : rows * phone.tileSide;
             EXPECT_EQ(rebuilt.size(), QSize(expected.width(), height));
             EXPECT_TRUE(rebuilt == expected.copy(0, 0, expected.width(), height)) << "pixels differ";
-            // Only the kept tiles and the grid are items of the output.
-            EXPECT_EQ(int(gridheic::ilocExtents(readAll(output)).size()), rows * phone.columns + 1);
+            // The kept tiles and the grid are items of the output, and so are the thumbnail
+            // and the Exif block that lie before the tiles.
+            EXPECT_EQ(int(gridheic::ilocExtents(readAll(output)).size()), rows * phone.columns + 3);
             QFile::remove(output);
             gState.repairedFiles.clear();
         }

@@ -73,10 +73,13 @@ QByteArray withoutItemLocations(QByteArray b) {
     return b;
 }
 
-// Everything a run does with one damaged file: the batch's analysis and template rebuild
+// Everything a run does with one damaged file: the check that takes a whole file as it is,
+// the batch's analysis and template rebuild
 // (also when the analysis said no), the prompt's count and the sample rebuilds, with the
 // file as the damaged one and as the sample.
 void runAll(const QString& path, const QString& sample, const QString& headerless) {
+    jpg_repair whole;  // libheif's reading, then each tile's on its own
+    whole.TakeWholeHeic(path);
     jpg_repair batch;
     batch.AnalyseHeic(path);
     batch.CopyHeicTiles(batch.RebuildHeicFromTemplate(path));

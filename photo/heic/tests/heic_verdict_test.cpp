@@ -1,0 +1,235 @@
+// What a HEIC's row says of it: "No damage found" only when every tile of the photo is
+// whole, and the tiles that flipped bits or a hole reached marked as lost, also when
+// libheif shows the photo without a word.
+#include "grid_heic.h"
+#include "tests/support/heic_state.h"
+#include "photo/heic/heic_decode_check.h"
+#include "photo/heic/heic_items.h"
+#include "photo/heic/heic_tile_check.h"
+#include "tests/support/run_tool.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+
+using namespace heictest;
+using namespace testsupport;
+
+namespace {
+
+class HeicVerdict : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetHeicState();
+        gState.workFolderPath = scratchDir() + QStringLiteral("/RepairedFiles");
+        QDir(gState.workFolderPath).removeRecursively();
+        QDir().mkpath(gState.workFolderPath);
+    }
+    void TearDown() override { resetHeicState(); }
+    QString outputDir() const { return gState.workFolderPath + QStringLiteral("/HEIC_Repaired"); }
+};
+
+struct Damage {
+    enum Kind { None, Flips, Hole } kind;
+    int seed;
+};
+
+// Item ID -> (offset, length) of each item stored in one piece in the file.
+std::map<int, std::pair<uint32_t, uint32_t>> extentsOf(const QString& path) {
+    std::map<int, std::pair<uint32_t, uint32_t>> out;
+    ByteReader f(path);
+    const heic::Box meta = heic::childBox(f, 0, f.size(), "meta");
+    heic::Iloc loc;
+    if (!meta.found() || !heic::readIloc(f, heic::childBox(f, meta.payload() + 4, meta.end(), "iloc"), loc))
+        return out;
+    for (const heic::Item& item : loc.items)
+        if (item.method == 0 && item.extents.size() == 1)
+            out[int(item.id)] = {uint32_t(item.base + item.extents[0].offset), uint32_t(item.extents[0].length)};
+    return out;
+}
+
+// The damaged bytes; `touched` receives the items (by ID) whose bytes the damage changed.
+QByteArray damage(const QString& path, const Damage& d, std::set<int>& touched) {
+    const QByteArray original = readAll(path);
+    QByteArray b = original;
+    const auto extents = extentsOf(path);
+    std::mt19937 rng(uint32_t(d.seed));
+    auto inTile = [&](int64_t at) {
+        for (const auto& [id, e] : extents)
+            if (at >= int64_t(e.first) && at < int64_t(e.first) + e.second)
+                return id;
+        return 0;
+    };
+    // The coded pictures: every item whose extent is not the idat's grid description.
+    std::vector<std::pair<uint32_t, uint32_t>> pictures;
+    for (const auto& [id, e] : extents)
+        if (e.second > 64 && id != 0)
+            pictures.push_back(e);
+    if (d.kind == Damage::Flips) {
+        for (int i = 0; i < 16; ++i) {
+            const auto& e = pictures[rng() % pictures.size()];
+            const int64_t at = int64_t(e.first) + 8 + int64_t(rng() % (e.second - 8));
+            b[int(at)] = char(b[int(at)] ^ char(1 << (rng() % 8)));
+            touched.insert(inTile(at));
+        }
+    } else if (d.kind == Damage::Hole) {
+        const int hole = 8 * 1024;
+        const int64_t at = b.size() / 3 + int64_t(rng() % uint32_t(b.size() / 3));
+        b.replace(int(at), hole, QByteArray(hole, '\0'));
+        for (int64_t p = at; p < at + hole; ++p)
+            touched.insert(inTile(p));
+    }
+    touched.erase(0);
+    return b;
+}
+
+}  // namespace
+
+// Phone files whole, with 16 flipped bits in their pictures and with an 8 KiB hole, each
+// damage placed by a seed. A file libheif still shows is taken as it is; only a whole one
+// reads "No damage found", and a damaged one has the rows of the tiles the damage reached
+// lost, never those of a tile it did not reach.
+TEST_F(HeicVerdict, OnlyAWholePhotoReadsNoDamageFound) {
+    const char* files[] = {kIphone8, kIphone11, kMdatFirst, "hmd-nokia-8.3-5g-hdr.heif",
+                           "nokia-sample-cheers-1440x960.heic"};
+    const Damage damages[] = {{Damage::None, 0},  {Damage::Flips, 1}, {Damage::Flips, 2}, {Damage::Flips, 3},
+                              {Damage::Hole, 1},  {Damage::Hole, 2},  {Damage::Hole, 3}};
+    for (const char* file : files) {
+        const QString original = phoneFile(file);
+        int silent = 0;  // damaged copies libheif showed
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(file) + " damage " + std::to_string(int(d.kind)) + " seed " +
+                         std::to_string(d.seed));
+            resetHeicState();
+            QDir(outputDir()).removeRecursively();
+            std::set<int> touched;
+            const QByteArray b = damage(original, d, touched);
+            const QString input = scratchDir() + QStringLiteral("/IMG_0042.HEIC");
+            ASSERT_TRUE(writeAll(input, b));
+            jpg_repair engine;
+            if (!engine.TakeWholeHeic(input)) {
+                EXPECT_NE(d.kind, Damage::None) << "a healthy file is taken";
+                continue;
+            }
+            EXPECT_EQ(readAll(outputDir() + QStringLiteral("/IMG_0042.HEIC")), b);
+            ASSERT_EQ(gState.repairedFiles, QStringList{QStringLiteral("IMG_0042.HEIC")});
+            if (d.kind == Damage::None) {
+                EXPECT_TRUE(engine.heicTakenWhole);
+                EXPECT_FALSE(gState.rowsLost.contains(QStringLiteral("IMG_0042.HEIC")));
+                continue;
+            }
+            ++silent;
+            const heic::TileHealth health = heic::checkTiles(input);
+            ASSERT_TRUE(health.read);
+            if (touched.empty()) {  // the hole fell on no picture
+                EXPECT_TRUE(health.whole());
+                continue;
+            }
+            EXPECT_FALSE(engine.heicTakenWhole);
+            EXPECT_GT(gState.rowsLost.value(QStringLiteral("IMG_0042.HEIC")), 0);
+            for (const uint32_t id : health.hurt)
+                EXPECT_TRUE(touched.count(int(id))) << "tile " << id << " was not reached";
+        }
+        EXPECT_GT(silent, 0) << file << ": no damage libheif shows was tried";
+    }
+}
+
+namespace {
+
+// What a user's tools show of a HEIC: exiftool's camera, date, turn and place, and the
+// items heif-info lists.
+struct Shown {
+    QString tags;  // "Model=…;DateTimeOriginal=…;…", empty when there is no Exif
+    bool exif = false, xmp = false, thumbnail = false;
+};
+
+Shown shownBy(const QString& path) {
+    Shown s;
+    const ToolResult tags = runTool(QStringLiteral("exiftool"),
+                                    {QStringLiteral("-s"), QStringLiteral("-Model"), QStringLiteral("-DateTimeOriginal"),
+                                     QStringLiteral("-Orientation"), QStringLiteral("-GPSLatitude"), path},
+                                    60000);
+    for (const QString& line : tags.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        s.tags += line.section(QLatin1Char(':'), 0, 0).trimmed() + QLatin1Char('=') +
+                  line.section(QLatin1Char(':'), 1).trimmed() + QLatin1Char(';');
+    const QString info = runTool(QStringLiteral("heif-info"), {path}, 60000).out;
+    s.exif = info.contains(QLatin1String("Exif:"));
+    s.xmp = info.contains(QLatin1String("XMP:"));
+    s.thumbnail = info.contains(QLatin1String("thumbnail:"));
+    return s;
+}
+
+}  // namespace
+
+// Phone files cut at 70 %, with their item locations zeroed, and with their first 4 KiB
+// zeroed (repaired with their own original as the sample): the output carries every item
+// that survives whole in the damaged file, as exiftool and heif-info show it, and none that
+// did not; a sample never lends its camera or date. Rows lost to the damage are marked.
+TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
+    enum Kind { Cut, ZeroedLocations, ZeroedHead };
+    struct Case {
+        const char* file;
+        Kind kind;
+        bool exif, xmp, thumbnail, partly;
+    };
+    const Case cases[] = {
+        {kIphone8, Cut, true, false, true, true},
+        {kIphone8, ZeroedLocations, true, false, true, false},
+        {kIphone8, ZeroedHead, true, false, false, false},  // the thumbnail lay in the zeroed head
+        {kIphone11, Cut, true, true, false, true},
+        {kIphone11, ZeroedLocations, true, true, false, false},
+        {kIphone11, ZeroedHead, false, true, false, false},  // so did the Exif block
+        {kMdatFirst, Cut, false, false, false, true},       // Exif and thumbnail lie after the tiles
+        {kMdatFirst, ZeroedLocations, true, false, true, false},
+        {kMdatFirst, ZeroedHead, true, false, true, true},  // the first tile lay in the head
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " damage " + std::to_string(int(c.kind)));
+        resetHeicState();
+        QDir(outputDir()).removeRecursively();
+        const QString original = phoneFile(c.file);
+        QByteArray b = readAll(original);
+        if (c.kind == Cut) {
+            b.truncate(b.size() * 7 / 10);
+        } else if (c.kind == ZeroedLocations) {
+            const int at = b.indexOf("iloc");
+            ASSERT_GT(at, 4);
+            const uint32_t size = uint32_t(uint8_t(b[at - 4])) << 24 | uint8_t(b[at - 3]) << 16 |
+                                  uint8_t(b[at - 2]) << 8 | uint8_t(b[at - 1]);
+            b.replace(at + 4, int(size) - 8, QByteArray(int(size) - 8, '\0'));
+        } else {
+            b.replace(0, 4096, QByteArray(4096, '\0'));
+        }
+        const QString input = scratchDir() + QStringLiteral("/IMG_0042.HEIC");
+        ASSERT_TRUE(writeAll(input, b));
+        QString name;
+        jpg_repair batch;
+        ASSERT_FALSE(batch.TakeWholeHeic(input));
+        if (c.kind != ZeroedHead && batch.AnalyseHeic(input) == 1) {
+            name = batch.RebuildHeicFromTemplate(input);
+            name = batch.CopyHeicTiles(name) ? name : QString();
+        }
+        if (name.isEmpty()) {
+            resetHeicState();
+            jpg_repair prompt;
+            prompt.CountSampleTiles(input);
+            jpg_repair job;
+            name = job.RebuildHeicFromSample(input, original);
+            name = job.CopyHeicTiles(name) ? name : QString();
+        }
+        ASSERT_FALSE(name.isEmpty());
+        const QString output = outputDir() + QLatin1Char('/') + name;
+        ASSERT_FALSE(gridheic::decode(output).isNull());
+        EXPECT_EQ(gState.rowsLost.value(name) > 0, c.partly);
+        const Shown got = shownBy(output), had = shownBy(original);
+        EXPECT_EQ(got.exif, c.exif);
+        EXPECT_EQ(got.xmp, c.xmp);
+        EXPECT_EQ(got.thumbnail, c.thumbnail);
+        // The photo's own camera, date, turn and place, or none: never the sample's.
+        EXPECT_EQ(got.tags, c.exif ? had.tags : QString());
+        gState.heicSourceFile.close();
+    }
+}
