@@ -6,6 +6,9 @@
 // Then each photo cut at 80 % (a transfer that broke off), repaired against djpeg's decode
 // of the same cut file.
 // Usage: jpeg_repair_bench [folder of JPEGs, default the fixtures' camera-jpeg] [runs, default 3]
+//        jpeg_repair_bench FILE: repairs that one file once and ends, so that a timer of whole
+//        processes can run it side by side with `djpeg -outfile /dev/null FILE` (targets: at
+//        most 0.6 x djpeg for a healthy photo, 0.75 x for a cut one).
 // Targets: repair <= 0.45 x djpeg in total for the whole photos, <= 1.0 x for the cut ones;
 // peak <= 32 MB above the baseline.
 #include "photo/engine/jpg_repair.h"
@@ -85,6 +88,16 @@ int main(int argc, char** argv) {
     const QString folder =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : testsupport::fixture(QStringLiteral("camera-jpeg"));
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    if (QFileInfo(folder).isFile()) {
+        const QString work = platform::workFolder(QStringLiteral("RepairedFiles"));
+        if (work.isEmpty())
+            return 1;
+        gState.batchRunning = 1;
+        repairOnce(folder, work);
+        const int outputs = gState.repairedFiles.size();
+        TempWiper().WipeTempFolder(QStringLiteral("RepairedFiles"));
+        return outputs > 0 ? 0 : 1;
+    }
     const QStringList files = QDir(folder).entryList({"*.jpg", "*.JPG", "*.jpeg"}, QDir::Files, QDir::Name);
     if (files.isEmpty()) {
         std::fprintf(stderr, "no JPEG files in %s\n", qPrintable(folder));

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
@@ -93,8 +94,25 @@ private:
     };
     static constexpr uint64_t kRing = 16;  // more than the bytes the buffer holds
 
+    // Keeps at least 32 bits at hand, a code and its value: refilled a few bytes at a time,
+    // straight from the reader's window up to the first 0xFF (a stuffed zero or a marker is
+    // taken byte by byte).
     void fill() {
-        while (bits_ <= 56)
+        if (bits_ >= 32)
+            return;
+        const int64_t take = std::min<int64_t>((64 - bits_) / 8, in_.size() - next_);
+        if (!ended_ && take > 0) {
+            const uint8_t* p = in_.window(next_, size_t(take));
+            const void* ff = std::memchr(p, 0xFF, size_t(take));
+            const int64_t plain = ff ? static_cast<const uint8_t*>(ff) - p : take;
+            for (int64_t i = 0; i < plain; ++i) {
+                acc_ = acc_ << 8 | p[i];
+                ring_[loaded_++ % kRing] = {next_ + i, next_ + i + 1, p[i]};
+            }
+            next_ += plain;
+            bits_ += int(8 * plain);
+        }
+        while (bits_ < 32)
             load();
     }
     void load() {

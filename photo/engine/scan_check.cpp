@@ -109,9 +109,10 @@ void watchBlocks(jpeg_decompress_struct& cinfo, BlockWatch& w) {
     for (int ci = 0; ci < cinfo.num_components && ci < MAX_COMPONENTS; ++ci) {
         const jpeg_component_info& comp = cinfo.comp_info[ci];
         for (int k = 0; k < DCTSIZE2; ++k) {
-            const int q = comp.quant_table ? std::max<int>(1, comp.quant_table->quantval[k]) : 1;
-            // |c| * q > range + q exactly where |c| > (range + q) / q, rounded down.
-            const int16_t limit = int16_t(std::min(32767, (kTransformRange + q) / q));
+            const int q = comp.quant_table ? comp.quant_table->quantval[k] : 0;
+            // |c| * q > range + q exactly where |c| > (range + q) / q, rounded down; a zero
+            // value scales nothing, and no coefficient under it is beyond the range.
+            const int16_t limit = int16_t(q > 0 ? std::min(32767, (kTransformRange + q) / q) : 32767);
             w.above[size_t(ci)][size_t(k / 8)][k % 8] = limit;
             w.below[size_t(ci)][size_t(k / 8)][k % 8] = int16_t(-limit);
         }

@@ -25,6 +25,11 @@ namespace {
 using huffcode::kMaxDc;
 using huffcode::kMinDc;
 
+// The farthest, in blocks each side, a lost block's brightness is evened out along its row.
+// Measured on the camera files with 64 KiB holes: 4 to 16 blocks gain the most over a
+// column's own brightness, and 8 loses the least on any one photo.
+constexpr int kMaxReach = 8;
+
 struct Component {
     int index = 0;  // in the frame
     int h = 1, v = 1;
@@ -271,29 +276,31 @@ struct Scan : ScanData {
         return true;
     }
 
-    // A lost block keeps the brightness of the one above it; the blocks after a resync
-    // learn their brightness from the blocks above their first row.
+    // The blocks after a resync learn their brightness from the nearest blocks above them
+    // that decoded; a lost block then takes its brightness from the known blocks above and
+    // below it in its column, in proportion to how near each lies. (Carried down alone over
+    // a long loss, one row's brightness runs as streaks to where the photo went on and jumps
+    // there: further from the photo than the file's own reading.)
     void placeBrightness() {
         for (Component& c : comps) {
-            const size_t w = size_t(c.widthInBlocks);
+            const size_t w = size_t(c.widthInBlocks), h = size_t(c.heightInBlocks);
             auto at = [&](size_t x, size_t y) -> JCOEF* { return c.rows[y][x]; };
+            auto state = [&](size_t x, size_t y) { return c.state[y * w + x]; };
             std::vector<int> offsets;
-            for (size_t y = 0; y < size_t(c.heightInBlocks); ++y)
-                for (size_t x = 0; x < w; ++x) {
-                    const uint8_t st = c.state[y * w + x];
-                    const uint8_t above = y > 0 ? c.state[(y - 1) * w + x] : uint8_t(kLost);
-                    if (st == kLost) {
-                        JCOEF dc = 0;
-                        if (y > 0)
-                            dc = at(x, y - 1)[0];
-                        else if (x > 0)
-                            dc = at(x - 1, y)[0];
-                        std::memset(at(x, y), 0, sizeof(JBLOCK));
-                        at(x, y)[0] = dc;
-                    } else if (st == kResynced && y > 0 && above != kResynced && offsets.size() < w) {
-                        offsets.push_back(at(x, y - 1)[0] - at(x, y)[0]);
+            for (size_t x = 0; x < w; ++x) {
+                bool known = false;
+                int last = 0;  // the brightness of the last block decoded above
+                for (size_t y = 0; y < h; ++y) {
+                    if (state(x, y) == kDecoded) {
+                        known = true;
+                        last = at(x, y)[0];
+                    } else if (state(x, y) == kResynced) {
+                        if (known && y > 0 && state(x, y - 1) != kResynced)
+                            offsets.push_back(last - at(x, y)[0]);
+                        break;
                     }
                 }
+            }
             int offset = 0;
             if (!offsets.empty()) {
                 std::nth_element(offsets.begin(), offsets.begin() + ptrdiff_t(offsets.size() / 2), offsets.end());
@@ -304,6 +311,53 @@ struct Scan : ScanData {
                     JCOEF* b = at(i % w, i / w);
                     b[0] = JCOEF(std::clamp(b[0] + offset, kMinDc, kMaxDc));
                 }
+            // Each lost block's distance, in blocks, to the nearest known block of its column.
+            std::vector<int> reach(c.state.size(), 0);
+            for (size_t x = 0; x < w; ++x)
+                for (size_t y = 0; y < h;) {
+                    if (state(x, y) != kLost) {
+                        ++y;
+                        continue;
+                    }
+                    size_t end = y;
+                    while (end < h && state(x, end) == kLost)
+                        ++end;
+                    const bool above = y > 0, below = end < h;
+                    const int top = above ? at(x, y - 1)[0] : below ? at(x, end)[0] : x > 0 ? at(x - 1, y)[0] : 0;
+                    const int bottom = below ? at(x, end)[0] : top;
+                    const int span = int(end - y) + 1;
+                    for (size_t k = y; k < end; ++k) {
+                        const int step = int(k - y) + 1;
+                        std::memset(at(x, k), 0, sizeof(JBLOCK));
+                        at(x, k)[0] = JCOEF((top * (span - step) + bottom * step) / span);
+                        reach[k * w + x] = below ? std::min(step, span - step) : step;
+                    }
+                    y = end;
+                }
+            // Far from the known rows, one column's brightness says little about the blocks
+            // below it: the lost blocks take the mean of the lost blocks around them in their
+            // row, over as many blocks each side as they lie from what is known.
+            std::vector<int64_t> sum(w + 1), count(w + 1);
+            std::vector<JCOEF> smoothed(w);
+            for (size_t y = 0; y < h; ++y) {
+                for (size_t x = 0; x < w; ++x) {
+                    const bool lost = state(x, y) == kLost;
+                    sum[x + 1] = sum[x] + (lost ? at(x, y)[0] : 0);
+                    count[x + 1] = count[x] + (lost ? 1 : 0);
+                }
+                if (count[w] == 0)
+                    continue;
+                for (size_t x = 0; x < w; ++x) {
+                    if (state(x, y) != kLost)
+                        continue;
+                    const size_t r = size_t(std::min(reach[y * w + x], kMaxReach));
+                    const size_t a = x >= r ? x - r : 0, b = std::min(w, x + r + 1);
+                    smoothed[x] = JCOEF((sum[b] - sum[a]) / std::max<int64_t>(1, count[b] - count[a]));
+                }
+                for (size_t x = 0; x < w; ++x)
+                    if (state(x, y) == kLost)
+                        at(x, y)[0] = smoothed[x];
+            }
         }
     }
 };

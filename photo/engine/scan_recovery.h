@@ -3,8 +3,9 @@
 // decodes as grey or noise from the damage to its end. The blocks after the damage are
 // still in the file: with restart markers every interval after it starts afresh at a
 // marker, and without them the Huffman code falls back into step a little after the
-// damage. Each block that decodes is put back at its place; a block that is lost keeps
-// the brightness of the block above it and no detail of its own. Nothing is made up.
+// damage. Each block that decodes is put back at its place; a block that is lost takes its
+// brightness from the known blocks above and below it and no detail of its own. Nothing is
+// made up.
 #include <QString>
 #include <cstdint>
 #include <vector>

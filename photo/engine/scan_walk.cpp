@@ -100,6 +100,12 @@ bool scanCodeOf(const jpeg_decompress_struct& cinfo, int64_t maxPixels, int64_t 
             !huffcode::build(part.ac, cinfo.ac_huff_tbl_ptrs, c.ac_tbl_no))
             return false;
         std::copy_n(q->quantval, 64, part.quant.begin());
+        for (size_t k = 0; k < 64; ++k) {
+            // |c| * q > range + q exactly where |c| > (range + q) / q, rounded down.
+            // A zero value scales nothing: no coefficient under it is beyond the range.
+            const int value = part.quant[k];
+            part.limit[k] = int16_t(value > 0 ? std::min(32767, (kTransformRange + value) / value) : 32767);
+        }
         part.h = cinfo.comps_in_scan > 1 ? c.h_samp_factor : 1;
         part.v = cinfo.comps_in_scan > 1 ? c.v_samp_factor : 1;
         code.parts.push_back(part);
@@ -141,12 +147,16 @@ Walk walkScan(const ScanCode& code, const std::vector<uint8_t>& data, const std:
                     w.overran = bits.overran();
                     return w;
                 }
-                for (size_t k = 0; k < 64 && w.implausible < 0; ++k)
-                    if (std::abs(int(block[k]) * int(part.quant[k])) > kTransformRange + int(part.quant[k])) {
+                if (w.implausible < 0) {
+                    bool beyond = false;
+                    for (size_t k = 0; k < 64; ++k)
+                        beyond |= std::abs(int(block[k])) > part.limit[k];
+                    if (beyond) {
                         w.implausible = m;
                         if (stopAtImplausible)
                             return w;
                     }
+                }
                 if (keepLevels && b == 0)
                     w.levels.push_back(int32_t(block[0]) * part.quant[0]);
             }

@@ -7,7 +7,9 @@
 
 #include <QString>
 #include <array>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace scanrecovery {
@@ -28,6 +30,12 @@ struct BitReader {
 
     uint32_t peek16() const {
         const uint64_t at = pos >> 3;
+        // Away from the end, one 64-bit load serves the next 57 bits at least.
+        if (at + 8 <= std::min(end >> 3, bytes)) {
+            uint64_t word;
+            std::memcpy(&word, data + at, sizeof word);
+            return uint32_t((__builtin_bswap64(word) << (pos & 7)) >> 48);
+        }
         uint32_t v = 0;
         for (uint64_t i = 0; i < 4; ++i)
             v = v << 8 | (at + i < end / 8 && at + i < bytes ? data[at + i] : 0xFFu);
@@ -92,6 +100,9 @@ struct ScanCode {
         huffcode::Table dc, ac;
         int h = 1, v = 1;
         std::array<uint16_t, 64> quant{};
+        // The largest magnitude each coefficient may have under its table value: beyond it,
+        // the coefficient times its value exceeds kTransformRange and the value itself.
+        std::array<int16_t, 64> limit{};
     };
     std::vector<Part> parts;
     int64_t across = 1, mcus = 0, interval = 0;

@@ -235,11 +235,13 @@ QImage djpegShows(const QString& path) {
     return QImage(ppm).convertToFormat(QImage::Format_RGB888);
 }
 
-// A stretch in the middle of the scan zeroed, as a dead sector or a lost transfer block.
-QByteArray zeroedMidScan(const QByteArray& f, int span) {
+// A stretch of the scan zeroed from `at` of its way on, as a dead sector or a lost transfer
+// block.
+QByteArray zeroedScanAt(const QByteArray& f, double at, int span) {
     const int scan = int(f.indexOf("\xFF\xDA"));
-    return QByteArray(f).replace(scan + (f.size() - scan) / 2, span, QByteArray(span, '\0'));
+    return QByteArray(f).replace(scan + int((f.size() - scan) * at), span, QByteArray(span, '\0'));
 }
+QByteArray zeroedMidScan(const QByteArray& f, int span) { return zeroedScanAt(f, 0.5, span); }
 
 // Camera photos damaged as cards and transfers damage them: the listed photo never decodes
 // worse than djpeg decodes the damaged file itself, and where the damage decodes without a
@@ -251,6 +253,9 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
     const auto flip16 = [](const QByteArray& f) { return flipBits(f, 16); };
     const auto hole8k = [](const QByteArray& f) { return zeroedMidScan(f, 8 * 1024); };
     const auto hole64k = [](const QByteArray& f) { return zeroedMidScan(f, 64 * 1024); };
+    const auto hole64kAt = [](double at) {
+        return [at](const QByteArray& f) { return zeroedScanAt(f, at, 64 * 1024); };
+    };
     // A stuffed zero past the scan's middle whose zero was damaged into `code` (a restart the
     // frame never set, a code no marker has), and a pair a transfer inserted there whole: one
     // reading restores the scan, the other puts its code out of step from there.
@@ -293,6 +298,11 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
         // reading shows more than the brightness carried down over the rest would.
         {"fujifilm-dx-10", "64 KiB zeroed", hole64k},
         {"nikon-coolpix-e950", "64 KiB zeroed, restart markers", hole64k},
+        // The photo changes brightness over the hole: the brightness of the last row above it
+        // carried down as streaks to where the code came back gave 12.9 dB against the damaged
+        // file's 14.4, and 22.9 against 23.1 where the intervals after the hole came back whole.
+        {"kodak-dc3400-zoom", "64 KiB zeroed from 60 %", hole64kAt(0.6)},
+        {"olympus-c720uz", "64 KiB zeroed from 75 %, restart markers", hole64kAt(0.75)},
         {"olympus-c720uz", "16 bits flipped, restart markers", flip16},
         {"sony-cybershot", "a stuffed zero turned into a restart", stuffedZeroInto(0xD3), kWhole},
         // Dropping the pair, as an inserted one, lost the 0xFF data byte: 10.5 dB, below the
