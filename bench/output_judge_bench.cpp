@@ -1,12 +1,12 @@
 // The judging of a repaired output against a slow-to-decode file: a 4K stream of skipped
 // blocks (a colour that never changes), some twenty thousand pictures in a few MB, in each
-// container whose rebuild is judged by decoding. Measured: the processor time of the judge
-// as the driver runs it on an output that kept every unit (its timing listing and sample of
-// the output, then the same sample of the damaged file), side by side with a plain
-// `ffmpeg -v error -i F -f null -` of the same file, the whole decode the judge once made.
+// container. Measured: the processor time of the verdict as the driver asks for it (the
+// output read in process: every packet listed, its places decoded; the damaged file over the
+// same places where the output complains), side by side with a plain
+// `ffmpeg -v error -i F -f null -` of the same file, the whole decode.
 // Usage: output_judge_bench [pictures, default 20000] [folder, default /tmp] [suffix ...]
 // Suffixes: mkv flv avi (default all). The source is made with ffmpeg once per folder.
-#include "video/engine/media_tool.h"
+#include "video/engine/output_verdict.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QCoreApplication>
@@ -28,11 +28,12 @@ bool ffmpeg(const QStringList& args) {
     return p.waitForFinished(60 * 60 * 1000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// Processor time of the children this process waited for: the judge's work is the media
-// tool's, and on a busy machine the clock says more of the others.
-double childrenSeconds() {
+// Processor time of this process (who = RUSAGE_SELF: the verdict reads in process) or of
+// the children it waited for (RUSAGE_CHILDREN: the tool); on a busy machine the clock says
+// more of the others.
+double processorSeconds(int who) {
     rusage r{};
-    getrusage(RUSAGE_CHILDREN, &r);
+    getrusage(who, &r);
     const auto seconds = [](const timeval& v) { return double(v.tv_sec) + double(v.tv_usec) / 1e6; };
     return seconds(r.ru_utime) + seconds(r.ru_stime);
 }
@@ -83,25 +84,25 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: could not make the source\n", qPrintable(suffix));
             return 1;
         }
-        double cpu = childrenSeconds();
+        double cpu = processorSeconds(RUSAGE_SELF);
         QElapsedTimer clock;
         clock.start();
-        const QString fault = mediaToolOutputFault(output);
-        const DecodeTally out = mediaToolDecodeTally(output);
-        const DecodeTally in = mediaToolDecodeTally(input);
+        VerdictJob job;
+        job.output = output;
+        job.damaged = input;
+        const OutputVerdict v = judgeOutput(job, VideoHandlers::defaults().checks);
         const double judgeSeconds = double(clock.nsecsElapsed()) / 1e9;
-        const double judgeCpu = childrenSeconds() - cpu;
-        cpu = childrenSeconds();
+        const double judgeCpu = processorSeconds(RUSAGE_SELF) - cpu;
+        cpu = processorSeconds(RUSAGE_CHILDREN);
         if (!ffmpeg({"-i", output, "-f", "null", "-"}))
             std::fprintf(stderr, "%s: ffmpeg -f null failed\n", qPrintable(suffix));
-        const double plainCpu = childrenSeconds() - cpu;
-        const QString verdict = fault.isEmpty() ? QStringLiteral("passes") : fault;
-        std::printf("%-5s %8.2f %9lld %13.2f %9.2f %14.2f %6.1fx  %s (sample %lld/%lld pictures decoded%s)\n",
-                    qPrintable(suffix), double(QFileInfo(output).size()) / 1e6,
-                    static_cast<long long>(mediaToolReadTiming(output).pictures), judgeCpu, judgeSeconds, plainCpu,
-                    plainCpu / std::max(judgeCpu, 1e-3), qPrintable(verdict),
-                    static_cast<long long>(out.decoded.pictures), static_cast<long long>(out.sampledPictures),
-                    out.timedOut || in.timedOut ? ", out of time" : "");
+        const double plainCpu = processorSeconds(RUSAGE_CHILDREN) - cpu;
+        const QString verdict = !v.checked ? QStringLiteral("kept unchecked: ") + v.reason
+                                : v.repair ? QStringLiteral("passes")
+                                           : v.reason;
+        std::printf("%-5s %8.2f %9lld %13.2f %9.2f %14.2f %6.1fx  %s\n", qPrintable(suffix),
+                    double(QFileInfo(output).size()) / 1e6, static_cast<long long>(v.held.pictures), judgeCpu,
+                    judgeSeconds, plainCpu, plainCpu / std::max(judgeCpu, 1e-3), qPrintable(verdict));
         std::fflush(stdout);
         QFile::remove(input);
     }

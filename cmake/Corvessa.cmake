@@ -58,9 +58,9 @@ function(corvessa_tests name)
   corvessa_unsanitized(${name}_tests)
   # Whole-picture buffers are allocated and freed again and again, and on a virtual machine
   # the first touch of each small page is dear: transparent huge pages for malloc's
-  # mappings cut a fifth of the photo suites' time. The video engine gives its media tools
-  # the value below itself; passing that same value keeps the tools' environment as a
-  # user's is (the engine leaves one that is set alone).
+  # mappings cut a fifth of the photo suites' time. The video tests' decoders (in process
+  # and in the ffmpeg runs that make and check their clips) take fresh buffers for every
+  # picture: a high mapping threshold keeps those on the heap's large pages too.
   if(name MATCHES "^video")
     set(tunables "glibc.malloc.hugetlb=1:glibc.malloc.mmap_threshold=33554432")
   else()

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         h.containers.RebuildMts = all.containers.RebuildMts;
         h.containers.RepairMkv = all.containers.RepairMkv;
         h.containers.RepairMpegPs = all.containers.RepairMpegPs;
-        // OutputDecodes stays empty: the media tool is not started for every input (it
-        // would cost most of each run); the outputs are judged by their size alone.
+        // checks.Read stays empty: decoding every output would cost most of each run; the
+        // outputs are judged by their size alone.
         advanceRepairMode = advance;
         stopFlag = false;
         t.RepairFiles({path}, advance ? path : QString());

@@ -165,6 +165,8 @@ constexpr int kSoundTimeRole = Qt::UserRole + 3;
 constexpr int kSoundLostRole = Qt::UserRole + 11;  // the recording's sound is missing from the output
 // ... and whether the pace of its pictures had to be guessed.
 constexpr int kTimingGuessedRole = Qt::UserRole + 6;
+// ... and whether its check could not finish (it was kept as it was written).
+constexpr int kNotCheckedRole = Qt::UserRole + 12;
 // Why a row was not repaired (a NotRepairedWhy; none: 0), and the video codec that was the
 // reason (status cell).
 constexpr int kNotRepairedWhyRole = Qt::UserRole + 9;
@@ -176,6 +178,8 @@ QString notRepairedReason(const QTreeWidgetItem* row) {
         return VideoRepairWin::tr("The repaired video was no better than the damaged file, so it was not kept.");
     case NotRepairedWhy::NoPictures:
         return VideoRepairWin::tr("The repaired video held no pictures, so it was not kept.");
+    case NotRepairedWhy::DoesNotPlay:
+        return VideoRepairWin::tr("The repaired video did not play as a video should, so it was not kept.");
     case NotRepairedWhy::CodecNotTaken:
         return VideoRepairWin::tr("This video's picture format (%1) is not one this program can repair.")
             .arg(row->data(kResStatus, kNotRepairedCodecRole).toString());
@@ -967,6 +971,10 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
             tr("The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.");
         note = note.isEmpty() ? guessed : note + QLatin1Char('\n') + guessed;
     }
+    if (repaired && row->data(kResStatus, kNotCheckedRole).toBool()) {
+        const QString unchecked = tr("The repaired video could not be checked in time: it was kept as it was rebuilt.");
+        note = note.isEmpty() ? unchecked : note + QLatin1Char('\n') + unchecked;
+    }
     // A row not repaired says why where the worker could tell; it has no video to mark.
     const QString why = rowState(row) == RowState::AwaitingSample ? notRepairedReason(row) : QString();
     // The name's tooltip always holds the whole name, which the column may elide.
@@ -990,6 +998,8 @@ void VideoRepairWin::OnWriteLeftOut(QString name, quint64, quint64, quint64 pict
 
 void VideoRepairWin::OnTimingGuessed(QString name) { pendingTimingGuessed = name; }
 
+void VideoRepairWin::OnNotChecked(QString name) { pendingNotChecked = name; }
+
 void VideoRepairWin::OnNotRepairedReason(QString name, int why, QString codec) {
     pendingNotRepaired = NotRepairedNote{name, why, codec};
 }
@@ -998,6 +1008,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
     // What the worker said the file lacks belongs to this result only.
     const std::optional<LeftOut> leftOut = std::exchange(pendingLeftOut, std::nullopt);
     const bool timingGuessed = std::exchange(pendingTimingGuessed, QString()) == name;
+    const bool notChecked = std::exchange(pendingNotChecked, QString()) == name;
     const std::optional<NotRepairedNote> notRepaired = std::exchange(pendingNotRepaired, std::nullopt);
     // A video finished as the stop came is kept, as the stop question says: its row shows it.
     if (stopFlag && !(repaired || secondFlag))
@@ -1022,6 +1033,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setData(kResStatus, kSoundTimeRole, ours ? leftOut->soundMs : quint64(0));
         row->setData(kResStatus, kSoundLostRole, ours && leftOut->soundLost);
         row->setData(kResStatus, kTimingGuessedRole, timingGuessed);
+        row->setData(kResStatus, kNotCheckedRole, notChecked);
         row->setData(kResStatus, kNotRepairedWhyRole, 0);
         showLeftOut(row);
     };

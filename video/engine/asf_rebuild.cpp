@@ -626,7 +626,6 @@ const ContainerRebuild kAsfRebuild = [] {
     ContainerRebuild c;
     c.path = videosuffixes::RepairPath::Asf;
     c.sample = SampleUse::HeaderByName;
-    c.pictureChecked = true;
     c.judgedAgainstInput = true;
     c.rebuild = asfRebuildJob;
     return c;

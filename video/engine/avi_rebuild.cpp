@@ -634,6 +634,7 @@ private:
         totals_.pictureBytesLeftOut += uint64_t(at - chainEnd_);
         // The end of a cut file takes only the piece of a chunk.
         totals_.picturesLeftOut += dataFollows;
+        t_.noteOutputPicture(int64_t(totals_.videoChunkCount));
     }
 
     bool pictureIn(int64_t from, int64_t to) const {
@@ -726,6 +727,7 @@ private:
             gapBefore(p_, true);
             (audio ? totals_.soundBytesLeftOut : totals_.pictureBytesLeftOut) += step;
             ++(audio ? totals_.soundFramesLeftOut : totals_.picturesLeftOut);
+            t_.noteOutputPicture(int64_t(totals_.videoChunkCount));
             chainEnd_ = p_ += int64_t(step);
             return;
         }
@@ -740,6 +742,7 @@ private:
         if (video && resuming_) {
             totals_.pictureBytesLeftOut += chunkSize;
             ++totals_.picturesLeftOut;
+            t_.noteOutputPicture(int64_t(totals_.videoChunkCount));
             indexChunk(w, 0, false, true, false, 8);
             p_ += 8 + int64_t(chunkSize);
             return;
@@ -1041,7 +1044,6 @@ const ContainerRebuild kAviRebuild = [] {
     c.path = videosuffixes::RepairPath::Avi;
     c.sample = SampleUse::StreamFirst;
     c.sampleOpen = &QVideoRepairThread::aviReferenceOpen;
-    c.pictureChecked = true;
     c.aviStatus = true;
     c.indexNamesRecording = true;
     c.preScan = findAudioChunk;

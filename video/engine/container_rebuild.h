@@ -48,7 +48,6 @@ struct ContainerRebuild {
     videosuffixes::RepairPath path = videosuffixes::RepairPath::Iso;
     SampleUse sample = SampleUse::None;
     bool QVideoRepairThread::*sampleOpen = nullptr;  // set when the sample stream opens
-    bool pictureChecked = false;                     // the output counts only when a picture of it decodes
     bool reportsAfterStop = false;  // the result goes out even after a stop, once the rebuild ran
     bool aviStatus = false;         // the result goes out as WriteAVIFileStatus, not WriteStatus
     // The damaged file's own index (idx1) may survive to name what the recording held.

@@ -669,7 +669,6 @@ bool flvRebuildJob(QVideoRepairThread& t, const ContainerJob& job) {
 const ContainerRebuild kFlvRebuild = [] {
     ContainerRebuild c;
     c.path = videosuffixes::RepairPath::Flv;
-    c.pictureChecked = true;
     c.judgedAgainstInput = true;
     c.rebuild = flvRebuildJob;
     return c;

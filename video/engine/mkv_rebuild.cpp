@@ -1171,7 +1171,6 @@ const ContainerRebuild kMkvRebuild = [] {
     c.path = videosuffixes::RepairPath::Mkv;
     c.sample = SampleUse::StreamWithName;
     c.sampleOpen = &QVideoRepairThread::mkvReferenceOpen;
-    c.pictureChecked = true;
     c.aviStatus = true;
     c.judgedAgainstInput = true;
     c.rebuild = mkvRebuildJob;

@@ -630,7 +630,6 @@ const ContainerRebuild kMpegPsRebuild = [] {
     c.path = videosuffixes::RepairPath::Mpeg;
     c.sample = SampleUse::Stream;
     c.sampleOpen = &QVideoRepairThread::mpegReferenceOpen;
-    c.pictureChecked = true;
     c.aviStatus = true;
     c.preScan = findPesStartCode;
     c.rebuild = mpegPsRebuildJob;

@@ -804,7 +804,6 @@ bool mtsRebuildJob(QVideoRepairThread& t, const ContainerJob&) {
 const ContainerRebuild kMtsRebuild = [] {
     ContainerRebuild c;
     c.path = videosuffixes::RepairPath::Mts;
-    c.pictureChecked = true;
     c.reportsAfterStop = true;
     c.rebuild = mtsRebuildJob;
     return c;

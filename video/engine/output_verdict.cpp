@@ -6,6 +6,7 @@
 
 #include "common/byte_reader.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -25,6 +26,12 @@ QString noBetterThanInput(const QString& output, const QString& input, const Med
             .arg(written.soundFrames)
             .arg(inputPlays.soundFrames);
     return {};
+}
+
+// The rebuild kept every picture and sound frame as it stood (it may have mended framing
+// bytes): damage inside them comes out with them.
+bool keptAsItStood(const QVideoRepairThread::LeftOut& rebuilt) {
+    return rebuilt.counted && rebuilt.pictures == 0 && rebuilt.soundFrames == 0;
 }
 
 uint64_t shortOf(int64_t named, int64_t held) { return named > held && held >= 0 ? uint64_t(named - held) : 0; }
@@ -68,18 +75,96 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, int64_t held, double 
 
 }  // namespace
 
+QString brokenTiming(const MediaReading& t) {
+    if (!t.done())
+        return {};
+    const int64_t pictures = std::max<int64_t>(t.counts.pictures, 0), sounds = std::max<int64_t>(t.counts.soundFrames, 0);
+    // A stray step at a damaged spot is met once; a pattern is met all along.
+    const int64_t stray = std::max<int64_t>(2, (pictures + sounds) / 100);
+    if (t.backwards > stray)
+        return QStringLiteral("%1 packets go back in time").arg(t.backwards);
+    // A frame a VP8/VP9/AV1 encoder keeps for reference only shares the time of the one shown.
+    static const QStringList hiddenFrames = {QStringLiteral("vp8"), QStringLiteral("vp9"), QStringLiteral("av1")};
+    if (t.repeats > stray && !hiddenFrames.contains(t.videoCodec))
+        return QStringLiteral("%1 packets repeat the time before them").arg(t.repeats);
+    const double span = t.end - t.start;
+    // Faster than a thousand pictures a second no camera plays back.
+    constexpr double kShortestPicture = 0.001;
+    constexpr int64_t kPaceShownBy = 10;
+    if (pictures >= kPaceShownBy && span < double(pictures) * kShortestPicture)
+        return QStringLiteral("%1 pictures play in %2 s").arg(pictures).arg(span);
+    // The length the container states against what its packets span, with room for a
+    // rounding and for the sound running on past the pictures.
+    constexpr double kSlackSeconds = 2;
+    if (t.stated >= 0 && (t.stated * 2 + kSlackSeconds < span || t.stated > span * 2 + kSlackSeconds))
+        return QStringLiteral("it states %1 s, its packets span %2 s").arg(t.stated).arg(span);
+    return {};
+}
+
+namespace {
+
+bool picturesMostlyDecode(const MediaReading& r) {
+    return r.picturesDecoded > 0 && r.picturesDecoded * 2 >= r.picturesRead;
+}
+
+// Why the places a player meets of a read output are no video: none of its pictures decode,
+// most fail, or it complains more than it holds packets. Empty when they play.
+QString placesFault(const MediaReading& r) {
+    if (r.picturesRead > 0 && r.picturesDecoded == 0)
+        return QStringLiteral("not one of the %1 pictures read decodes").arg(r.picturesRead);
+
+    if (!picturesMostlyDecode(r) && r.picturesRead > 0)
+        return QStringLiteral("%1 of %2 pictures read decode").arg(r.picturesDecoded).arg(r.picturesRead);
+    // A damaged picture costs a complaint or two; more complaints than packets is a stream
+    // that is mostly damage.
+    const int64_t packets = r.picturesRead + r.soundsRead;
+    if (packets > 0 && r.errorLines > packets)
+        return QStringLiteral("%1 packets decode with %2 error lines").arg(packets).arg(r.errorLines);
+    return {};
+}
+
+}  // namespace
+
+bool readsBetter(const MediaReading& a, const MediaReading& b) {
+    if (!a.done())
+        return false;
+    if (!b.done())
+        return true;
+    if (picturesMostlyDecode(a) != picturesMostlyDecode(b))
+        return picturesMostlyDecode(a);
+    if (a.counts.pictures != b.counts.pictures)
+        return a.counts.pictures > b.counts.pictures;
+    if (a.counts.soundFrames != b.counts.soundFrames)
+        return a.counts.soundFrames > b.counts.soundFrames;
+    return a.errorLines < b.errorLines;
+}
+
 OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChecks& checks) {
     OutputVerdict v;
+    const auto refuse = [&v](NotRepairedWhy why, const QString& reason) {
+        v.repair = false;
+        v.why = why;
+        v.reason = reason;
+        return v;
+    };
     if (job.judgedAgainstInput) {
-        v.reason = noBetterThanInput(job.output, job.damaged, job.written, job.inputPlays);
-        if (!v.reason.isEmpty()) {
-            v.repair = false;
-            v.why = NotRepairedWhy::NoBetterThanInput;
-            return v;
-        }
+        const QString same = noBetterThanInput(job.output, job.damaged, job.written, job.inputPlays);
+        if (!same.isEmpty())
+            return refuse(NotRepairedWhy::NoBetterThanInput, same);
     }
-    // The output as written; the rebuild's own figures where the media tool cannot tell.
-    MediaCounts held = checks.CountOutput ? checks.CountOutput(job.output) : MediaCounts{};
+    // The output as written, as a player reads it; the rebuild's own figures where it was
+    // not read to its end.
+    const MediaReading out = checks.Read ? checks.Read(job.output, job.places) : MediaReading{};
+    if (out.read == MediaReading::Read::Unfinished) {
+        v.checked = false;
+        v.reason = QStringLiteral("it could not be checked: ") + out.why;
+    }
+    if (out.read == MediaReading::Read::Unreadable && !job.soundOnly)
+        return refuse(NotRepairedWhy::NoPictures, QStringLiteral("no player opens it"));
+    const QString broken = brokenTiming(out);
+    if (!broken.isEmpty())
+        return refuse(NotRepairedWhy::DoesNotPlay, broken);
+    MediaCounts held = out.done() ? out.counts : MediaCounts{};
     if (held.pictures < 0)
         held = job.written;
     v.held = held;
@@ -101,6 +186,46 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         v.why = NotRepairedWhy::NoPictures;
         v.reason = QStringLiteral("the output holds no picture of a video that had pictures");
         return v;
+    }
+    if (out.done() && !job.soundOnly) {
+        const QString fault = placesFault(out);
+        if (!fault.isEmpty())
+            return refuse(out.picturesDecoded == 0 ? NotRepairedWhy::NoPictures : NotRepairedWhy::DoesNotPlay, fault);
+        // A sample of another camera or profile makes noise of every picture: where no run
+        // from a key picture decoded without a complaint, the key pictures alone are tried,
+        // and not one of them does.
+        if (out.picturesRead > 0 && out.cleanPlaces == 0 && checks.Read) {
+            ReadPlaces keys;
+            keys.keyPicturesOnly = true;
+            const MediaReading k = checks.Read(job.output, keys);
+            if (k.done() && k.keysTold && k.picturesRead > 0 && k.cleanPlaces == 0)
+                return refuse(NotRepairedWhy::DoesNotPlay,
+                              QStringLiteral("not one of its %1 key pictures decodes without a complaint")
+                                  .arg(k.picturesRead));
+        }
+    }
+    // Where the output complains, the damaged file is read over the same places: an output
+    // that decodes no better there, from a rebuild that kept every unit as it stood, mended
+    // nothing a player meets; one that decodes worse there is no repair whatever it did.
+    if (out.done() && out.errorLines > 0 && checks.Read && !stopFlag) {
+        ReadPlaces same;
+        same.spans = out.spans;
+        same.onlyNamed = true;
+        const MediaReading in = checks.Read(job.damaged, same);
+        if (in.read == MediaReading::Read::Unfinished && !stopFlag) {
+            v.checked = false;
+            v.reason = QStringLiteral("the damaged file could not be read beside it: ") + in.why;
+        } else if (in.done() && out.errorLines >= in.errorLines && out.picturesDecoded <= in.picturesDecoded &&
+                   out.soundsDecoded <= in.soundsDecoded &&
+                   (keptAsItStood(job.rebuilt) || out.errorLines > in.errorLines)) {
+            return refuse(NotRepairedWhy::NoBetterThanInput,
+                          QStringLiteral("over the same places the output decodes %1 pictures with %2 error lines, "
+                                         "the damaged file %3 with %4")
+                              .arg(out.picturesDecoded)
+                              .arg(out.errorLines)
+                              .arg(in.picturesDecoded)
+                              .arg(in.errorLines));
+        }
     }
 
     // What the output lacks: against the recording, where it is known, the damaged pictures
@@ -140,9 +265,22 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     }
     v.soundLost = held.soundFrames == 0 && !soundless &&
                   (sound.recorded > 0 || stated.sound == 1 || lacks.soundFrames > 0 || lacks.soundBytes > 0);
-    v.lacks = lacks;
     if (v.soundLost && v.soundMs == 0 && stated.soundSeconds > 0)
         v.soundMs = quint64(stated.soundSeconds * 1000.0 + 0.5);
+    // Pictures the rebuild wrote that a player does not read (tagged with another codec, in a
+    // stream of their own) are lacking, as far as nothing counted them already.
+    if (out.done() && job.written.pictures > held.pictures && held.pictures >= 0 &&
+        uint64_t(job.written.pictures - held.pictures) > lacks.pictures) {
+        lacks.pictures = uint64_t(job.written.pictures - held.pictures);
+        v.pictureMs = milliseconds(lacks.pictures, held.pictureSeconds);
+    }
+    // Pictures read that a player does not get, where the output complains, are lacking too.
+    if (out.done() && out.errorLines > 0 && out.picturesRead > out.picturesDecoded && !job.soundOnly) {
+        const uint64_t undecoded = uint64_t(out.picturesRead - out.picturesDecoded);
+        lacks.pictures += undecoded;
+        v.pictureMs += milliseconds(undecoded, held.pictureSeconds);
+    }
+    v.lacks = lacks;
     v.marked = lacks.counted || lacks.pictures > 0 || lacks.soundFrames > 0 || v.soundLost;
     return v;
 }

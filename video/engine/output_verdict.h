@@ -1,8 +1,9 @@
 #pragma once
 // The verdict on one written output: whether it is a repair, what it holds and what the
-// user is told it lacks. The output is counted as written (its packets per track, read by
-// the media tool without decoding) and set against what the damaged file says the
-// recording held: its surviving index, else the length its header states.
+// user is told it lacks. The output is read as written (every packet listed, its places
+// decoded; media_reader.h) and set against what the damaged file says the recording held:
+// its surviving index, else the length its header states. The reader says what a file
+// holds; the rules are here, and the driver asks once.
 #include "video/engine/video_repair_thread.h"
 
 #include <QString>
@@ -15,17 +16,22 @@ struct VerdictJob {
     // recording; where the driver's search found the movie box (-1: not found).
     bool indexNamesRecording = false;
     int64_t moovAt = -1;
-    bool isoMedia = false;  // an ISO media file, whose sound a lost index cannot rule out
+    bool isoMedia = false;   // an ISO media file, whose sound a lost index cannot rule out
+    bool soundOnly = false;  // the repair keeps the sound alone: no picture is looked for
     // Set the output against the damaged file as it stands (the same bytes, fewer pictures
     // or sound frames than it already plays).
     bool judgedAgainstInput = false;
     QVideoRepairThread::LeftOut rebuilt;  // what the rebuild counted it left out
     MediaCounts written;                  // what the rebuild knows it wrote (-1: not known)
     MediaCounts inputPlays;               // what the damaged file already plays (-1: not known)
+    ReadPlaces places;                    // where the rebuild joined, skipped or stopped
 };
 
 struct OutputVerdict {
     bool repair = true;
+    // The output's reading could not finish: it is kept as the rebuild wrote it, and the
+    // user is told it was not checked.
+    bool checked = true;
     NotRepairedWhy why = NotRepairedWhy::None;  // why it is none, where the user can be told
     QString reason;                             // ... in words for the log
     MediaCounts held;                           // what the output holds (-1: not known)
@@ -35,6 +41,17 @@ struct OutputVerdict {
     bool soundLost = false;                     // the recording's sound track is missing or empty
 };
 
-// The one verdict of an output: checks counts the output and reads the damaged file's index
-// (its empty slots tell nothing).
+// The one verdict of an output: checks read the output (and the damaged file over the same
+// places where the output complains) and the damaged file's index (its empty slots tell
+// nothing).
 OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChecks& checks);
+
+// Why a player meets broken timing in a file so read (its times go back, or repeat where its
+// codec never repeats one, or its length is far from what its pictures span); empty when
+// nothing is wrong or the file was not read.
+QString brokenTiming(const MediaReading& reading);
+
+// Whether the first of two outputs of one damaged file plays better: its pictures mostly
+// decode where the other's do not, or it holds more pictures, or as many with more sound,
+// or as many of both with fewer complaints. One not read is no better than anything.
+bool readsBetter(const MediaReading& a, const MediaReading& b);

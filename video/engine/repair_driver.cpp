@@ -55,7 +55,6 @@ struct FileRun {
     bool moovFound = false;
     bool outputOurs = false;        // outputPath was cleared for this run to write
     bool reportedRepaired = false;  // the window was told this output is the repair
-    std::shared_ptr<EarlyDecodeCheck> outputCheck;  // set up while a container rebuild runs
 };
 
 // Finds "moov" and its "mvhd" in one stream: the box walk, then byte scans. The reader
@@ -272,46 +271,21 @@ unsigned long sampleStageValue(const Thread& t) {
     return t.referenceFileSize < VideoLimits::kMoovSmallFile ? kSmallScanRange : kWalkRange;
 }
 
-// An output counts only as a player meets it: times that go on, a length its pictures
-// span, a sample that mostly decodes, read in a bounded time. One that fails goes.
-bool outputPlays(Thread& t, FileRun& run) {
-    const QString fault = t.handlers.checks.OutputFault ? t.handlers.checks.OutputFault(run.outputPath) : QString();
-    if (fault.isEmpty())
-        return true;
-    qDebug().noquote() << "not repaired:" << fault << run.outputPath;
-    QFile::remove(run.outputPath);
-    repairedVideoPaths.removeAll(run.outputPath);
-    return false;
-}
-
-// A rebuilt container counts only when a player gets a picture out of it: a rebuild may
-// keep every surviving unit and still hold none that decodes (the stream's set-up lost
-// with the head). Such an output goes, as does one a player meets broken.
-bool outputDecodes(Thread& t, FileRun& run) {
-    // A yes of the check set up early stands for the file as it is now.
-    if (const std::shared_ptr<EarlyDecodeCheck> early = std::move(run.outputCheck))
-        early->decodes(run.outputPath);
-    if (!t.handlers.checks.OutputDecodes || t.handlers.checks.OutputDecodes(run.outputPath))
-        return outputPlays(t, run);
-    qDebug().noquote() << "no picture decodes in the rebuilt file, removed:" << run.outputPath;
-    QFile::remove(run.outputPath);
-    repairedVideoPaths.removeAll(run.outputPath);
-    return false;
-}
-
 // The one verdict on the file's output as written (c: its container; none for ISO media).
 OutputVerdict judge(Thread& t, const FileRun& run, const QVideoRepairThread::LeftOut& rebuilt,
-                    const ContainerRebuild* c) {
+                    const ContainerRebuild* c, bool soundOnly = false) {
     VerdictJob job;
     job.output = run.outputPath;
     job.damaged = run.listEntry;
     job.isoMedia = c == nullptr;
+    job.soundOnly = soundOnly;
     job.indexNamesRecording = !c || c->indexNamesRecording;
     job.moovAt = run.moovFound ? int64_t(t.moovPos) : -1;
     job.judgedAgainstInput = c && c->judgedAgainstInput;
     job.rebuilt = rebuilt;
     job.written = t.containerWritten;
     job.inputPlays = t.containerInputPlays;
+    job.places = t.outputPlaces;
     return judgeOutput(job, t.handlers.checks);
 }
 
@@ -322,11 +296,26 @@ void sendMark(Thread& t, const OutputVerdict& v) {
                             v.lacks.soundFrames, v.pictureMs, v.soundMs, v.soundLost);
 }
 
-// An output that is no repair goes, and the row says why.
-void dropOutput(Thread& t, const FileRun& run, NotRepairedWhy why) {
-    t.notRepaired = why;
+// The one place an output goes: the verdict found it no repair, and the row says why.
+// True when it stands.
+bool keepJudged(Thread& t, const FileRun& run, const OutputVerdict& v) {
+    if (!v.checked)
+        qDebug().noquote() << "kept unchecked:" << v.reason << run.outputPath;
+    if (v.repair)
+        return true;
+    qDebug().noquote() << "not repaired:" << v.reason << run.outputPath;
+    t.notRepaired = v.why;
     QFile::remove(run.outputPath);
     repairedVideoPaths.removeAll(run.outputPath);
+    return false;
+}
+
+// What the user lost, and whether the output could be checked, go just before the result
+// of a repaired file.
+void sendNotes(Thread& t, const OutputVerdict& v) {
+    sendMark(t, v);
+    if (!v.checked)
+        emit t.NotChecked(t.fileName);
 }
 
 // --- Container rebuilds
@@ -360,60 +349,6 @@ const ContainerRebuild* containerRebuildFor(RepairPath path) {
     return c == std::end(kContainerRebuilds) ? nullptr : *c;
 }
 
-// A rebuild that kept every unit as it stood (it left nothing out) mended nothing a player
-// meets inside the pictures and the sound: damage in their data comes out with them. A
-// bounded sample of such an output is decoded; when the decoder complains of it at all, the
-// same sample of the damaged file is decoded too, and an output with no fewer complaints and
-// no more pictures or sound frames is no repair, as is one whose check ran out of time. An
-// output that decodes cleanly, and every rebuild that left something out (which the player
-// of the damaged file stumbles on), costs no second decode.
-bool decodesNoBetter(Thread& t, const FileRun& run, const OutputVerdict& verdict) {
-    const QVideoRepairThread::LeftOut& lost = t.containerLeftOut;
-    // Kept as it stood: by the rebuild's own tally, or, where it tallied only bytes (a
-    // framing it mended), by the output as written, which holds every picture and sound
-    // frame a player reads from the damaged file.
-    bool keptAsItStood = lost.counted && lost.pictureBytes == 0 && lost.soundBytes == 0 && lost.pictures == 0 &&
-                         lost.soundFrames == 0;
-    if (!keptAsItStood && lost.counted && lost.pictures == 0 && lost.soundFrames == 0 && verdict.held.pictures > 0 &&
-        t.handlers.checks.CountOutput && !stopFlag) {
-        const MediaCounts input = t.handlers.checks.CountOutput(run.listEntry);
-        keptAsItStood = input.pictures == verdict.held.pictures && input.soundFrames == verdict.held.soundFrames;
-    }
-    if (!keptAsItStood || !t.handlers.checks.TallyDecode || stopFlag)
-        return false;
-    const DecodeTally out = t.handlers.checks.TallyDecode(run.outputPath);
-    if (stopFlag)
-        return false;
-    const auto outOfTime = [&] {
-        qDebug().noquote() << "not repaired: its judging ran out of time:" << run.outputPath;
-        return true;
-    };
-    if (out.timedOut)
-        return outOfTime();
-    if (out.errorLines <= 0)
-        return false;
-    const DecodeTally in = t.handlers.checks.TallyDecode(run.listEntry);
-    if (in.timedOut && !stopFlag)
-        return outOfTime();
-    if (in.errorLines < 0 || stopFlag)
-        return false;
-    const bool fewerErrors = out.errorLines < in.errorLines;
-    const bool morePictures = out.decoded.pictures > in.decoded.pictures;
-    const bool moreSound = out.decoded.soundFrames > in.decoded.soundFrames;
-    if (fewerErrors || morePictures || moreSound)
-        return false;
-    qDebug().noquote() << QStringLiteral("not repaired: the output decodes with %1 error lines, %2 pictures and %3 "
-                                         "sound frames, the damaged file with %4, %5 and %6:")
-                              .arg(out.errorLines)
-                              .arg(out.decoded.pictures)
-                              .arg(out.decoded.soundFrames)
-                              .arg(in.errorLines)
-                              .arg(in.decoded.pictures)
-                              .arg(in.decoded.soundFrames)
-                       << run.outputPath;
-    return true;
-}
-
 // The file's one result, once its streams are closed. ran: the handler was called.
 void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran) {
     t.logHandle.close();
@@ -421,24 +356,14 @@ void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wr
     t.referenceFile.close();
     bool ready = !stopFlag && wrote && holdsData(run.outputPath);
     OutputVerdict verdict;
-    if (ready) {
+    if (ready)
         verdict = judge(t, run, t.containerLeftOut, &c);
-        if (!verdict.repair) {
-            qDebug().noquote() << "not repaired:" << verdict.reason << run.outputPath;
-            dropOutput(t, run, verdict.why);
-            ready = false;
-        }
-    }
-    ready = ready && (!c.pictureChecked || outputDecodes(t, run));
-    if (ready && decodesNoBetter(t, run, verdict)) {
-        dropOutput(t, run, NotRepairedWhy::NoBetterThanInput);
-        ready = false;
-    }
+    ready = ready && !stopFlag && keepJudged(t, run, verdict);
     if (stopFlag && !(c.reportsAfterStop && ran))
         return;  // stopped, during the check too: the output goes with the stopped file
     const bool repaired = ready && !stopFlag && outputStands(run);
     if (repaired)
-        sendMark(t, verdict);
+        sendNotes(t, verdict);
     if (std::exchange(t.containerTimingGuessed, false) && repaired)
         emit t.TimingGuessed(t.fileName);
     reportFile(t, run, repaired);
@@ -583,9 +508,11 @@ struct IsoAttempt {
     bool repaired = false;
     unsigned flags = 0;
     bool streamCut = false;
+    bool soundOnly = false;  // the remux kept the sound alone
     QVideoRepairThread::LeftOut cut;  // the stream cut's own count, with streamCut
     QVideoRepairThread::LeftOut leftOut;
     MediaCounts written;
+    ReadPlaces places;
     bool timingGuessed = false;
     bool moovFound = false, imkh = false;
     uint64_t moovPos = 0;
@@ -598,6 +525,7 @@ struct IsoAttempt {
 void swapReport(Thread& t, FileRun& run, IsoAttempt& a) {
     std::swap(t.containerLeftOut, a.leftOut);
     std::swap(t.containerWritten, a.written);
+    std::swap(t.outputPlaces, a.places);
     std::swap(run.moovFound, a.moovFound);
     std::swap(run.imkh, a.imkh);
     std::swap(t.moovPos, a.moovPos);
@@ -649,21 +577,9 @@ void runAttempt(Thread& t, FileRun& run, IsoAttempt& a) {
         repairedVideoPaths.removeAll(run.outputPath);
         safefiles::removeEntry(run.outputPath);
     }
-    // An H.264/HEVC repair counts only when its output holds a picture that decodes; the
-    // frame scanner the stream path falls back to may leave a file of sound or a header.
     const bool streamRoute = !run.imkh && takesStreamPath(flags);
-    if (repaired && mediaToolPathUsed && streamRoute && !t.stream.remuxSoundOnly &&
-        !mediaToolDecodesVideo(run.outputPath)) {
-        QFile::remove(run.outputPath);
-        repaired = false;
-    }
-    // So too for every other route: the PCM paths, whose scan keeps the pictures behind a
-    // lost key picture, and the frame scans, which may take stray bytes for pictures. The
-    // stream path's pictures were decoded above; how a player meets the output is judged
-    // on every route.
-    if (repaired && !(streamRoute ? outputPlays(t, run) : outputDecodes(t, run)))
-        repaired = false;
     a.repaired = repaired;
+    a.soundOnly = streamRoute && t.stream.remuxSoundOnly;
     // The H.264/HEVC cut counts what it could not place (its head reset the counts); a
     // rebuild from the scan log counts what lies between the frames it carried.
     a.streamCut = streamRoute && t.stream.cutFinished;
@@ -705,23 +621,6 @@ bool ownIndexSurvives(Thread& t) {
     return probe.moovFound && !probe.imkh;
 }
 
-// Whether the first of two outputs decodes better: more pictures, or as many with more
-// sound, or as many of both with fewer complaints. One the decoder could not read is no
-// better than anything.
-bool decodesBetter(const DecodeTally& a, const DecodeTally& b) {
-    if (a.errorLines < 0)
-        return false;
-    if (b.errorLines < 0)
-        return true;
-    const MediaCounts& p = a.decoded;
-    const MediaCounts& q = b.decoded;
-    if (p.pictures != q.pictures)
-        return p.pictures > q.pictures;
-    if (p.soundFrames != q.soundFrames)
-        return p.soundFrames > q.soundFrames;
-    return a.errorLines < b.errorLines;
-}
-
 // The pass without a sample, into run.outputPath, from a clean slate as a run without one
 // would start: the globals the sample's pass set are put back afterwards.
 IsoAttempt attemptWithoutSample(Thread& t, const FileRun& run) {
@@ -749,7 +648,7 @@ IsoAttempt attemptWithoutSample(Thread& t, const FileRun& run) {
 
 // A repair with a sample is never worse than the same repair without one: where the
 // damaged file's own index survives, the repair without the sample runs too, and its
-// output stands when the sample's gave none or decodes worse (decodesBetter). True when it
+// output stands when the sample's gave none or plays worse (readsBetter). True when it
 // stands (at run.outputPath, with its report's values in place); else the sample's output
 // and report stand as they were.
 bool builtInDoesBetter(Thread& t, FileRun& run, const IsoAttempt& withSample, IsoAttempt& builtIn) {
@@ -764,18 +663,18 @@ bool builtInDoesBetter(Thread& t, FileRun& run, const IsoAttempt& withSample, Is
         t.damagedFileSize = sizeLeft;
         currentFileSize = currentLeft;
     };
-    const QString aside = run.outputPath + QStringLiteral(".sample");
+    const QString aside = run.outputPath + QLatin1String(workfiles::kSetAsideSuffix);
     const bool sampleOutput = withSample.repaired && holdsData(run.outputPath);
     // Two outputs are weighed by what decodes; without that the user's choice stands.
     if (!ownIndexSurvives(t) ||
-        (sampleOutput && (!t.handlers.checks.TallyDecode || !QFile::rename(run.outputPath, aside)))) {
+        (sampleOutput && (!t.handlers.checks.Read || !QFile::rename(run.outputPath, aside)))) {
         putBack();
         return false;
     }
     builtIn = attemptWithoutSample(t, run);
     bool better = builtIn.repaired && holdsData(run.outputPath) && !stopFlag;
     if (better && sampleOutput)
-        better = decodesBetter(t.handlers.checks.TallyDecode(run.outputPath), t.handlers.checks.TallyDecode(aside));
+        better = readsBetter(t.handlers.checks.Read(run.outputPath, {}), t.handlers.checks.Read(aside, {}));
     repairedVideoPaths.removeAll(run.outputPath);
     if (better) {
         qDebug().noquote() << t.fileName << ": the repair without the sample keeps more, and stands";
@@ -806,19 +705,13 @@ void repairIsoFile(Thread& t, FileRun& run) {
     }
     bool repaired = a.repaired;
     OutputVerdict verdict;
-    if (repaired) {
-        verdict = judge(t, run, a.streamCut ? a.cut : t.containerLeftOut, nullptr);
-        if (!verdict.repair) {
-            qDebug().noquote() << "not repaired:" << verdict.reason << run.outputPath;
-            dropOutput(t, run, verdict.why);
-            repaired = false;
-        }
-    }
+    if (repaired)
+        verdict = judge(t, run, a.streamCut ? a.cut : t.containerLeftOut, nullptr, a.soundOnly);
     if (stopFlag)
         return;
-    repaired = repaired && outputStands(run);
+    repaired = repaired && keepJudged(t, run, verdict) && outputStands(run);
     if (repaired)
-        sendMark(t, verdict);
+        sendNotes(t, verdict);
     run.reportedRepaired = repaired;
     if (a.timingGuessed && repaired)
         emit t.TimingGuessed(t.fileName);
@@ -849,6 +742,7 @@ void resetFileState(Thread& t) {
     t.containerInputPlays = {};
     t.notRepaired = NotRepairedWhy::None;
     t.containerTimingGuessed = false;
+    t.outputPlaces = {};
     outputWritten = mediaToolPathUsed = false;
     audioTrackPresent = false;  // each file's probe (or its sample's) says it anew
     t.mp4.timingGuessed = t.stream.timingGuessed = false;
@@ -966,13 +860,10 @@ void repairFile(Thread& t, FileRun& run, bool workFolderReady) {
     if (run.workFolderIsOurs)
         recordOutput(t, run.outputPath);
     const ContainerRebuild* container = containerRebuildFor(run.path);
-    if (container && t.handlers.checks.BeginOutputCheck)
-        run.outputCheck = t.handlers.checks.BeginOutputCheck(t.workFolder);
     if (container)
         repairContainerFile(t, run, *container);
     else
         repairIsoFile(t, run);
-    run.outputCheck.reset();
     t.logHandle.close();
     t.damagedFile.close();
     t.referenceFile.close();

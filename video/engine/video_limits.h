@@ -160,12 +160,15 @@ struct VideoLimits {
     // Dropped runs named in one argument; past it the rest goes with the last one, so the
     // argument stays short.
     static constexpr size_t kToolMostDroppedRuns = 1000;
-    // The judging of an output: packets its timing listing reads; the pixels its sample decode
-    // may cost (about a hundred 4K pictures, some thousand small ones), within these pictures;
-    // and the wait for either, past which the output is no repair.
-    static constexpr int kJudgeListedPackets = 30000;
-    static constexpr int64_t kJudgeSamplePixels = int64_t(1) << 30;
-    static constexpr int kJudgeFewestPictures = 25;
-    static constexpr int kJudgeMostPictures = 1500;
-    static constexpr int kJudgeTimeoutMs = 60 * 1000;
+    // The reading of an output (and of the damaged file beside it): the pixels its decode may
+    // cost (some 30 pictures of 1080p, a few thousand small ones), spread over its places;
+    // the places kept; the pictures past a place and at the opening decoded; the pictures
+    // listed where a place can be found (a day at 48 a second); and the wait, past which the
+    // output is kept unchecked.
+    static constexpr int64_t kReadPixels = int64_t(1) << 26;
+    static constexpr int kReadMostPlaces = 256;
+    static constexpr int64_t kReadPlaceTail = 12;
+    static constexpr int64_t kReadOpeningPictures = 25;
+    static constexpr int64_t kReadMostListedPictures = int64_t(1) << 22;
+    static constexpr int kReadWallMs = 60 * 1000;
 };

@@ -2,6 +2,7 @@
 
 #include "common/safe_files.h"
 #include "video/engine/shared_paths.h"
+#include "video/engine/video_limits.h"
 #include "video/engine/work_file_names.h"
 #include "video/engine/worker_control.h"
 
@@ -153,4 +154,10 @@ void QVideoRepairThread::setStageRange(unsigned long range) {
 void QVideoRepairThread::reportProgress(unsigned long value) {
     if (progress.shouldReport(value))
         emit setProgressvalue(value);
+}
+
+void QVideoRepairThread::noteOutputPicture(int64_t picture) {
+    std::vector<int64_t>& at = outputPlaces.pictures;
+    if (picture >= 0 && at.size() < size_t(VideoLimits::kReadMostPlaces) && (at.empty() || at.back() != picture))
+        at.push_back(picture);
 }

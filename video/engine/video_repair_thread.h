@@ -8,6 +8,7 @@
 #include "common/byte_reader.h"
 #include "common/progress_throttle.h"
 #include "video/engine/asf_rebuild.h"
+#include "video/engine/media_reading.h"
 #include "video/engine/scan_log_file.h"
 #include "video/mp4/stream_path_state.h"
 #include "video/engine/video_state.h"
@@ -23,7 +24,6 @@
 #include <functional>
 #include <memory>
 
-class EarlyDecodeCheck;
 class QVideoRepairThread;
 
 // Why a file was not repaired, where the user can be told (the other failures say nothing
@@ -33,29 +33,7 @@ enum class NotRepairedWhy : int {
     NoBetterThanInput = 1,  // the rebuilt video mended nothing, so it was not kept
     CodecNotTaken = 2,      // the video's picture format is not one the repair cuts
     NoPictures = 3,         // the rebuilt video held no picture of a video that had pictures
-};
-
-// How many pictures and sound frames a video holds, as far as can be told (-1: not known;
-// 0 sound frames: it has no sound track), and how long one of each plays on average, in
-// seconds (0: not known).
-struct MediaCounts {
-    int64_t pictures = -1;
-    int64_t soundFrames = -1;
-    double pictureSeconds = 0;
-    double soundFrameSeconds = 0;
-    // Where each track's first packet starts and its last one ends on the file's time line,
-    // in seconds (end 0: not known).
-    double pictureStart = 0, pictureEnd = 0;
-    double soundStart = 0, soundEnd = 0;
-};
-
-// What a player meets in a bounded sample of a file (see mediaToolDecodeTally): the decoder's
-// complaints (-1: not known) and what decodes.
-struct DecodeTally {
-    int64_t errorLines = -1;
-    MediaCounts decoded;
-    int64_t sampledPictures = -1, sampledSounds = -1;  // the packets the decode read, when known
-    bool timedOut = false;  // the decode ran out of time: nothing is known, and nothing passes
+    DoesNotPlay = 4,        // its times go back, or its pictures mostly fail to decode
 };
 
 // The handlers the driver dispatches to. Each returns true when it believes it wrote
@@ -108,27 +86,15 @@ struct VideoHandlers {
         std::function<bool(Thread&, const QString& damagedPath)> ScanMdatSamples;
     };
     struct OutputChecks {
-        // Whether a container rebuild's output holds a picture a player decodes: the media
-        // tool's answer, or yes when there is no tool to ask. An empty slot asks nobody.
-        std::function<bool(const QString& outputPath)> OutputDecodes;
-        // Sets that check up in the work folder while a container rebuild runs, so that only
-        // the reading of the finished output is left. Empty, or none made: the check starts
-        // once the output stands.
-        std::function<std::shared_ptr<EarlyDecodeCheck>(const QString& workFolder)> BeginOutputCheck;
         // What the damaged file's own surviving index names (a movie box, an AVI index): what
-        // the user recorded. And what a repaired output holds, as a player reads it. The
-        // driver sets one against the other to count what the user lost. Empty: not known.
-        // moovTypePos: where the driver's search found the movie box behind a head the box
-        // walk cannot cross (-1: not found).
+        // the user recorded. moovTypePos: where the driver's search found the movie box behind
+        // a head the box walk cannot cross (-1: not found). Empty: not known.
         std::function<MediaCounts(const QString& damagedPath, int64_t moovTypePos)> CountIndexed;
-        std::function<MediaCounts(const QString& outputPath)> CountOutput;
-        // The whole decode of a file, for the judging of an output whose rebuild mended nothing
-        // it could see (every unit kept as it stood) against its damaged input. Empty: not judged.
-        std::function<DecodeTally(const QString& path)> TallyDecode;
-        // Why an output is no repair as a player meets it (timing that goes back or a length
-        // far from its pictures, a sample that mostly fails to decode, a check out of time),
-        // read within bounds set by the file's size; empty when it passes. Empty: not judged.
-        std::function<QString(const QString& outputPath)> OutputFault;
+        // What a file holds as a player reads it: every packet listed, and a decode of its
+        // opening, its end and the places named. The verdict reads the output, and the
+        // damaged file over the same places. Empty: nothing is read, the output stands as
+        // its rebuild wrote it.
+        std::function<MediaReading(const QString& path, const ReadPlaces& places)> Read;
     };
     Containers containers;
     IsoMedia iso;
@@ -240,6 +206,12 @@ public:
     // A container rebuild had to guess the pictures' pace (the header that stated it was
     // lost and nothing else told it). Cleared per file.
     bool containerTimingGuessed = false;
+    // Where the rebuild of the file in work joined, skipped, resynced or stopped, in its
+    // output: the verdict decodes there. Cleared per file.
+    ReadPlaces outputPlaces;
+    // The output's picture of that number follows such a place (bounded: the verdict takes
+    // no more than VideoLimits::kReadMostPlaces).
+    void noteOutputPicture(int64_t picture);
 
     VideoHandlers handlers = VideoHandlers::defaults();
 
@@ -259,6 +231,9 @@ signals:
     // The repaired file's pictures play at a pace that could not be read from any
     // time-to-sample table but was guessed. Sent just before the file's WriteStatus.
     void TimingGuessed(QString name);
+    // The repaired file is kept, but its check could not finish (out of time, no decoder,
+    // the library failed). Sent just before the file's WriteStatus.
+    void NotChecked(QString name);
     // Why the file was not repaired (a NotRepairedWhy), and the video codec's name where that
     // is the reason. Sent just before the file's not-repaired result, only with a reason.
     void NotRepairedReason(QString name, int why, QString codec);

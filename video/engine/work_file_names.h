@@ -38,6 +38,10 @@ constexpr bool streamWorkRemovedWhenDone() {
 }
 static_assert(streamWorkRemovedWhenDone(), "a stream path's work file is left behind when a file is done");
 
+// The output of one pass set aside while another pass of the same file is weighed against
+// it: beside the output, under its name with this added.
+constexpr const char kSetAsideSuffix[] = ".sample";
+
 // folder + "/" + name
 inline QString in(const QString& folder, const char* name) {
     return folder + QLatin1Char('/') + QLatin1String(name);

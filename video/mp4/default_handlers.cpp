@@ -1,5 +1,6 @@
 // The handler table of this build: one line per handler, so each container and codec
 // path is wired in one place and tests can replace any of them.
+#include "video/engine/media_reader.h"
 #include "video/engine/media_tool.h"
 #include "platform/app_paths.h"
 #include "video/engine/asf_rebuild.h"
@@ -47,22 +48,10 @@ VideoHandlers VideoHandlers::defaults() {
     h.tool.FinalizeH264Output = ::FinalizeH264Output;
     h.tool.FinalizeHevcOutput = ::FinalizeHevcOutput;
     h.tool.ScanMdatSamples = ::ScanMdatSamples;
-    h.checks.OutputDecodes = [](const QString& path) {
-        return platform::mediaToolPath().isEmpty() || mediaToolDecodesVideo(path);
-    };
-    h.checks.BeginOutputCheck = [](const QString& folder) {
-        return platform::mediaToolPath().isEmpty() ? nullptr : std::make_shared<EarlyDecodeCheck>(folder, true);
-    };
     h.checks.CountIndexed = [](const QString& path, int64_t moovTypePos) {
         const MediaCounts avi = aviIndexedCounts(path);
         return avi.pictures >= 0 ? avi : movieIndexedCounts(path, moovTypePos);
     };
-    h.checks.CountOutput = [](const QString& path) {
-        return platform::mediaToolPath().isEmpty() ? MediaCounts{} : mediaToolCountPackets(path);
-    };
-    h.checks.TallyDecode = [](const QString& path) {
-        return platform::mediaToolPath().isEmpty() ? DecodeTally{} : mediaToolDecodeTally(path);
-    };
-    h.checks.OutputFault = mediaToolOutputFault;
+    h.checks.Read = [](const QString& path, const ReadPlaces& places) { return readMedia(path, places); };
     return h;
 }

@@ -339,6 +339,7 @@ public:
                 // The rest of the data is that unit's: a truncated picture does not decode.
                 closeGap(gap, p);
                 t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - p);
+                t_.noteOutputPicture(int64_t(pictures.pictures()));
                 gap = p = end_;
                 break;
             }
@@ -408,6 +409,7 @@ private:
         if (lost >= end_)
             return;
         t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - std::max(lost, data_.start));
+        t_.noteOutputPicture(int64_t(pictures.pictures()));
         if (end_ > std::max(lost, data_.start))
             ++t_.stream.videoPicturesDropped;  // at least the one the end went through
         end_ = std::max(lost, data_.start);
@@ -594,6 +596,7 @@ private:
             if (length != 0 && next > end_ && !data_.complete) {
                 // The cut went through this unit: the rest of the file is its part.
                 t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - q);
+                t_.noteOutputPicture(int64_t(pictures.pictures()));
                 return end_;
             }
             if (length == 0 || next > end_)
@@ -628,6 +631,7 @@ private:
                 // A picture that cannot be decoded: it goes, with the delimiters and SEI
                 // queued for it; parameter sets stay for the key picture.
                 t_.stream.videoBytesDropped += uint64_t(length) + n_;
+                t_.noteOutputPicture(int64_t(pictures.pictures()));
                 if (rules_.beginsPicture(unit) || !startLost_) {
                     // Its first slice, or the first met: a picture the damage cut into.
                     ++t_.stream.unitsBeforeKeyframe;
@@ -655,6 +659,7 @@ private:
                 ++t_.stream.videoPicturesDropped;
             }
             t_.stream.videoBytesDropped += uint64_t(length) + n_;
+            t_.noteOutputPicture(int64_t(pictures.pictures()));
             return;
         }
         // Delimiters, SEI and parameter sets go out with the picture they precede: those the
@@ -881,6 +886,7 @@ private:
                 if (length != 0 && x + n_ + int64_t(length) == to) {
                     if (rules_.isSlice(rules_.type(at(x + n_, 2)))) {
                         t_.stream.videoBytesDropped += uint64_t(length) + n_;
+                        t_.noteOutputPicture(int64_t(pictures.pictures()));
                         if (rules_.beginsPicture(at(x + n_, 3)))
                             ++t_.stream.videoPicturesDropped;
                     }
@@ -1290,8 +1296,7 @@ struct CutOutcome {
 
 // The sound goes into the raw video file when that is a container: the file is then
 // the repair and the media tool only checks it.
-void startCutContainer(QVideoRepairThread& t, Segmenter& x, bool audio, bool container, bool otherSound,
-                       const QString& videoStreamPath) {
+void startCutContainer(QVideoRepairThread& t, Segmenter& x, bool audio, bool container, bool otherSound) {
     if (audio && container && otherSound)
         t.stream.soundInVideoFile = x.pictures.carrySoundAs(t.stream.soundDescription,
                                                             static_cast<uint32_t>(audioSampleRate),
@@ -1299,11 +1304,6 @@ void startCutContainer(QVideoRepairThread& t, Segmenter& x, bool audio, bool con
     else if (audio && container)
         t.stream.soundInVideoFile = x.pictures.carrySound(static_cast<uint32_t>(audioSampleRate),
                                                           static_cast<uint32_t>(audioChannelCount));
-    // The check begun with the container is only wanted when the container is the repair.
-    if (!container || (audio && !t.stream.soundInVideoFile))
-        t.stream.outputCheck.reset();
-    else if (!t.stream.outputCheck)
-        t.stream.outputCheck = std::make_shared<EarlyDecodeCheck>(QFileInfo(videoStreamPath).absolutePath());
 }
 
 // Ends the raw video file after a cut that ran to its end.
@@ -1313,6 +1313,7 @@ void finishCutVideo(QVideoRepairThread& t, Segmenter& x, OutputFile* videoStream
         const int64_t end = x.pictures.keepWhole(t.stream.videoPayloadStart, x.brokenAt(), x.queuedEnd());
         videoStream->truncate(end);
         t.stream.videoBytesDropped += static_cast<uint64_t>(x.queuedEnd() - end);
+        t.noteOutputPicture(int64_t(x.pictures.pictures()));
         if (x.queuedEnd() > end)
             ++t.stream.videoPicturesDropped;  // at least the one the break went through
     }
@@ -1340,7 +1341,7 @@ CutOutcome cutDamagedFile(QVideoRepairThread& t, ByteReader& in, OutputFile* vid
                           const QString& videoStreamPath, bool hevc, bool audio, bool container, bool otherSound) {
     CutOutcome out;
     Segmenter x(t, in, videoStream, hevc, audio);
-    startCutContainer(t, x, audio, container, otherSound, videoStreamPath);
+    startCutContainer(t, x, audio, container, otherSound);
     x.videoTable.load(videoTablePath, 4);
     if (audio)
         x.audioTable.load(audioTablePath, 3);

@@ -223,9 +223,6 @@ void startVideoContainer(QVideoRepairThread& t, ByteReader& in, OutputFile& vide
         s.videoSampleDescription.clear();
         return;
     }
-    // The decode check of the finished container: the tool starts up (most of a check's
-    // time) while the rest of the sample is learnt and the damaged file is cut.
-    s.outputCheck = std::make_shared<EarlyDecodeCheck>(streamWorkFolder(t));
 }
 
 // Learns the first bytes of the sample's video units from its chunk table at typePos.
@@ -773,8 +770,6 @@ bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QStri
     averageAudioSampleSize = 0;
     const bool ok = advanceRepairMode ? repairWithSample(t, damagedPath, samplePath, codec)
                                       : checkWithoutSample(t, damagedPath, codec);
-    // A check the mux step did not ask for (a stop, a failed cut) ends here.
-    t.stream.outputCheck.reset();
     // The extraction closes "audio.aac"; a chain cut short must not leak it.
     if (aacStream) {
         std::fclose(aacStream);

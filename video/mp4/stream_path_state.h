@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-class EarlyDecodeCheck;
 
 struct StreamPathState {
     bool inVideoTrack = false;    // the moov scan is inside a track whose media header is "vmhd"
@@ -72,7 +71,6 @@ struct StreamPathState {
     // The sample's time-to-sample table gave no length of its pictures: the output's pace
     // comes from a duration or a default, a guess the user is told of.
     bool timingGuessed = false;
-    std::shared_ptr<EarlyDecodeCheck> outputCheck;  // the container's decode check, begun with the container
 
     // --- What the cut of the damaged data found, for the log and the tests.
     uint64_t unitsWritten = 0;

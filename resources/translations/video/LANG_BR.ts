@@ -1169,6 +1169,16 @@
         <translation>Não foi possível ler o ritmo das imagens, por isso ele foi estimado: o vídeo pode ser reproduzido rápido ou devagar demais.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video did not play as a video should, so it was not kept.</source>
+        <translation>O vídeo reparado não era reproduzido como um vídeo deveria, por isso não foi mantido.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
+        <translation>Não foi possível verificar o vídeo reparado a tempo: ele foi mantido como foi reconstruído.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>Na fila</translation>

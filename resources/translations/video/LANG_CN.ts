@@ -1169,6 +1169,16 @@
         <translation>无法读取画面的时间信息，已按估计值处理：视频播放可能过快或过慢。</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video did not play as a video should, so it was not kept.</source>
+        <translation>修复后的视频无法像正常视频那样播放，因此未保留。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
+        <translation>未能及时检查修复后的视频：已按重建后的原样保留。</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>排队中</translation>

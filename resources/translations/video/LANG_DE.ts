@@ -1169,6 +1169,16 @@
         <translation>Das Timing der Bilder konnte nicht gelesen werden und wurde geschätzt: Das Video läuft möglicherweise zu schnell oder zu langsam ab.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video did not play as a video should, so it was not kept.</source>
+        <translation>Das reparierte Video ließ sich nicht wie ein Video abspielen und wurde daher nicht behalten.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
+        <translation>Das reparierte Video konnte nicht rechtzeitig geprüft werden: Es wurde so behalten, wie es wiederhergestellt wurde.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>Ausstehend</translation>

@@ -1169,6 +1169,16 @@
         <translation>De timing van de beelden kon niet worden gelezen en is geschat: de video kan te snel of te langzaam worden afgespeeld.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video did not play as a video should, so it was not kept.</source>
+        <translation>De gerepareerde video speelde niet af zoals een video hoort te doen en is daarom niet bewaard.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
+        <translation>De gerepareerde video kon niet op tijd worden gecontroleerd: hij is bewaard zoals hij is opgebouwd.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>In wachtrij</translation>

@@ -1169,6 +1169,16 @@
         <translation>No se pudo leer la temporización de las imágenes y se ha estimado: es posible que el vídeo se reproduzca demasiado rápido o demasiado lento.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video did not play as a video should, so it was not kept.</source>
+        <translation>El vídeo reparado no se reproducía como debería hacerlo un vídeo, así que no se ha conservado.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
+        <translation>No se pudo comprobar a tiempo el vídeo reparado: se ha conservado tal como se reconstruyó.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>En cola</translation>

@@ -1169,6 +1169,16 @@
         <translation>Le minutage des images n&apos;a pas pu être lu et a été estimé : la vidéo risque d&apos;être lue trop vite ou trop lentement.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video did not play as a video should, so it was not kept.</source>
+        <translation>La vidéo réparée ne se lisait pas comme une vidéo devrait le faire, elle n&apos;a donc pas été conservée.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
+        <translation>La vidéo réparée n&apos;a pas pu être vérifiée à temps : elle a été conservée telle qu&apos;elle a été reconstruite.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>En attente</translation>

@@ -1169,6 +1169,16 @@
         <translation>चित्रों का समय पढ़ा नहीं जा सका और उसका अनुमान लगाया गया: वीडियो बहुत तेज़ या बहुत धीमा चल सकता है।</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video did not play as a video should, so it was not kept.</source>
+        <translation>मरम्मत किया गया वीडियो किसी वीडियो की तरह नहीं चला, इसलिए उसे नहीं रखा गया।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
+        <translation>मरम्मत किए गए वीडियो की जाँच समय पर नहीं हो सकी: उसे वैसे ही रखा गया जैसा वह दोबारा बनाया गया था।</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>कतार में</translation>

@@ -1169,6 +1169,16 @@
         <translation>Non è stato possibile leggere la temporizzazione delle immagini, che è stata stimata: il video potrebbe essere riprodotto troppo velocemente o troppo lentamente.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video did not play as a video should, so it was not kept.</source>
+        <translation>Il video riparato non veniva riprodotto come dovrebbe un video, quindi non è stato conservato.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
+        <translation>Non è stato possibile controllare in tempo il video riparato: è stato conservato così come è stato ricostruito.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>In coda</translation>

@@ -1169,6 +1169,16 @@
         <translation>映像のタイミングを読み取れなかったため推定しました。動画の再生が速すぎる、または遅すぎる場合があります。</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video did not play as a video should, so it was not kept.</source>
+        <translation>修復したビデオが正常なビデオとして再生できなかったため、保存しませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
+        <translation>修復したビデオを時間内に確認できませんでした。再構築したままの状態で保存しました。</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>待機中</translation>

@@ -26,3 +26,23 @@ recipe_judge_4k_skip_mkv() {
   ff -f lavfi -i "color=c=gray:s=3840x2160:r=30:d=5" -c:v libx264 -preset ultrafast -x264-params keyint=1000 \
      -pix_fmt yuv420p "${bitexact[@]}" -f matroska "$out"
 }
+# Twenty-five tiny pictures, then fifty 4K ones in one stream: what the stream states at its
+# start is no measure of what decoding it costs.
+recipe_judge_tiny_then_4k_mkv() {
+  ff -f lavfi -i "$(vsrc 64x64 25 1)" -c:v libx264 -preset ultrafast -pix_fmt yuv420p "${bitexact[@]}" \
+     -f h264 "$work/tiny.h264"
+  ff -f lavfi -i "color=c=gray:s=3840x2160:r=25:d=2" -c:v libx264 -preset ultrafast -pix_fmt yuv420p \
+     "${bitexact[@]}" -f h264 "$work/large.h264"
+  cat "$work/tiny.h264" "$work/large.h264" > "$work/both.h264"
+  ff -r 25 -f h264 -i "$work/both.h264" -c copy "${bitexact[@]}" -f matroska "$out"
+}
+# The verdict's crafted clips: twelve seconds of small pictures and sound, a key picture a
+# second, Matroska clusters of a fifth of a second (so times can run back cluster by
+# cluster); and a flat black clip, whose pictures are pictures all the same.
+_verdict_clip() {
+  ff -f lavfi -i "$1" -f lavfi -i "$(asrc 48000 12)" -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p \
+     -c:a aac -b:a 64k "${@:2}" "${bitexact[@]}" "$out"
+}
+recipe_verdict_clip_mkv() { _verdict_clip "$(vsrc 160x120 25 12)" -cluster_time_limit 200 -write_crc32 0 -f matroska; }
+recipe_verdict_clip_flv() { _verdict_clip "$(vsrc 160x120 25 12)" -f flv; }
+recipe_verdict_flat_mkv() { _verdict_clip "color=c=black:s=160x120:r=25:d=12" -f matroska; }

@@ -364,16 +364,16 @@ TEST(QuorrinEndToEnd, StopLeavesNoVideoBehindAndTheRowsSaySo) {
     // and not yet reported.
     qint64 sizeAtStop = -1;
     bool decodedAtStop = false;
-    const auto check = w->repairThread.handlers.checks.OutputDecodes;
+    const auto check = w->repairThread.handlers.checks.Read;
     ASSERT_TRUE(check);
-    w->repairThread.handlers.checks.OutputDecodes = [&](const QString& path) {
-        const bool decodes = check(path);
+    w->repairThread.handlers.checks.Read = [&](const QString& path, const ReadPlaces& places) {
+        const MediaReading read = check(path, places);
         if (sizeAtStop < 0) {
             sizeAtStop = QFileInfo(path).size();
-            decodedAtStop = decodes;
+            decodedAtStop = read.done() && read.picturesDecoded > 0;
             stopFlag = true;
         }
-        return decodes;
+        return read;
     };
     picker.answer(files);
     w->add_filebtn->click();
@@ -445,14 +445,14 @@ TEST(QuorrinEndToEnd, NoNextVideoStartsWhileTheStopQuestionIsOpen) {
     // The first file's check waits until the question is open, so the question comes while
     // that file is in work.
     std::atomic<bool> asked{false};
-    const auto check = w->repairThread.handlers.checks.OutputDecodes;
+    const auto check = w->repairThread.handlers.checks.Read;
     ASSERT_TRUE(check);
-    w->repairThread.handlers.checks.OutputDecodes = [&](const QString& path) {
+    w->repairThread.handlers.checks.Read = [&](const QString& path, const ReadPlaces& places) {
         QElapsedTimer waited;
         waited.start();
         while (!asked && waited.elapsed() < 120000)
             QThread::msleep(10);
-        return check(path);
+        return check(path, places);
     };
     picker.answer(files);
     w->add_filebtn->click();

@@ -3,6 +3,7 @@
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
+#include "video/engine/media_reader.h"
 #include "video/engine/avi_rebuild.h"
 #include "video/engine/media_tool.h"
 #include "video/engine/tests/real_file_table.h"
@@ -433,7 +434,7 @@ TEST(AviRebuild, CountsWhatItWroteAsAPlayerReadsIt) {
         ASSERT_TRUE(repair(job, false));
         job.thread->damagedFile.close();
         const MediaCounts own = job.thread->containerWritten;
-        const MediaCounts read = mediaToolCountPackets(job.output);
+        const MediaCounts read = readMedia(job.output).counts;
         ASSERT_GT(read.pictures, 0);
         EXPECT_EQ(own.pictures, read.pictures);
         EXPECT_NEAR(own.pictureSeconds, read.pictureSeconds, 1e-9);

@@ -25,6 +25,32 @@ namespace {
 
 QString num(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
+// What the reader says of a fake output: read to its end, its ten pictures decoded, unless
+// the fault says otherwise ("no picture", "times go back", "errors", "no time": the reading
+// could not finish).
+MediaReading readingWith(const char* fault) {
+    MediaReading r;
+    r.read = MediaReading::Read::Done;
+    r.counts = {10, 0, 0.04, 0, 0, 0.4, 0, 0};
+    r.end = 0.4;
+    r.picturesRead = r.picturesDecoded = 10;
+    r.cleanPlaces = 1;
+    const QString f = QString::fromLatin1(fault);
+    if (f == QLatin1String("no picture"))
+        r.picturesDecoded = 0;
+    else if (f == QLatin1String("times go back"))
+        r.backwards = 9;
+    else if (f == QLatin1String("errors"))
+        r.errorLines = 40;
+    else if (f == QLatin1String("no time"))
+        r = MediaReading{};
+    if (f == QLatin1String("no time")) {
+        r.read = MediaReading::Read::Unfinished;
+        r.why = QStringLiteral("out of time");
+    }
+    return r;
+}
+
 // Codec flags as the movie-header reader of a test file sets them.
 enum : unsigned { kMpeg4 = 1, kJpeg = 2, kProRes = 4, kHevc = 8, kTwos = 16, kSowt = 32 };
 
@@ -102,10 +128,7 @@ struct Harness {
         using T = QVideoRepairThread;
         // The fake outputs hold nothing a player counts, and the inputs no index to trust.
         h.checks.CountIndexed = {};
-        h.checks.CountOutput = {};
-        h.checks.TallyDecode = {};
-        h.checks.OutputFault = {};
-        h.checks.BeginOutputCheck = {};
+        h.checks.Read = {};
         h.containers.RepairAvi = [this](T&, bool audio) {
             call("RepairAvi");
             hasAudioSeen = audio;
@@ -324,16 +347,18 @@ TEST_F(Driver, SuffixChoosesThePathCaseSensitively) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Harness h;
+        // The stand-in rebuild writes bytes without a picture: an AVI, transport stream,
+        // FLV, ASF, program stream or Matroska file read as a player reads it shows none
+        // and does not count (the other paths' stand-ins are not read here).
+        const QStringList checked{"RepairAvi", "RebuildMts", "RebuildFlv", "RebuildAsf", "RepairMpegPs", "RepairMkv"};
+        if (checked.contains(QString(c.handler)))
+            h.thread.handlers.checks.Read = VideoHandlers::defaults().checks.Read;
         const QString path = mp4Copy(c.name, scratchDir());
         h.run({path});
         EXPECT_TRUE(h.handlerCalls.contains(c.handler)) << h.handlerCalls.join(' ').toStdString();
         const QStringList avi = h.eventsStartingWith("WriteAVIFileStatus");
         const QStringList iso = h.eventsStartingWith("WriteStatus");
         EXPECT_EQ(avi.size() + iso.size(), 1);
-        // The stand-in rebuild writes bytes without a picture: an AVI, transport stream,
-        // FLV, ASF, program stream or Matroska file must show one to count (the other
-        // paths' stand-ins are judged by their handlers).
-        const QStringList checked{"RepairAvi", "RebuildMts", "RebuildFlv", "RebuildAsf", "RepairMpegPs", "RepairMkv"};
         const char* shown = checked.contains(QString(c.handler)) ? "false" : "true";
         if (c.aviStatus) {
             EXPECT_EQ(avi, QStringList{QStringLiteral("WriteAVIFileStatus(%1,%2)").arg(shown, c.name)});
@@ -549,6 +574,7 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
         bool decodes = true;  // a picture of the output decodes
         const char* fault = "";  // what a player meets broken in the output
     };
+    // A check that could not finish keeps the output: the row says it was not checked.
     const Case cases[] = {
         {"H.264", 0, "RepairH264WithReference", true, true, false, true, true},
         {"MPEG-4 alone", kMpeg4, "ScanMpeg4Frames", true, true, false, true, false},
@@ -571,13 +597,14 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
         {"ProRes, no picture decodes", kProRes, "ScanProResFrames", true, true, false, false, false, false},
         {"H.264, times go back", 0, "RepairH264WithReference", true, true, false, false, true, true, "times go back"},
         {"MPEG-4, mostly undecodable", kMpeg4, "ScanMpeg4Frames", true, true, false, false, false, true, "errors"},
-        {"twos, out of time", kTwos, "RepairTwosWithReference", true, true, false, false, false, true, "no time"},
+        {"twos, out of time", kTwos, "RepairTwosWithReference", true, true, false, true, false, true, "no time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
-        h.thread.handlers.checks.OutputDecodes = [&c](const QString&) { return c.decodes; };
-        h.thread.handlers.checks.OutputFault = [&c](const QString&) { return QString::fromLatin1(c.fault); };
+        h.thread.handlers.checks.Read = [&c](const QString&, const ReadPlaces&) {
+            return readingWith(c.decodes ? c.fault : "no picture");
+        };
         h.probeFlags = c.flags;
         h.codecHandlerResult = c.handlerResult;
         h.rebuildWrites = c.rebuildWrites;
@@ -624,7 +651,6 @@ TEST_F(Driver, OnlyARepairedStreamCutSaysWhatItLeftOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
-        h.thread.handlers.checks.OutputDecodes = {};  // the fake output holds no picture: not judged here
         h.probeFlags = c.flags;
         h.rebuildWrites = c.rebuildWrites;
         h.onCodecHandler = [&] {
@@ -689,9 +715,14 @@ TEST_F(Driver, TheVerdictCountsTheOutputAsWrittenAgainstTheRecording) {
         SCOPED_TRACE(c.what);
         Harness h;
         VideoHandlers& handlers = h.thread.handlers;
-        handlers.checks.OutputDecodes = [](const QString&) { return true; };
         handlers.checks.CountIndexed = [&c](const QString&, int64_t) { return c.indexed; };
-        handlers.checks.CountOutput = [&c](const QString&) { return c.read; };
+        handlers.checks.Read = [&c](const QString&, const ReadPlaces&) {
+            MediaReading r;
+            r.read = c.read.pictures >= 0 ? MediaReading::Read::Done : MediaReading::Read::NotRead;
+            r.counts = c.read;
+            r.end = double(std::max<int64_t>(c.read.pictures, 0)) * c.read.pictureSeconds;
+            return r;
+        };
         handlers.containers.RepairAvi = [&h, &c](QVideoRepairThread& t, bool) {
             t.containerLeftOut = c.counted;
             t.containerWritten = c.written;
@@ -749,7 +780,6 @@ TEST_F(Driver, EveryCodecFlagCombinationReachesItsHandlerOrFails) {
     for (unsigned flags = 0; flags < 64; ++flags) {
         SCOPED_TRACE(flags);
         Harness h;
-        h.thread.handlers.checks.OutputDecodes = {};  // the fake output holds no picture: not judged here
         h.probeFlags = flags;
         h.run({path});
         QStringList codecCalls = h.handlerCalls;
@@ -786,7 +816,6 @@ TEST_F(Driver, AnImkhFileGoesToTheRemuxAndTheNextFileIsHandledNormally) {
     const QString first = dir + "/cam.mp4";
     ASSERT_TRUE(writeAll(first, imkh));
     const QString second = mp4Copy("next.mp4");
-    h.thread.handlers.checks.OutputDecodes = {};  // the fake outputs hold no picture: not judged here
     h.run({first, second});
     EXPECT_EQ(h.handlerCalls, (QStringList{"RemuxImkhFile", "RebuildMoovFromLog", "ProbeMovCodec",
                                            "RepairH264WithReference", "RebuildMoovFromLog"}));
@@ -891,7 +920,6 @@ TEST_F(Driver, EachContainerGivesItsSignalsInOrder) {
             setSample(withSample ? sample : QString());
             advanceRepairMode = withSample;
             Harness h;
-            h.thread.handlers.checks.OutputDecodes = [](const QString&) { return true; };
             h.run({garbageFile(c.name)}, withSample ? 1 : 0);
             const int from = h.events.indexOf("WriteProcessingStatus(" + QString::fromLatin1(c.name) + ")");
             const int to = h.events.lastIndexOf("OverAllProgressValue(0,0)");
@@ -923,7 +951,6 @@ TEST_F(Driver, AnOutputNoBetterThanTheDamagedFileIsNotARepair) {
         SCOPED_TRACE(c.name);
         const QString damaged = garbageFile("a.flv");
         Harness h;
-        h.thread.handlers.checks.OutputDecodes = [](const QString&) { return true; };
         h.thread.handlers.containers.RebuildFlv = [&](QVideoRepairThread& t, const QString&) {
             t.containerWritten = c.written;
             t.containerInputPlays = c.inputPlays;
@@ -936,52 +963,74 @@ TEST_F(Driver, AnOutputNoBetterThanTheDamagedFileIsNotARepair) {
     }
 }
 
-// Whatever a container rebuild did, its output is judged as a player meets it: one whose
-// timing or sample is broken, or whose judging ran out of time, is no repair and goes.
-TEST_F(Driver, EveryContainerOutputAPlayerMeetsBrokenIsNoRepair) {
+// Whatever a container rebuild did, its output is judged as a player meets it, once, and
+// goes only with a reason the row shows: broken timing or pictures that do not decode are
+// no video, an output of units kept as they stood that decodes no better than the damaged
+// file over the same places mended nothing. A check that cannot finish (of the output, or of the damaged file beside
+// it) neither passes nor deletes: the output stays, and the row says it was not checked.
+TEST_F(Driver, TheVerdictDropsAnOutputOnlyWithItsReasonAndKeepsOneItCouldNotCheck) {
     struct Case {
         const char* name;
-        const char* fault;
-        bool sampleOutOfTime;  // the output kept every unit, and its sample decode ran out of time
+        const char* fault;    // of the output
+        const char* damaged;  // what the damaged file gives over the same places; nullptr: not read
         bool repaired;
+        NotRepairedWhy why;
+        bool notChecked;
     };
+    const NotRepairedWhy none = NotRepairedWhy::None;
     const Case cases[] = {
-        {"a.avi", "", false, true},
-        {"a.avi", "times go back", false, false},
-        {"a.flv", "times go back", false, false},
-        {"a.wmv", "states 1 s", false, false},
-        {"a.mts", "errors", false, false},
-        {"a.mkv", "5 us long", false, false},
-        {"a.mpg", "no time", false, false},
-        {"a.flv", "", true, false},
-        {"a.mkv", "", true, false},
+        {"a.avi", "", nullptr, true, none, false},
+        {"a.avi", "times go back", nullptr, false, NotRepairedWhy::DoesNotPlay, false},
+        {"a.flv", "times go back", nullptr, false, NotRepairedWhy::DoesNotPlay, false},
+        {"a.wmv", "no picture", nullptr, false, NotRepairedWhy::NoPictures, false},
+        {"a.mts", "errors", nullptr, false, NotRepairedWhy::DoesNotPlay, false},
+        {"a.mpg", "no time", nullptr, true, none, true},
+        {"a.flv", "few errors", "as bad", false, NotRepairedWhy::NoBetterThanInput, false},
+        {"a.mkv", "few errors", "worse", true, none, false},
+        {"a.mkv", "few errors", "no time", true, none, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.name, c.fault, num(c.sampleOutOfTime)).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.name, c.fault, c.damaged).toStdString());
         Harness h;
-        VideoHandlers::OutputChecks& checks = h.thread.handlers.checks;
-        checks.OutputDecodes = [](const QString&) { return true; };
-        checks.OutputFault = [&c](const QString&) { return QString::fromLatin1(c.fault); };
-        checks.TallyDecode = [](const QString&) {
-            DecodeTally t;
-            t.timedOut = true;
-            return t;
+        int damagedReads = 0;
+        h.thread.handlers.checks.Read = [&](const QString& path, const ReadPlaces& places) {
+            if (path == h.output()) {
+                MediaReading r = readingWith(c.fault);
+                if (QString::fromLatin1(c.fault) == QLatin1String("few errors")) {
+                    r.errorLines = 3;
+                    r.spans = {{0, 0.4}};
+                }
+                return r;
+            }
+            ++damagedReads;
+            EXPECT_TRUE(places.onlyNamed);
+            EXPECT_EQ(places.spans.size(), size_t(1)) << "the places the output was read at";
+            MediaReading r = readingWith(QString::fromLatin1(c.damaged) == QLatin1String("no time") ? "no time" : "");
+            r.errorLines = QString::fromLatin1(c.damaged) == QLatin1String("worse") ? 9 : 3;
+            return r;
         };
-        if (c.sampleOutOfTime) {
-            h.thread.handlers.containers.RebuildFlv = [&](QVideoRepairThread& t, const QString&) {
-                t.containerLeftOut.counted = true;
-                return h.writeOutput();
-            };
-            h.thread.handlers.containers.RepairMkv = [&](QVideoRepairThread& t, int64_t, ByteReader&) {
-                t.containerLeftOut.counted = true;
-                return h.writeOutput();
-            };
-        }
+        // The rebuilds keep every unit as they found it.
+        h.thread.handlers.containers.RebuildFlv = [&](QVideoRepairThread& t, const QString&) {
+            t.containerLeftOut.counted = true;
+            return h.writeOutput();
+        };
+        h.thread.handlers.containers.RepairMkv = [&](QVideoRepairThread& t, int64_t, ByteReader&) {
+            t.containerLeftOut.counted = true;
+            return h.writeOutput();
+        };
+        QList<int> whys;
+        QObject::connect(&h.thread, &QVideoRepairThread::NotRepairedReason,
+                         [&whys](QString, int why, QString) { whys << why; });
+        int unchecked = 0;
+        QObject::connect(&h.thread, &QVideoRepairThread::NotChecked, [&unchecked](QString) { ++unchecked; });
         h.run({garbageFile(c.name)});
         const QStringList statuses = h.eventsStartingWith("WriteStatus") + h.eventsStartingWith("WriteAVIFileStatus");
         ASSERT_EQ(statuses.size(), 1);
         EXPECT_EQ(statuses[0].section('(', 1).section(',', 0, 0), num(c.repaired)) << statuses[0].toStdString();
         EXPECT_EQ(c.repaired, QFileInfo::exists(h.output()));
+        EXPECT_EQ(whys, c.why == none ? QList<int>{} : QList<int>{int(c.why)});
+        EXPECT_EQ(unchecked, int(c.notChecked));
+        EXPECT_EQ(damagedReads, int(c.damaged != nullptr));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "video/engine/media_tool.h"
+#include "video/engine/media_reader.h"
 
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
@@ -128,10 +129,10 @@ TEST(MediaToolRate, ExactRationalFromTheSampleOrNone) {
 
 // A phone's 3GPP file stores five 20 ms AMR frames to a packet: the count is in frames, the
 // unit a damaged file's index and a rebuild count in, each 20 ms long.
-TEST(MediaToolCount, AmrCountsInItsFramesWhateverItsPackets) {
+TEST(MediaReaderCount, AmrCountsInItsFramesWhateverItsPackets) {
     const QString phone = testsupport::fixture("video/sample.3gp");
     ASSERT_EQ(testsupport::countPackets(phone, "a"), 50);
-    const MediaCounts counts = mediaToolCountPackets(phone);
+    const MediaCounts counts = readMedia(phone).counts;
     EXPECT_EQ(counts.pictures, 74);
     EXPECT_EQ(counts.soundFrames, 247);  // the track's 4.93 s
     EXPECT_NEAR(counts.soundFrameSeconds, 0.02, 1e-9);
@@ -161,117 +162,28 @@ TEST(MediaToolDecodeCheck, AnswersForTheFileAsItStandsNow) {
     EXPECT_FALSE(mediaToolDecodesVideo(dir + "/missing.mp4"));
 }
 
-// Key pictures are tried at the start and at places spread over the file: a file only
-// counts when the decoder does not complain of every place.
+// Each key picture is tried: a file counts when one of them decodes without a complaint.
 TEST(MediaToolDecodeCheck, JudgesPicturesSpreadOverTheFile) {
     const QString dir = testsupport::scratchDir();
     struct Case {
         const char* what;
         int first, step;  // chunks pointed at the movie box
         bool decodes;
-        bool early;  // the check begun before the file was complete: a yes needs every place clean
     };
     const Case cases[] = {
-        {"whole", 1 << 30, 1, true, true},
-        {"the first pictures broken, the rest whole", 0, 1 << 30, true, false},
-        {"every third picture broken", 0, 3, true, false},
-        {"every picture broken", 0, 1, false, false},
+        {"whole", 1 << 30, 1, true},
+        {"the first pictures broken, the rest whole", 0, 1 << 30, true},
+        {"every third picture broken", 0, 3, true},
+        {"every picture broken", 0, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = dir + "/clip.mp4";
         ASSERT_TRUE(testsupport::copyFile(media("h264_aac_25fps.mp4"), path));
         ASSERT_TRUE(c.first > 1000 || testsupport::pointChunksAtMovieBox(path, c.first, c.step));
-        {
-            EarlyDecodeCheck check(dir);
-            EXPECT_EQ(check.decodes(path), c.early);
-        }
         EXPECT_EQ(mediaToolDecodesVideo(path), c.decodes);
         QFile::remove(path);
     }
-}
-
-// The early check is started before its file exists and told the name later; only a real
-// picture is a yes, a name with a quote is passed intact, and no tool or file outlives it,
-// even when it is never told a name.
-TEST(MediaToolDecodeCheck, EarlyCheckAnswersOnceTheFileIsNamed) {
-    const QString dir = testsupport::scratchDir();
-    const QString quoted = dir + "/it's a clip.mp4";
-    const QString noise = dir + "/noise.mp4";
-    ASSERT_TRUE(testsupport::copyFile(media("h264_aac_25fps.mp4"), quoted));
-    ASSERT_TRUE(testsupport::writeAll(noise, QByteArray(64 * 1024, '\x5A')));
-    const QStringList before = QDir(dir).entryList(QDir::Files);
-    QElapsedTimer clock;
-    clock.start();
-    {
-        EarlyDecodeCheck check(dir);
-        EXPECT_TRUE(check.decodes(quoted));
-        EXPECT_FALSE(check.decodes(quoted)) << "one answer per check";
-    }
-    // Its yes answers the check of the finished output, with no tool left to ask, while
-    // the file stays as it was.
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", "");
-    EXPECT_TRUE(mediaToolDecodesVideo(quoted));
-    ASSERT_TRUE(testsupport::writeAll(quoted, testsupport::readAll(quoted) + "x"));
-    EXPECT_FALSE(mediaToolDecodesVideo(quoted));
-    qputenv("PATH", path);
-    {
-        EarlyDecodeCheck check(dir);
-        EXPECT_FALSE(check.decodes(noise));
-    }
-    { EarlyDecodeCheck never(dir); }
-    // A hang guard: nothing here may wait on a tool that never answers.
-    EXPECT_LT(clock.elapsed(), 120 * 1000);
-    EXPECT_EQ(QDir(dir).entryList(QDir::Files), before);
-}
-
-namespace {
-
-// The processes whose command line names text (the tool names its pipes' folder).
-std::vector<pid_t> processesNaming(const QString& text) {
-    std::vector<pid_t> found;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = pid_t(entry.toInt(&number));
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
-        if (number && pid != getpid() && cmdline.open(QIODevice::ReadOnly) &&
-            cmdline.readAll().contains(text.toUtf8()))
-            found.push_back(pid);
-    }
-    return found;
-}
-
-bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 200; ++i) {  // a deadline of 10 s
-        if (done())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
-}  // namespace
-
-// A program killed while a rebuild runs leaves no tool behind waiting for its pipes' writer.
-TEST(MediaToolDecodeCheck, AWaitingToolEndsWithTheProgram) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString folder = dir.path();
-    // A child of this test stands in for the program: it starts a check and dies at once.
-    const pid_t program = fork();
-    ASSERT_GE(program, 0);
-    if (program == 0) {
-        EarlyDecodeCheck check(folder);
-        _exit(waitFor([&] { return !processesNaming(folder).empty(); }) ? 0 : 3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(program, &status, 0), program);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check never started its tool";
-    const bool ended = waitFor([&] { return processesNaming(folder).empty(); });
-    for (pid_t left : processesNaming(folder))
-        kill(left, SIGKILL);
-    EXPECT_TRUE(ended) << "the tool outlived the program that started it";
 }
 
 TEST(MediaToolMuxer, NamedByExtensionWithMp4ForTheRest) {

@@ -1,7 +1,8 @@
-// How an output is judged as a player meets it: its timing from one bounded packet listing,
-// a sample of its pictures bounded by their size, and, through the driver, damaged files
-// whose timing or pictures are broken coming back with a sane length or not at all.
-#include "video/engine/media_tool.h"
+// How an output is judged as a player meets it: its timing from one listing of every packet,
+// a decode of its places bounded by the pixels decoded, and, through the driver, damaged
+// files whose timing or pictures are broken coming back with a sane length or not at all.
+#include "video/engine/media_reader.h"
+#include "video/engine/output_verdict.h"
 
 #include "real_file_table.h"
 #include "tests/support/damage.h"
@@ -108,12 +109,11 @@ TEST(OutputJudge, ReadsBrokenTimingAsAPlayerDoes) {
     for (const Crafted& c : kCrafted) {
         SCOPED_TRACE(c.what);
         const QString path = craftedCopy(c, scratchDir());
-        const PacketTiming timing = mediaToolReadTiming(path);
-        ASSERT_EQ(timing.read, PacketTiming::Read::Done);
-        EXPECT_GT(timing.pictures, 0);
-        const QString broken = brokenTiming(timing);
+        const MediaReading reading = readMedia(path);
+        ASSERT_EQ(reading.read, MediaReading::Read::Done);
+        EXPECT_GT(reading.counts.pictures, 0);
+        const QString broken = brokenTiming(reading);
         EXPECT_EQ(!broken.isEmpty(), c.broken) << broken.toStdString();
-        EXPECT_EQ(!mediaToolOutputFault(path).isEmpty(), c.broken);
     }
 }
 
@@ -132,7 +132,7 @@ TEST(OutputJudge, BrokenTimingNeverComesBackRepaired) {
         EXPECT_EQ(r.repaired, QFileInfo::exists(r.output));
         if (!r.repaired)
             continue;
-        EXPECT_EQ(brokenTiming(mediaToolReadTiming(r.output)), QString());
+        EXPECT_EQ(brokenTiming(readMedia(r.output)), QString());
         EXPECT_NEAR(duration(r.output), duration(fixture(QString::fromLatin1(c.fixture))), 1.0);
     }
 }
@@ -150,27 +150,118 @@ TEST(OutputJudge, AFloodOfPictureStartsIsNoRepair) {
     EXPECT_FALSE(QFileInfo::exists(r.output));
 }
 
-// The sample costs what its pictures' size allows, however many the file holds; and one
-// made of nothing but picture starts that do not decode is no repair.
-TEST(OutputJudge, TheSampleIsBoundedByPictureSize) {
-    struct Case {
-        const char* recipe;
-        int64_t pictures;  // the file holds more
-    };
-    const Case cases[] = {
-        {"judge_tiny_long.mkv", VideoLimits::kJudgeMostPictures},
-        {"judge_4k_skip.mkv", VideoLimits::kJudgeSamplePixels / (3840 * 2160)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.recipe);
-        const QString path = media(QString::fromLatin1(c.recipe));
-        ASSERT_GT(countPackets(path), c.pictures);
-        const DecodeTally tally = mediaToolDecodeTally(path);
-        EXPECT_FALSE(tally.timedOut);
-        EXPECT_EQ(tally.sampledPictures, c.pictures);
-        EXPECT_EQ(tally.decoded.pictures, c.pictures);
-        EXPECT_EQ(tally.errorLines, 0);
-        EXPECT_EQ(mediaToolOutputFault(path), QString());
+// --- Damage past the opening, where a check of the opening alone is blind
+
+// Bits flipped in six places past 85 % of the file.
+QByteArray flipBitsLate(QByteArray d) {
+    for (int k = 0; k < 6; ++k)
+        for (int at = int(double(d.size()) * (0.86 + 0.02 * k)), b = 0; b < 16 && at + b < d.size(); ++b)
+            d[at + b] = char(d[at + b] ^ 0x55);
+    return d;
+}
+
+// Each FLV video tag, by its number among them and their count, as `change` leaves its
+// first data bytes (at: where the tag starts).
+QByteArray videoTags(QByteArray d, const std::function<void(QByteArray&, int at, int k, int n)>& change) {
+    std::vector<int> tags;
+    for (int at = 9 + 4; at + 16 <= d.size(); at += 11 + int(bigEndian(d, at + 1, 3)) + 4)
+        if (d.at(at) == 9)
+            tags.push_back(at);
+    for (size_t k = 0; k < tags.size(); ++k)
+        change(d, tags[k], int(k), int(tags.size()));
+    return d;
+}
+
+// The slice data of the first key picture of the second half zeroed, past its headers.
+QByteArray damageKeyMidFile(const QByteArray& d) {
+    bool done = false;
+    return videoTags(d, [&done](QByteArray& b, int at, int k, int n) {
+        const int size = int(bigEndian(b, at + 1, 3));
+        if (done || k < n / 2 || (uint8_t(b[at + 11]) >> 4) != 1 || b.at(at + 12) != 1 || size < 200)
+            return;
+        done = true;
+        for (int x = at + 11 + 5 + 60; x < at + 11 + size - 20; ++x)
+            b[x] = 0;
+    });
+}
+
+struct Crafting {
+    const char* what;
+    const char* recipe;
+    std::function<QByteArray(const QByteArray&)> craft;
+    bool repairs;  // there must be a repair
+};
+
+const Crafting kPastTheOpening[] = {
+    {"Matroska, flipped bits late", "verdict_clip.mkv", flipBitsLate, false},
+    {"FLV, flipped bits late", "verdict_clip.flv", flipBitsLate, false},
+    {"Matroska, times running back late", "verdict_clip.mkv",
+     [](const QByteArray& d) { return clusterTimes(d, [](uint64_t t) { return t > 9000 ? 18000 - t : t; }); }, false},
+    {"FLV, the codec switches late", "verdict_clip.flv",
+     [](const QByteArray& d) {
+         return videoTags(d, [](QByteArray& b, int at, int k, int n) {
+             if (k * 100 >= n * 85)
+                 b[at + 11] = char((uint8_t(b[at + 11]) & 0xf0) | 2);  // H.263
+         });
+     },
+     false},
+    {"FLV, one key picture damaged mid-file", "verdict_clip.flv", damageKeyMidFile, false},
+    {"Matroska, black all through, cut at 80 %", "verdict_flat.mkv",
+     [](const QByteArray& d) { return d.left(d.size() * 8 / 10); }, true},
+};
+
+// Clips damaged only past their opening come back not repaired, with a reason, or clean:
+// decoding without a complaint, with times that run on, whole or saying what it lacks.
+TEST(OutputJudge, DamagePastTheOpeningIsSeen) {
+    for (const Crafting& c : kPastTheOpening) {
+        SCOPED_TRACE(c.what);
+        const QString original = media(QString::fromLatin1(c.recipe));
+        const QString folder = scratchDir() + QStringLiteral("/") + QString::fromLatin1(c.what).replace(' ', '_');
+        QDir().mkpath(folder);
+        const QString damaged = folder + QLatin1Char('/') + QFileInfo(original).fileName();
+        ASSERT_TRUE(writeAll(damaged, c.craft(readAll(original))));
+        ASSERT_TRUE(!decodeErrors(damaged).isEmpty() || countPackets(damaged) != countPackets(original) ||
+                    !brokenTiming(readMedia(damaged)).isEmpty())
+            << "the damage shows to a player";
+        const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), folder + "/out");
+        EXPECT_EQ(r.statusReports(), 1);
+        EXPECT_EQ(r.notChecked, 0);
+        EXPECT_EQ(r.repaired, QFileInfo::exists(r.output));
+        EXPECT_TRUE(r.repaired || !c.repairs);
+        if (!r.repaired) {
+            EXPECT_NE(r.notRepaired, NotRepairedWhy::None) << "the row says why";
+            continue;
+        }
+        EXPECT_EQ(decodeErrors(r.output), QString());
+        EXPECT_EQ(brokenTiming(readMedia(r.output)), QString());
+        // Whole, or saying what it lacks.
+        EXPECT_TRUE(countFrames(r.output) >= countFrames(original) || r.picturesLeftOut > 0)
+            << countFrames(r.output) << " pictures, marked " << r.picturesLeftOut;
+    }
+}
+
+// The decode costs the pixels it decodes, whatever size the stream states: a long clip of
+// tiny pictures, a 4K clip, and one whose first pictures are tiny and the rest 4K are read
+// whole, within the budget, and pass as the clean files they are.
+TEST(OutputJudge, TheDecodeIsBoundedByThePixelsItDecodes) {
+    constexpr int64_t k4k = 3840 * 2160;
+    for (const char* recipe : {"judge_tiny_long.mkv", "judge_4k_skip.mkv", "judge_tiny_then_4k.mkv"}) {
+        SCOPED_TRACE(recipe);
+        const QString path = media(QString::fromLatin1(recipe));
+        const MediaReading r = readMedia(path);
+        ASSERT_EQ(r.read, MediaReading::Read::Done) << r.why.toStdString();
+        EXPECT_EQ(r.counts.pictures, countPackets(path));
+        EXPECT_GT(r.picturesDecoded, 0);
+        EXPECT_EQ(r.errorLines, 0);
+        // What frames in flight give out once the budget is met, and no more.
+        EXPECT_LE(r.pixels, VideoLimits::kReadPixels + 16 * k4k);
+        VideoHandlers::OutputChecks checks;
+        checks.Read = [](const QString& file, const ReadPlaces& places) { return readMedia(file, places); };
+        VerdictJob job;
+        job.output = job.damaged = path;
+        const OutputVerdict v = judgeOutput(job, checks);
+        EXPECT_TRUE(v.repair) << v.reason.toStdString();
+        EXPECT_TRUE(v.checked);
     }
 }
 

@@ -184,6 +184,7 @@ struct DriverRun {
     quint64 pictureMsLeftOut = 0, soundMsLeftOut = 0;
     bool soundLost = false;  // the mark says the recording's sound is gone
     int timingGuessed = 0;  // "timing guessed" marks
+    int notChecked = 0;     // "could not be checked" notes
     NotRepairedWhy notRepaired = NotRepairedWhy::None;  // the reason sent with a "not repaired"
     QString output;
     int statusReports() const { return int(events.count(QStringLiteral("status"))); }
@@ -220,6 +221,7 @@ inline DriverRun repairThroughDriver(const QString& damaged, const QString& samp
             r.repaired = repaired || second;
         });
         QObject::connect(&t, &QVideoRepairThread::TimingGuessed, [&](QString) { ++r.timingGuessed; });
+        QObject::connect(&t, &QVideoRepairThread::NotChecked, [&](QString) { ++r.notChecked; });
         QObject::connect(&t, &QVideoRepairThread::NotRepairedReason,
                          [&](QString, int why, QString) { r.notRepaired = NotRepairedWhy(why); });
         QObject::connect(&t, &QVideoRepairThread::WriteAVIFileStatus, [&](bool repaired, QString) {
@@ -228,6 +230,7 @@ inline DriverRun repairThroughDriver(const QString& damaged, const QString& samp
         });
         t.RepairFiles({damaged}, sample);
     }
+    stopFlag = false;  // the thread's end stops what it ran, not what the test reads next
     advanceRepairMode = false;
     QVideoRepairThread::SetDestinationPath(QString());
     return r;

@@ -1,0 +1,795 @@
+#include "video/engine/media_reader.h"
+
+#include "video/engine/video_limits.h"
+#include "video/engine/video_state.h"
+
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/avutil.h>
+#include <libavutil/log.h>
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The complaints of one reading. The library logs from its own threads too (frame threads
+// decode on copies of the decoder's context): a line finds its reading through the opaque
+// pointer of the context that logged it, else through the thread that reads.
+// A line said again and again right after itself is printed once, then once more as "Last
+// message repeated N times", as the tool does.
+struct Complaints {
+    std::atomic<int64_t> lines{0};
+    std::mutex mutex;
+    void* lastContext = nullptr;
+    char last[256] = {};
+    bool repeating = false;
+
+    void add(void* context, const char* fmt, va_list vl) {
+        char line[sizeof last];
+        va_list copy;
+        va_copy(copy, vl);
+        std::vsnprintf(line, sizeof line, fmt, copy);
+        va_end(copy);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (context == lastContext && std::strcmp(line, last) == 0) {
+            lines += !repeating;  // the note of the repeats
+            repeating = true;
+            return;
+        }
+        lastContext = context;
+        std::memcpy(last, line, sizeof last);
+        repeating = false;
+        ++lines;
+    }
+};
+
+thread_local Complaints* readingOnThisThread = nullptr;
+
+Complaints* ownerOf(void* avcl) {
+    if (avcl) {
+        const AVClass* cls = *static_cast<const AVClass* const*>(avcl);
+        if (cls == avformat_get_class())
+            return static_cast<Complaints*>(static_cast<AVFormatContext*>(avcl)->opaque);
+        if (cls == avcodec_get_class())
+            return static_cast<Complaints*>(static_cast<AVCodecContext*>(avcl)->opaque);
+    }
+    return readingOnThisThread;
+}
+
+void countComplaint(void* avcl, int level, const char* fmt, va_list vl) {
+    if (level > AV_LOG_ERROR || !fmt)
+        return;
+    // A line may be logged in pieces: it counts once, at its end.
+    const size_t n = std::strlen(fmt);
+    if (n == 0 || fmt[n - 1] != '\n')
+        return;
+    if (Complaints* c = ownerOf(avcl))
+        c->add(avcl, fmt, vl);
+}
+
+void installComplaintCounter() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_callback(countComplaint); });
+}
+
+struct Deadline {
+    Clock::time_point at;
+    bool passed() const { return stopFlag || Clock::now() > at; }
+};
+
+int interrupted(void* opaque) { return static_cast<const Deadline*>(opaque)->passed() ? 1 : 0; }
+
+struct FormatCloser {
+    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+};
+struct CodecCloser {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+using Format = std::unique_ptr<AVFormatContext, FormatCloser>;
+using Codec = std::unique_ptr<AVCodecContext, CodecCloser>;
+using Packet = std::unique_ptr<AVPacket, PacketFreer>;
+using Frame = std::unique_ptr<AVFrame, FrameFreer>;
+
+// Opens the file for one pass; the error code on failure.
+Format openFormat(const QByteArray& name, Complaints& complaints, Deadline& deadline, int* error) {
+    AVFormatContext* f = avformat_alloc_context();
+    if (!f) {
+        *error = AVERROR(ENOMEM);
+        return {};
+    }
+    f->opaque = &complaints;
+    f->interrupt_callback = {interrupted, &deadline};
+    // Only local files: no name turns into a protocol the user did not mean.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    *error = avformat_open_input(&f, name.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (*error < 0)
+        return {};  // the library freed it
+    return Format(f);
+}
+
+// One picture of the listing: where it lies and whether it starts a run a decoder can enter.
+struct Listed {
+    int64_t time;  // stream ticks: pts, else dts (INT64_MIN: none)
+    int64_t pos;   // byte position, -1 when not known
+    bool key;
+};
+
+// The packets of one stream as the listing tallies them.
+struct Tally {
+    int index = -1;
+    AVMediaType type = AVMEDIA_TYPE_UNKNOWN;
+    AVRational timeBase{0, 1};
+    bool amr = false;
+    int64_t packets = 0, durations = 0, timed = 0;  // timed: packets that state their length
+    int64_t first = AV_NOPTS_VALUE, lastEnd = AV_NOPTS_VALUE;
+    int64_t lastDts = AV_NOPTS_VALUE;
+    int64_t backwards = 0, repeats = 0;
+    double start = std::numeric_limits<double>::infinity(), end = -std::numeric_limits<double>::infinity();
+    std::vector<Listed> pictures;  // video only
+    std::vector<int64_t> odd;      // pictures whose times go back or repeat
+    double seconds(int64_t ticks) const { return double(ticks) * av_q2d(timeBase); }
+};
+
+// Streams a file may bring into being while it is read (a transport stream, an FLV whose
+// tags change codec): past this many the rest are not tallied.
+constexpr int kMostStreams = 32;
+
+// A stretch of pictures to decode, by their number: from a key picture to a little past a
+// place. keyOnly: the key picture alone.
+struct Window {
+    int64_t first, last;
+    bool keyOnly;
+};
+
+int defaultThreads() { return std::clamp(QThread::idealThreadCount(), 1, 8); }
+
+Codec openDecoder(const AVStream* st, Complaints& complaints, int threads, bool* missing) {
+    const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
+    *missing = !codec;
+    if (!codec)
+        return {};
+    Codec c(avcodec_alloc_context3(codec));
+    if (!c || avcodec_parameters_to_context(c.get(), st->codecpar) < 0)
+        return {};
+    c->opaque = &complaints;
+    c->pkt_timebase = st->time_base;
+    c->thread_count = threads;
+    c->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    if (avcodec_open2(c.get(), codec, nullptr) < 0)
+        return {};
+    return c;
+}
+
+// A run of pictures from a key picture, and the sound read beside them, in reading order.
+struct Run {
+    std::vector<AVPacket*> packets;
+    Run() = default;
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    ~Run() {
+        for (AVPacket*& p : packets)
+            av_packet_free(&p);
+    }
+};
+
+// Decodes runs side by side, each on a worker with decoders of its own (one thread each: the
+// runs are the parallel work), until the pixel budget is spent or the deadline passes. The
+// runs waiting are bounded, so the reading waits for the workers instead of holding the file.
+class RunDecoder {
+public:
+    struct Tally {
+        int64_t picturesRead = 0, picturesDecoded = 0, soundsRead = 0, soundsDecoded = 0;
+        int64_t pixels = 0, errorLines = 0, cleanPlaces = 0;
+    };
+
+    RunDecoder(int threads, const AVStream* picture, const AVStream* sound, int64_t pixelBudget,
+               const Deadline& deadline)
+        : pictureIndex_(picture->index), soundIndex_(sound ? sound->index : -1), budget_(pixelBudget),
+          deadline_(deadline), picture_(avcodec_parameters_alloc()), sound_(sound ? avcodec_parameters_alloc() : nullptr) {
+        pictureBase_ = picture->time_base;
+        ready_ = picture_ && avcodec_parameters_copy(picture_, picture->codecpar) >= 0;
+        if (sound) {
+            soundBase_ = sound->time_base;
+            ready_ = ready_ && sound_ && avcodec_parameters_copy(sound_, sound->codecpar) >= 0;
+        }
+        for (int k = 0; ready_ && k < threads; ++k)
+            workers_.emplace_back([this] { work(); });
+    }
+    ~RunDecoder() {
+        finish();
+        avcodec_parameters_free(&picture_);
+        avcodec_parameters_free(&sound_);
+    }
+    RunDecoder(const RunDecoder&) = delete;
+    RunDecoder& operator=(const RunDecoder&) = delete;
+
+    bool ready() const { return ready_; }
+    bool spent() const { return pixels_.load() > budget_; }
+
+    void add(std::unique_ptr<Run> run) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        roomLeft_.wait(lock, [&] { return queue_.size() < 2 * workers_.size() + 2 || workers_.empty(); });
+        if (workers_.empty())
+            return;
+        queue_.push_back(std::move(run));
+        work_.notify_one();
+    }
+    void finish() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            closing_ = true;
+        }
+        work_.notify_all();
+        for (std::thread& t : workers_)
+            t.join();
+        workers_.clear();
+        roomLeft_.notify_all();
+    }
+    Tally tally() const {
+        Tally t;
+        t.picturesRead = picturesRead_;
+        t.picturesDecoded = picturesDecoded_;
+        t.soundsRead = soundsRead_;
+        t.soundsDecoded = soundsDecoded_;
+        t.pixels = pixels_;
+        t.errorLines = errorLines_;
+        t.cleanPlaces = cleanPlaces_;
+        return t;
+    }
+
+private:
+    Codec open(const AVCodecParameters* par, AVRational timeBase, Complaints& complaints) {
+        const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+        Codec c(codec ? avcodec_alloc_context3(codec) : nullptr);
+        if (!c || avcodec_parameters_to_context(c.get(), par) < 0)
+            return {};
+        c->opaque = &complaints;
+        c->pkt_timebase = timeBase;
+        c->thread_count = 1;
+        if (avcodec_open2(c.get(), codec, nullptr) < 0)
+            return {};
+        return c;
+    }
+
+    void decode(Run& run) {
+        Complaints complaints;
+        readingOnThisThread = &complaints;
+        Codec picture = open(picture_, pictureBase_, complaints);
+        Codec sound = sound_ ? open(sound_, soundBase_, complaints) : Codec();
+        Frame frame(av_frame_alloc());
+        if (!picture || !frame) {
+            ++errorLines_;
+            return;
+        }
+        int64_t decoded = 0, failures = 0;
+        const auto receive = [&](AVCodecContext* c) {
+            while (avcodec_receive_frame(c, frame.get()) == 0) {
+                if (c == picture.get()) {
+                    ++decoded;
+                    pixels_ += int64_t(frame->width) * frame->height;
+                } else {
+                    ++soundsDecoded_;
+                }
+                av_frame_unref(frame.get());
+            }
+        };
+        const auto send = [&](AVCodecContext* c, const AVPacket* p) {
+            int e = avcodec_send_packet(c, p);
+            if (e == AVERROR(EAGAIN)) {
+                receive(c);
+                e = avcodec_send_packet(c, p);
+            }
+            if (e < 0 && e != AVERROR_EOF && e != AVERROR(EAGAIN))
+                ++failures;  // the tool says so in a line of its own
+            receive(c);
+        };
+        for (const AVPacket* p : run.packets) {
+            if (spent() || deadline_.passed())
+                break;
+            if (p->stream_index == pictureIndex_) {
+                ++picturesRead_;
+                send(picture.get(), p);
+            } else if (p->stream_index == soundIndex_ && sound) {
+                ++soundsRead_;
+                send(sound.get(), p);
+            }
+        }
+        for (AVCodecContext* c : {picture.get(), sound.get()}) {
+            if (!c)
+                continue;
+            avcodec_send_packet(c, nullptr);
+            receive(c);
+        }
+        picturesDecoded_ += decoded;
+        const int64_t said = complaints.lines.load() + failures;
+        errorLines_ += said;
+        cleanPlaces_ += decoded > 0 && said == 0;
+        readingOnThisThread = nullptr;
+    }
+
+    void work() {
+        for (;;) {
+            std::unique_ptr<Run> run;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                work_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+                if (queue_.empty())
+                    return;
+                run = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            roomLeft_.notify_one();
+            if (!spent() && !deadline_.passed())
+                decode(*run);
+        }
+    }
+
+    const int pictureIndex_, soundIndex_;
+    const int64_t budget_;
+    const Deadline& deadline_;
+    AVCodecParameters* picture_;
+    AVCodecParameters* sound_;
+    AVRational pictureBase_{0, 1}, soundBase_{0, 1};
+    bool ready_ = false;
+    std::mutex mutex_;
+    std::condition_variable work_, roomLeft_;
+    std::deque<std::unique_ptr<Run>> queue_;
+    bool closing_ = false;
+    std::vector<std::thread> workers_;
+    std::atomic<int64_t> picturesRead_{0}, picturesDecoded_{0}, soundsRead_{0}, soundsDecoded_{0};
+    std::atomic<int64_t> pixels_{0}, errorLines_{0}, cleanPlaces_{0};
+};
+
+// A file of sound alone: its sound decoded whole (sound costs little to decode). False when
+// the deadline or the stop came first.
+bool decodeSoundAlone(AVFormatContext* g, int index, Complaints& complaints, const Deadline& deadline,
+                      MediaReading& r) {
+    bool missing = false;
+    Codec decoder = openDecoder(g->streams[index], complaints, 1, &missing);
+    Packet pkt(av_packet_alloc());
+    Frame frame(av_frame_alloc());
+    if (!decoder || !pkt || !frame)
+        return true;  // no decoder: the listing is all there is to tell
+    const auto receive = [&] {
+        while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
+            ++r.soundsDecoded;
+            av_frame_unref(frame.get());
+        }
+    };
+    while (av_read_frame(g, pkt.get()) >= 0) {
+        if (deadline.passed())
+            return false;
+        if (pkt->stream_index == index) {
+            ++r.soundsRead;
+            if (avcodec_send_packet(decoder.get(), pkt.get()) < 0)
+                ++r.errorLines;
+            receive();
+        }
+        av_packet_unref(pkt.get());
+    }
+    avcodec_send_packet(decoder.get(), nullptr);
+    receive();
+    return !deadline.passed();
+}
+
+}  // namespace
+
+ReadBudget defaultReadBudget() { return {VideoLimits::kReadPixels, VideoLimits::kReadWallMs, 0}; }
+
+MediaReading readMedia(const QString& path, const ReadPlaces& places) {
+    return readMedia(path, places, defaultReadBudget());
+}
+
+MediaReading readMedia(const QString& path, const ReadPlaces& places, const ReadBudget& budget) {
+    installComplaintCounter();
+    MediaReading r;
+    Complaints complaints;
+    Complaints* const outerReading = std::exchange(readingOnThisThread, &complaints);
+    struct Restore {
+        Complaints* outer;
+        ~Restore() { readingOnThisThread = outer; }
+    } restore{outerReading};
+    Deadline deadline{Clock::now() + std::chrono::milliseconds(budget.wallMs)};
+    const auto unfinished = [&](const char* why) {
+        r.read = MediaReading::Read::Unfinished;
+        r.why = QString::fromLatin1(stopFlag ? "stopped" : deadline.passed() ? "out of time" : why);
+        return r;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty() || !QFile::exists(path)) {
+        r.read = MediaReading::Read::Unreadable;
+        return r;
+    }
+
+    // --- The listing: every packet of the whole file, once.
+    int error = 0;
+    Format f = openFormat(name, complaints, deadline, &error);
+    if (!f) {
+        if (error == AVERROR(ENOMEM) || error == AVERROR_EXIT || deadline.passed())
+            return unfinished("the library failed");
+        r.read = MediaReading::Read::Unreadable;
+        return r;
+    }
+    avformat_find_stream_info(f.get(), nullptr);
+    if (deadline.passed())
+        return unfinished("");
+    if (f->duration != AV_NOPTS_VALUE && f->duration > 0)
+        r.stated = double(f->duration) / AV_TIME_BASE;
+
+    std::vector<Tally> streams;
+    int64_t listedPictures = 0;
+    Packet pkt(av_packet_alloc());
+    if (!pkt)
+        return unfinished("the library failed");
+    for (;;) {
+        const int got = av_read_frame(f.get(), pkt.get());
+        if (got < 0) {
+            if (got == AVERROR_EXIT || deadline.passed())
+                return unfinished("");
+            if (got != AVERROR_EOF && got != AVERROR(EAGAIN) && got != AVERROR_INVALIDDATA)
+                ++r.errorLines;  // a read that failed inside the file is a complaint
+            break;
+        }
+        const int index = pkt->stream_index;
+        if (index >= 0 && index < kMostStreams && unsigned(index) < f->nb_streams) {
+            if (streams.size() <= size_t(index))
+                streams.resize(size_t(index) + 1);
+            Tally& t = streams[size_t(index)];
+            if (t.index < 0) {
+                const AVStream* st = f->streams[index];
+                t.index = index;
+                t.type = (st->disposition & AV_DISPOSITION_ATTACHED_PIC) ? AVMEDIA_TYPE_ATTACHMENT
+                                                                         : st->codecpar->codec_type;
+                t.timeBase = st->time_base;
+                t.amr = st->codecpar->codec_id == AV_CODEC_ID_AMR_NB || st->codecpar->codec_id == AV_CODEC_ID_AMR_WB;
+            }
+            const int64_t time = pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts;
+            if (pkt->dts != AV_NOPTS_VALUE && t.lastDts != AV_NOPTS_VALUE) {
+                const bool back = pkt->dts < t.lastDts, same = pkt->dts == t.lastDts;
+                t.backwards += back;
+                t.repeats += same;
+                if ((back || same) && t.type == AVMEDIA_TYPE_VIDEO && t.odd.size() < size_t(VideoLimits::kReadMostPlaces))
+                    t.odd.push_back(t.packets);
+            }
+            if (pkt->dts != AV_NOPTS_VALUE)
+                t.lastDts = pkt->dts;
+            if (t.type == AVMEDIA_TYPE_VIDEO && listedPictures < VideoLimits::kReadMostListedPictures) {
+                ++listedPictures;
+                t.pictures.push_back({time != AV_NOPTS_VALUE ? time : std::numeric_limits<int64_t>::min(), pkt->pos,
+                                      (pkt->flags & AV_PKT_FLAG_KEY) != 0});
+            }
+            ++t.packets;
+            if (time != AV_NOPTS_VALUE) {
+                const int64_t duration = std::max<int64_t>(pkt->duration, 0);
+                t.durations += duration;
+                t.timed += duration > 0;
+                if (t.first == AV_NOPTS_VALUE || time < t.first)
+                    t.first = time;
+                if (t.lastEnd == AV_NOPTS_VALUE || time + duration > t.lastEnd)
+                    t.lastEnd = time + duration;
+                const double at = t.seconds(time);
+                t.start = std::min(t.start, pkt->dts != AV_NOPTS_VALUE ? std::min(at, t.seconds(pkt->dts)) : at);
+                t.end = std::max(t.end, t.seconds(time + duration));
+            }
+        }
+        av_packet_unref(pkt.get());
+    }
+    // The picture and the sound stream are those of each kind with the most packets: a cover
+    // picture is none, and a stream a damaged stretch brought into being holds few.
+    const auto most = [&](AVMediaType type) {
+        Tally* found = nullptr;
+        for (Tally& t : streams)
+            if (t.index >= 0 && t.type == type && (!found || t.packets > found->packets))
+                found = &t;
+        return found;
+    };
+    Tally none;
+    Tally* const videoTally = most(AVMEDIA_TYPE_VIDEO);
+    Tally* const soundTally = most(AVMEDIA_TYPE_AUDIO);
+    Tally& video = videoTally ? *videoTally : none;
+    const Tally& sound = soundTally ? *soundTally : none;
+    AVCodecID videoCodecId = AV_CODEC_ID_NONE;
+    if (video.index >= 0) {
+        const AVStream* st = f->streams[video.index];
+        videoCodecId = st->codecpar->codec_id;
+        r.videoCodec = QString::fromLatin1(avcodec_get_name(st->codecpar->codec_id));
+        r.width = st->codecpar->width;
+        r.height = st->codecpar->height;
+    }
+    double start = std::numeric_limits<double>::infinity(), end = -start;
+    for (const Tally* t : {static_cast<const Tally*>(&video), &sound}) {
+        r.backwards += t->backwards;
+        r.repeats += t->repeats;
+        start = std::min(start, t->start);
+        end = std::max(end, t->end);
+    }
+    std::vector<Listed>& pictures = video.pictures;
+    const std::vector<int64_t>& oddPictures = video.odd;
+    if (end < start)
+        start = end = 0;
+    r.start = start;
+    r.end = end;
+    r.counts.pictures = r.counts.soundFrames = 0;
+    for (const Tally* t : {static_cast<const Tally*>(&video), &sound}) {
+        if (t->index < 0 || t->packets == 0)
+            continue;
+        // The packets' own lengths (of those that state one), else the span their times cover.
+        const int64_t span = t->durations > 0 ? t->durations : t->lastEnd - t->first;
+        const double each = t->durations > 0 ? t->seconds(t->durations) / double(t->timed)
+                            : span > 0       ? t->seconds(span) / double(t->packets)
+                                             : 0;
+        const double first = t->first != AV_NOPTS_VALUE ? t->seconds(t->first) : 0;
+        // A last packet that states no length plays one packet's time.
+        const double last = t->lastEnd != AV_NOPTS_VALUE ? t->seconds(t->lastEnd) + (t->durations > 0 ? 0 : each) : 0;
+        if (t == &video) {
+            r.counts.pictures = t->packets;
+            r.counts.pictureSeconds = each;
+            r.counts.pictureStart = first;
+            r.counts.pictureEnd = last;
+        } else if (t->amr) {
+            // As a damaged file's index counts it, however many frames a packet holds.
+            constexpr double kAmrFrameSeconds = 0.02;
+            r.counts.soundFrames = span > 0 ? int64_t(t->seconds(span) / kAmrFrameSeconds + 0.5) : t->packets;
+            r.counts.soundFrameSeconds = kAmrFrameSeconds;
+            r.counts.soundStart = first;
+            r.counts.soundEnd = last;
+        } else {
+            r.counts.soundFrames = t->packets;
+            r.counts.soundFrameSeconds = each;
+            r.counts.soundStart = first;
+            r.counts.soundEnd = last;
+        }
+    }
+    const int64_t listingComplaints = complaints.lines.load();
+    f.reset();
+
+    // --- The places, each a window from the key picture before it.
+    const int64_t n = int64_t(pictures.size());
+    if (n == 0) {
+        if (sound.index >= 0 && !places.onlyNamed) {
+            // The second reading's demuxer says again what the listing heard.
+            Complaints again;
+            readingOnThisThread = &again;
+            Format g = openFormat(name, again, deadline, &error);
+            if (!g)
+                return unfinished("the library failed");
+            avformat_find_stream_info(g.get(), nullptr);
+            if (unsigned(sound.index) >= g->nb_streams || !decodeSoundAlone(g.get(), sound.index, complaints, deadline, r))
+                return unfinished("the library failed");
+        }
+        r.errorLines += complaints.lines.load();
+        r.read = MediaReading::Read::Done;
+        return r;
+    }
+    // A container that marks most pictures of a codec that predicts them as key pictures
+    // (an MP4 without a sync table marks every one) tells nothing of where a decoder may
+    // start: the pictures are read from the first on.
+    const AVCodecDescriptor* codec = avcodec_descriptor_get(videoCodecId);
+    const bool intraOnly = codec && (codec->props & AV_CODEC_PROP_INTRA_ONLY);
+    int64_t marked = 0;
+    for (const Listed& p : pictures)
+        marked += p.key;
+    r.keysTold = intraOnly || n <= 2 || marked * 2 <= n;
+    if (!r.keysTold)
+        for (int64_t k = 0; k < n; ++k)
+            pictures[size_t(k)].key = k == 0;
+    std::vector<int64_t> keys;
+    for (int64_t k = 0; k < n; ++k)
+        if (pictures[size_t(k)].key)
+            keys.push_back(k);
+    const auto keyBefore = [&](int64_t k) {
+        const auto it = std::upper_bound(keys.begin(), keys.end(), k);
+        return it == keys.begin() ? int64_t(0) : *(it - 1);
+    };
+    std::vector<Window> windows;
+    const int64_t tail = VideoLimits::kReadPlaceTail;
+    const auto place = [&](int64_t k, int64_t past) {
+        if (k < 0 || k >= n || windows.size() >= size_t(VideoLimits::kReadMostPlaces))
+            return;
+        windows.push_back({keyBefore(k), std::min(n - 1, k + past), false});
+    };
+    const auto seconds = [&](int64_t k) {
+        const int64_t t = pictures[size_t(k)].time;
+        return t == std::numeric_limits<int64_t>::min() ? std::numeric_limits<double>::quiet_NaN() : video.seconds(t);
+    };
+    const int64_t statedPixels = std::max<int64_t>(int64_t(std::max(r.width, 16)) * std::max(r.height, 16), 256);
+    // A file whose every picture fits the budget is decoded whole, as a player meets it.
+    const bool named = places.onlyNamed || places.keyPicturesOnly;
+    if (!named && n <= budget.pixels / statedPixels)
+        windows.push_back({0, n - 1, false});
+    if (!named) {
+        place(0, VideoLimits::kReadOpeningPictures - 1);
+        place(n - 1, 0);
+    }
+    if (!places.bytes.empty()) {
+        std::vector<std::pair<int64_t, int64_t>> byPos;  // position, picture
+        for (int64_t k = 0; k < n; ++k)
+            if (pictures[size_t(k)].pos >= 0)
+                byPos.push_back({pictures[size_t(k)].pos, k});
+        std::sort(byPos.begin(), byPos.end());
+        for (const int64_t at : places.bytes) {
+            const auto it = std::lower_bound(byPos.begin(), byPos.end(), std::make_pair(at, int64_t(-1)));
+            place(it == byPos.end() ? n - 1 : it->second, tail);
+        }
+    }
+    for (const int64_t k : places.pictures)
+        place(std::min(k, n - 1), tail);
+    for (const auto& [from, to] : places.spans) {
+        int64_t first = -1, last = -1;
+        for (int64_t k = 0; k < n; ++k) {
+            const double at = seconds(k);
+            if (!(at >= from && at <= to))
+                continue;
+            first = first < 0 ? k : std::min(first, k);
+            last = std::max(last, k);
+        }
+        if (first >= 0 && windows.size() < size_t(VideoLimits::kReadMostPlaces))
+            windows.push_back({keyBefore(first), last, false});
+    }
+    if (!named)
+        for (const int64_t k : oddPictures)
+            place(k, tail);
+    // Overlapping windows are one.
+    std::sort(windows.begin(), windows.end(), [](const Window& a, const Window& b) { return a.first < b.first; });
+    std::vector<Window> merged;
+    for (const Window& w : windows) {
+        if (!merged.empty() && w.first <= merged.back().last + 1)
+            merged.back().last = std::max(merged.back().last, w.last);
+        else
+            merged.push_back(w);
+    }
+    // Each key picture outside them on its own: a damaged one anywhere shows.
+    if (!places.onlyNamed || places.keyPicturesOnly) {
+        std::vector<Window> all;
+        size_t m = 0;
+        for (const int64_t k : keys) {
+            while (m < merged.size() && merged[m].last < k)
+                all.push_back(merged[m++]);
+            if (m < merged.size() && merged[m].first <= k)
+                continue;
+            all.push_back({k, k, true});
+        }
+        all.insert(all.end(), merged.begin() + std::ptrdiff_t(m), merged.end());
+        merged.swap(all);
+    }
+    // The budget spread over the places: when the pictures as the stream states them would
+    // cost more, every other key picture goes first, then windows are cut to their share.
+    const auto cost = [&] {
+        int64_t c = 0;
+        for (const Window& w : merged)
+            c += (w.last - w.first + 1) * statedPixels;
+        return c;
+    };
+    while (cost() > budget.pixels) {
+        const size_t lone = size_t(std::count_if(merged.begin(), merged.end(), [](const Window& w) { return w.keyOnly; }));
+        if (lone == 0)
+            break;
+        std::vector<Window> thinned;
+        size_t seen = 0;
+        for (const Window& w : merged)
+            if (!w.keyOnly || seen++ % 2 == 0)
+                thinned.push_back(w);
+        if (lone == 1)
+            thinned.erase(std::remove_if(thinned.begin(), thinned.end(), [](const Window& w) { return w.keyOnly; }),
+                          thinned.end());
+        merged.swap(thinned);
+    }
+    if (cost() > budget.pixels && !merged.empty()) {
+        const int64_t share = std::max<int64_t>(budget.pixels / int64_t(merged.size()) / statedPixels, 1);
+        for (Window& w : merged)
+            w.last = std::min(w.last, w.first + share - 1);
+    }
+    // The stretches read, on the time line: one that holds the first or the last picture runs
+    // on to that end of any other file set beside this one, whose own head or tail may be
+    // what this one mended.
+    constexpr double kEver = std::numeric_limits<double>::max();
+    for (const Window& w : merged) {
+        const double a = seconds(w.first), b = seconds(w.last);
+        if (!std::isnan(a) && !std::isnan(b))
+            r.spans.push_back({w.first == 0 ? -kEver : std::min(a, b), w.last == n - 1 ? kEver : std::max(a, b)});
+    }
+
+    // --- The decode: one pass in reading order; each window is cut into runs from a key
+    // picture, and the runs are decoded side by side, each by decoders of its own.
+    // The second reading's demuxer says again what the listing heard.
+    Complaints again;
+    readingOnThisThread = &again;
+    Format g = openFormat(name, again, deadline, &error);
+    if (!g)
+        return unfinished("the library failed");
+    avformat_find_stream_info(g.get(), nullptr);
+    if (deadline.passed())
+        return unfinished("");
+    const auto sameStream = [&](const Tally& t, AVMediaType type) {
+        return t.index >= 0 && unsigned(t.index) < g->nb_streams && g->streams[t.index]->codecpar->codec_type == type;
+    };
+    if (!sameStream(video, AVMEDIA_TYPE_VIDEO))
+        return unfinished("the library failed");
+    if (!avcodec_find_decoder(g->streams[video.index]->codecpar->codec_id))
+        return unfinished("no decoder for its pictures");
+    RunDecoder runs(budget.threads > 0 ? budget.threads : defaultThreads(), g->streams[video.index],
+                    sameStream(sound, AVMEDIA_TYPE_AUDIO) ? g->streams[sound.index] : nullptr, budget.pixels,
+                    deadline);
+    if (!runs.ready())
+        return unfinished("the library failed");
+    int64_t k = -1;
+    size_t w = 0;
+    std::unique_ptr<Run> run;
+    const auto ref = [&]() -> bool {
+        AVPacket* copy = av_packet_clone(pkt.get());
+        if (!copy)
+            return false;
+        run->packets.push_back(copy);
+        return true;
+    };
+    bool failed = false;
+    while (w < merged.size() && !runs.spent()) {
+        if (deadline.passed())
+            break;
+        const int got = av_read_frame(g.get(), pkt.get());
+        if (got < 0)
+            break;
+        if (pkt->stream_index == video.index) {
+            ++k;
+            const Window& win = merged[w];
+            if (k >= win.first && k <= win.last) {
+                if (run && pictures[size_t(k)].key)
+                    runs.add(std::move(run));
+                if (!run)
+                    run = std::make_unique<Run>();
+                failed = failed || !ref();
+                if (k == win.last) {
+                    runs.add(std::move(run));
+                    ++w;
+                }
+            }
+        } else if (pkt->stream_index == sound.index && run) {
+            failed = failed || !ref();
+        }
+        av_packet_unref(pkt.get());
+    }
+    if (run)
+        runs.add(std::move(run));
+    runs.finish();
+    if (failed)
+        return unfinished("the library failed");
+    if (deadline.passed())
+        return unfinished("");
+    const RunDecoder::Tally t = runs.tally();
+    r.picturesRead = t.picturesRead;
+    r.picturesDecoded = t.picturesDecoded;
+    r.soundsRead = t.soundsRead;
+    r.soundsDecoded = t.soundsDecoded;
+    r.pixels = t.pixels;
+    r.cleanPlaces = t.cleanPlaces;
+    r.budgetSpent = runs.spent() && w < merged.size();
+    r.errorLines += listingComplaints + t.errorLines;
+    r.read = MediaReading::Read::Done;
+    return r;
+}
