@@ -1067,3 +1067,18 @@ TEST(StreamRepairEndToEnd, ZeroedHeadWithTheIndexAtTheEnd) {
         }
     }
 }
+
+// A recorder that reserves room for its index at the front writes the movie box there
+// under the reserved space's own name ("free", as Android's does): its movie header tells
+// it. Cut, the file keeps the pictures and sound its index names that lie whole.
+TEST(StreamRepairEndToEnd, IndexInTheSpaceReservedAtTheFront) {
+    const QString healthy = scratchDir() + "/reserved.mp4";
+    QByteArray bytes = readAll(media("sp_h264_reserved_a.mp4"));
+    const BoxSpan moov = findTopLevelBox(media("sp_h264_reserved_a.mp4"), "moov");
+    ASSERT_GT(moov.offset, 0);
+    bytes.replace(int(moov.offset) + 4, 4, "free");
+    ASSERT_TRUE(writeAll(healthy, bytes));
+    ASSERT_EQ(findTopLevelBox(healthy, "moov").offset, -1);
+    const DamagedClip c = damage(healthy, Damage::CutAt70Percent, QStringLiteral("cut.mp4"));
+    expectRepairedAsUserSees(repairWithSample(c.path, QString()), c, true);
+}
