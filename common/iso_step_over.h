@@ -10,6 +10,10 @@
 
 // Boxes the search for the movie box from the file's start steps over, noting their size.
 inline constexpr const char* kMoovSearchSteppedOver[] = {"ftyp", "free", "meta", "wide", "uuid"};
+// Names a movie box stands under where its writer reserved space for it at the front and
+// wrote it there without renaming the space (Android's recorder): known as a movie box by
+// its first child, the movie header.
+inline constexpr const char* kMoovUnderOtherNames[] = {"free", "skip", "hoov"};
 // Filler the same search steps over without noting it.
 inline constexpr const char* kMoovSearchFillers[] = {"frea", "skip", "beam"};
 // Boxes a frame scan steps over when it meets one inside the media data.

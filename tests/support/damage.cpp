@@ -119,11 +119,14 @@ bool setNalLengthSize(const QString& path, int bytes) {
     auto* p = reinterpret_cast<uchar*>(b.data());
     const int moov = int(movie.moovOffset), moovEnd = moov + int(movie.moovSize);
     const int trak = b.lastIndexOf("trak", b.indexOf("vmhd", moov));
-    const int avcC = b.indexOf("avcC", trak), stsz = b.indexOf("stsz", trak);
-    if (trak < moov || avcC < 0 || stsz < 0 || stsz + 16 > moovEnd || (p[avcC + 8] & 3) != 3 ||
+    // The length size sits in the low bits of avcC's fifth byte, of hvcC's 22nd.
+    const int avc = b.indexOf("avcC", trak), hevc = b.indexOf("hvcC", trak);
+    const int lengthByte = avc >= 0 ? avc + 8 : hevc >= 0 ? hevc + 25 : -1;
+    const int stsz = b.indexOf("stsz", trak);
+    if (trak < moov || lengthByte < 0 || stsz < 0 || stsz + 16 > moovEnd || (p[lengthByte] & 3) != 3 ||
         qFromBigEndian<quint32>(p + stsz + 8) != 0 || int(qFromBigEndian<quint32>(p + stsz + 12)) != video->samples.size())
         return false;
-    p[avcC + 8] = uchar(0xFC | (bytes - 1));
+    p[lengthByte] = uchar((p[lengthByte] & 0xFC) | (bytes - 1));
 
     // Each video sample with its units reframed, in file order.
     struct Reframed {

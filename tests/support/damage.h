@@ -23,10 +23,11 @@ BoxSpan findTopLevelBox(const QString& path, const char* fourcc);
 bool cutTopLevelBox(const QString& path, const char* fourcc);
 // Truncates just before the first top-level box of that type.
 bool truncateBeforeBox(const QString& path, const char* fourcc);
-// Rewrites an H.264 MP4 (moov at the end, one video track with avcC) to frame its units
-// with `bytes`-long lengths (1 or 2), as some encoders write them: each video sample's
-// length prefixes, the avcC's length size, the sample sizes, the chunk offsets and the
-// mdat size. False when a unit does not fit the new length or the file is another shape.
+// Rewrites an H.264 or HEVC MP4 (moov at the end, one video track with avcC or hvcC) to
+// frame its units with `bytes`-long lengths (1 or 2), as some encoders write them: each
+// video sample's length prefixes, the codec description's length size, the sample sizes,
+// the chunk offsets and the mdat size. False when a unit does not fit the new length or
+// the file is another shape.
 bool setNalLengthSize(const QString& path, int bytes);
 // Deterministic garbage.
 QByteArray garbage(int size, uint32_t seed);

@@ -431,7 +431,7 @@ bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool c
         const std::vector<uint8_t> frame = d.bytesAt(data, size);
         return aacBlockLength(frame.data(), frame.size(), info.aacChannels, info.aacRate) == size;
     }
-    if (!compressed || !zeroRunsDamage || jpegCodesFlatBlocksAsZeros(d, data, size))
+    if (!compressed || !zeroRunsDamage)
         return true;
     // A run of kZeroRun zeros covers one of every kZeroRun-th bytes: only those are read,
     // and the zeros around one that is zero are counted.
@@ -445,7 +445,7 @@ bool chunkDecodes(ByteReader& d, int64_t data, uint32_t size, bool audio, bool c
         for (int64_t f = q + 1; f < end && run < kZeroRun && d.u8(f) == 0; ++f)
             ++run;
         if (run >= kZeroRun)
-            return false;
+            return jpegCodesFlatBlocksAsZeros(d, data, size);
     }
     return true;
 }

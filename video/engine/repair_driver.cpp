@@ -74,7 +74,9 @@ public:
                 run_.imkh = true;
                 run_.moovFound = true;
             }
-            const bool skipped = isBoxTypeIn(kMoovSearchSteppedOver, in_.window(pos, 4));
+            const bool renamedMoov =
+                isBoxTypeIn(kMoovUnderOtherNames, in_.window(pos, 4)) && in_.fourccAt(pos + 8, "mvhd");
+            const bool skipped = !renamedMoov && isBoxTypeIn(kMoovSearchSteppedOver, in_.window(pos, 4));
             if (skipped || in_.fourccAt(pos, "mdat")) {
                 const IsoBox box = readBoxHeader(in_, pos - 4, static_cast<int64_t>(size_));
                 if (skipped)
@@ -86,7 +88,7 @@ public:
                 if (!box.ok() || box.toEnd || box.size > size_)
                     return;
                 t_.scanPos += box.size;
-            } else if (in_.fourccAt(pos, "moov")) {
+            } else if (renamedMoov || in_.fourccAt(pos, "moov")) {
                 run_.moovFound = true;
                 t_.moovPos = t_.scanPos;
                 t_.moovSize = boundedBoxSize(in_, pos);

@@ -25,7 +25,7 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
         char code[5] = {};
         std::memcpy(code, type, 4);
         seen.lastType = pos;
-        if (std::strcmp(code, "moov") == 0) {
+        if (std::strcmp(code, "moov") == 0 || (isBoxTypeIn(kMoovUnderOtherNames, code) && in.fourccAt(pos + 8, "mvhd"))) {
             seen.moovSize = boundedBoxSize(in, pos);
             found = pos;
             break;

@@ -18,6 +18,8 @@ recipe_sp_h264_aac_b_mp4() { _sp_h264 b; }
 recipe_sp_h264_444_a_mp4() { _sp_h264 a -pix_fmt yuv444p; }
 # The index ahead of the media data, as phones write it.
 recipe_sp_h264_faststart_a_mp4() { _sp_h264 a -movflags +faststart; }
+# The index in room reserved for it at the front, ahead of the media data.
+recipe_sp_h264_reserved_a_mp4() { _sp_h264 a -moov_size 32768; }
 recipe_sp_h264_aud_a_mp4() { _sp_h264 a -x264-params b-adapt=0:scenecut=0:aud=1; }
 recipe_sp_h264_aud_b_mp4() { _sp_h264 b -x264-params b-adapt=0:scenecut=0:aud=1; }
 # Units short enough for 1-byte length prefixes (slices of at most 250 bytes, no SEI), for

@@ -348,21 +348,24 @@ TEST(MtsRebuild, ReportsFailure) {
 TEST(MtsRebuild, SurvivesRandomDamage) {
     // Headers are made likely so the mutations reach the copy and table paths.
     // The camera file's head as well: its own PIDs, subtitles and arrival stamps.
+    // And a plain transport stream's, of 188-byte packets.
     const QByteArray bases[] = {readAll(media("h264_ac3.m2ts")).left(64 * 1024),
-                                readAll(fixture("video/sony-ilce-7m3.mts")).left(64 * 1024)};
-    ASSERT_FALSE(bases[0].isEmpty() || bases[1].isEmpty());
+                                readAll(fixture("video/sony-ilce-7m3.mts")).left(64 * 1024),
+                                readAll(media("h264_ac3.ts")).left(64 * 1024)};
+    const int packetSizes[] = {kPacket, kPacket, 188};
+    ASSERT_FALSE(bases[0].isEmpty() || bases[1].isEmpty() || bases[2].isEmpty());
     const QString path = scratchDir() + "/fuzz.mts";
     // A fixed count, not a time budget: what the test reaches must not depend on the machine.
     for (uint32_t seed = 1; seed <= 600; ++seed) {
-        QByteArray bytes = mutate(bases[seed % 2], 40, seed);
-        if (seed % 3 == 0)
+        QByteArray bytes = mutate(bases[seed % 3], 40, seed);
+        if (seed % 4 == 0)
             bytes.truncate(int(seed * 7919 % uint32_t(bytes.size())));
         ASSERT_TRUE(writeAll(path, bytes));
         PreparedRepair r = prepareRepair(path);
         const bool ok = runRebuild(r);
         EXPECT_EQ(ok, QFile::exists(r.outputPath)) << "seed " << seed;
         if (ok) {
-            EXPECT_EQ(0, QFileInfo(r.outputPath).size() % kPacket) << "seed " << seed;
+            EXPECT_EQ(0, QFileInfo(r.outputPath).size() % packetSizes[seed % 3]) << "seed " << seed;
         }
     }
 }

@@ -572,20 +572,30 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CameraClipRepair,
 // --- Units framed by 1- or 2-byte lengths, as the avcC says: the cut and the container
 // read them as the file frames them. The recording's own original is the sample.
 
-class NalLengthRepair : public ::testing::TestWithParam<std::tuple<int, Damage>> {};
+struct LengthSize {
+    const char* recipe;
+    int bytes;
+};
+std::ostream& operator<<(std::ostream& os, const LengthSize& l) { return os << l.recipe << ", " << l.bytes << " bytes"; }
+
+class NalLengthRepair : public ::testing::TestWithParam<std::tuple<LengthSize, Damage>> {};
 
 TEST_P(NalLengthRepair, BringsBackWhatSurvived) {
-    const auto& [bytes, d] = GetParam();
-    const QString healthy = scratchDir() + QStringLiteral("/units%1.mp4").arg(bytes);
-    ASSERT_TRUE(copyFile(media("sp_h264_small_units_a.mp4"), healthy));
-    ASSERT_TRUE(setNalLengthSize(healthy, bytes));
+    const auto& [lengths, d] = GetParam();
+    const QString healthy = scratchDir() + QStringLiteral("/units%1.mp4").arg(lengths.bytes);
+    ASSERT_TRUE(copyFile(media(lengths.recipe), healthy));
+    ASSERT_TRUE(setNalLengthSize(healthy, lengths.bytes));
     ASSERT_EQ(decodeErrors(healthy, "v"), "");
     const DamagedClip c = damage(healthy, d, QStringLiteral("clip.mp4"));
     expectRepairedAsUserSees(repairWithSample(c.path, healthy), c, true);
 }
 
+// x265's units of a 320x240 picture need more than a byte.
+const LengthSize kLengthSizes[] = {
+    {"sp_h264_small_units_a.mp4", 1}, {"sp_h264_small_units_a.mp4", 2}, {"sp_hevc_aac_a.mp4", 2}};
+
 INSTANTIATE_TEST_SUITE_P(LengthSizes, NalLengthRepair,
-                         ::testing::Combine(::testing::Values(1, 2),
+                         ::testing::Combine(::testing::ValuesIn(kLengthSizes),
                                             ::testing::Values(Damage::CutAt70Percent, Damage::HeadZeroed)));
 
 // --- Samples and damage that the signatures alone could not cope with
@@ -1056,4 +1066,19 @@ TEST(StreamRepairEndToEnd, ZeroedHeadWithTheIndexAtTheEnd) {
             expectRepairedAsUserSees(repairWithSample(c.path, sample), c, true);
         }
     }
+}
+
+// A recorder that reserves room for its index at the front writes the movie box there
+// under the reserved space's own name ("free", as Android's does): its movie header tells
+// it. Cut, the file keeps the pictures and sound its index names that lie whole.
+TEST(StreamRepairEndToEnd, IndexInTheSpaceReservedAtTheFront) {
+    const QString healthy = scratchDir() + "/reserved.mp4";
+    QByteArray bytes = readAll(media("sp_h264_reserved_a.mp4"));
+    const BoxSpan moov = findTopLevelBox(media("sp_h264_reserved_a.mp4"), "moov");
+    ASSERT_GT(moov.offset, 0);
+    bytes.replace(int(moov.offset) + 4, 4, "free");
+    ASSERT_TRUE(writeAll(healthy, bytes));
+    ASSERT_EQ(findTopLevelBox(healthy, "moov").offset, -1);
+    const DamagedClip c = damage(healthy, Damage::CutAt70Percent, QStringLiteral("cut.mp4"));
+    expectRepairedAsUserSees(repairWithSample(c.path, QString()), c, true);
 }
