@@ -9,6 +9,7 @@
 #include <QFile>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace photoverdict {
 
@@ -106,9 +107,17 @@ Verdict judge(const Rebuild& rebuild) {
         // Bits that put the code out of step and back without a single such block still carry
         // the brightness of every block after them off: from the first row that does not join
         // the row above, no row is the photo's.
-        if (check.clean() && !holeReadPast) {
-            const int astray = scanrecovery::firstAstrayRow(check.levels, size_t(check.frame.components),
-                                                            check.mcusAcross, check.mcuHeight, check.frame.height);
+        if (check.decoded && !holeReadPast && !check.levels.empty()) {
+            // A decode that warned is read the same way above its first warning: the bits
+            // that put its code out of step often lie rows above where it broke.
+            std::vector<int16_t> levels = check.levels;
+            if (!check.clean()) {
+                const size_t row = size_t(check.frame.components) * size_t(check.mcusAcross);
+                const size_t rows = size_t(check.rowsBeforeDamage / std::max(1, check.mcuHeight));
+                levels.resize(std::min(levels.size(), rows * row));
+            }
+            const int astray = scanrecovery::firstAstrayRow(levels, size_t(check.frame.components), check.mcusAcross,
+                                                            check.mcuHeight, check.frame.height);
             if (astray >= 0)
                 lost = std::max(lost, check.frame.height - astray);
         }
