@@ -42,10 +42,17 @@ public:
     int value(int size) {
         if (size == 0)
             return 0;
-        fill();
+        // A code is read with at least 32 bits at hand: its value is among them.
+        if (bits_ < size)
+            fill();
         bits_ -= size;
         const int v = int(acc_ >> bits_) & ((1 << size) - 1);
         return v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+    }
+    void skip(int size) {
+        if (bits_ < size)
+            fill();
+        bits_ -= size;
     }
     bool overran() const { return fake_ > bits_; }
     // The data ended, and fewer than 16 of its bits are left: a code may be cut.
