@@ -110,8 +110,9 @@ private:
         const int64_t take = std::min<int64_t>((64 - bits_) / 8, in_.size() - next_);
         if (!ended_ && take > 0) {
             const uint8_t* p = in_.window(next_, size_t(take));
-            const void* ff = std::memchr(p, 0xFF, size_t(take));
-            const int64_t plain = ff ? static_cast<const uint8_t*>(ff) - p : take;
+            int64_t plain = 0;
+            while (plain < take && p[plain] != 0xFF)
+                ++plain;
             for (int64_t i = 0; i < plain; ++i) {
                 acc_ = acc_ << 8 | p[i];
                 ring_[loaded_++ % kRing] = {next_ + i, next_ + i + 1, p[i]};
