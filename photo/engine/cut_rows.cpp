@@ -42,10 +42,17 @@ public:
     int value(int size) {
         if (size == 0)
             return 0;
-        fill();
+        // A code is read with at least 32 bits at hand: its value is among them.
+        if (bits_ < size)
+            fill();
         bits_ -= size;
         const int v = int(acc_ >> bits_) & ((1 << size) - 1);
         return v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+    }
+    void skip(int size) {
+        if (bits_ < size)
+            fill();
+        bits_ -= size;
     }
     bool overran() const { return fake_ > bits_; }
     // The data ended, and fewer than 16 of its bits are left: a code may be cut.
@@ -103,8 +110,9 @@ private:
         const int64_t take = std::min<int64_t>((64 - bits_) / 8, in_.size() - next_);
         if (!ended_ && take > 0) {
             const uint8_t* p = in_.window(next_, size_t(take));
-            const void* ff = std::memchr(p, 0xFF, size_t(take));
-            const int64_t plain = ff ? static_cast<const uint8_t*>(ff) - p : take;
+            int64_t plain = 0;
+            while (plain < take && p[plain] != 0xFF)
+                ++plain;
             for (int64_t i = 0; i < plain; ++i) {
                 acc_ = acc_ << 8 | p[i];
                 ring_[loaded_++ % kRing] = {next_ + i, next_ + i + 1, p[i]};

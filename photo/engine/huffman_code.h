@@ -95,7 +95,7 @@ inline bool build(Table& table, JHUFF_TBL* const* list, int id) {
     return t && table.build(t->bits, t->huffval);
 }
 
-// Reads one block of a sequential scan from `in` (symbol(table), value(size)): its DC
+// Reads one block of a sequential scan from `in` (symbol(table), value(size), skip(size)): its DC
 // difference onto pred and its AC run-lengths. When out is given, the block's coefficients
 // go there in natural order. False on a code no table holds or a block that runs past its
 // 64 coefficients.
@@ -127,9 +127,10 @@ bool readBlock(Bits& in, const Table& dc, const Table& ac, int& pred, int16_t* o
         k += run;
         if (k > 63 || size > 10)
             return false;
-        const int v = in.value(size);
         if (out)
-            out[dqt::kZigZag[size_t(k)]] = int16_t(v);
+            out[dqt::kZigZag[size_t(k)]] = int16_t(in.value(size));
+        else
+            in.skip(size);
         ++k;
     }
     return true;

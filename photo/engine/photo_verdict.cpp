@@ -9,6 +9,7 @@
 #include <QFile>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace photoverdict {
 
@@ -16,6 +17,22 @@ namespace {
 
 QString recoveredPath(const QString& rebuilt) { return rebuilt + QStringLiteral(".recovered"); }
 QString rowsPath(const QString& rebuilt) { return rebuilt + QStringLiteral(".rows"); }
+
+// The first row from which the decoded blocks stop joining the row above; -1 where every row
+// joins. A decode that warned is read the same way above its first warning: the bits that put
+// its code out of step often lie rows above where it broke.
+int firstRowAstray(const scancheck::Result& check) {
+    if (!check.decoded || check.levels.empty())
+        return -1;
+    std::vector<int16_t> levels = check.levels;
+    if (!check.clean()) {
+        const size_t perRow = size_t(check.frame.components) * size_t(check.mcusAcross);
+        const size_t whole = size_t(check.rowsBeforeDamage / std::max(1, check.mcuHeight));
+        levels.resize(std::min(levels.size(), whole * perRow));
+    }
+    return scanrecovery::firstAstrayRow(levels, size_t(check.frame.components), check.mcusAcross, check.mcuHeight,
+                                        check.frame.height);
+}
 
 }  // namespace
 
@@ -106,12 +123,9 @@ Verdict judge(const Rebuild& rebuild) {
         // Bits that put the code out of step and back without a single such block still carry
         // the brightness of every block after them off: from the first row that does not join
         // the row above, no row is the photo's.
-        if (check.clean() && !holeReadPast) {
-            const int astray = scanrecovery::firstAstrayRow(check.levels, size_t(check.frame.components),
-                                                            check.mcusAcross, check.mcuHeight, check.frame.height);
-            if (astray >= 0)
-                lost = std::max(lost, check.frame.height - astray);
-        }
+        const int astray = holeReadPast ? -1 : firstRowAstray(check);
+        if (astray >= 0)
+            lost = std::max(lost, check.frame.height - astray);
         // Where the code breaks behind a pair that a decoder of the damaged file stops at, it
         // reads on as other blocks: that reading is kept, with the decoder's grey after it.
         if (garbled >= 0 && breakAt >= 0 && scanrecovery::endDataAt(scratchFile, breakAt)) {

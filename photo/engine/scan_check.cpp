@@ -69,6 +69,10 @@ int64_t zeroRunIn(ByteReader& in, int64_t from) {
     return -1;
 }
 
+// The most MCUs whose levels a decode keeps: 512 megapixels with colour sampled over four
+// pixels, 128 with every pixel's own.
+constexpr int64_t kMaxWeighedMcus = int64_t(1) << 21;
+
 // The largest coefficient, times its table value, that the transform of 8-bit samples
 // gives (the DC of a block at either end of the range, or its strongest pattern).
 constexpr int kTransformRange = 1024;
@@ -172,10 +176,16 @@ Result decode(const QString& path, int64_t maxPixels) {
     const JDIMENSION mcuSpan = interleaved ? JDIMENSION(cinfo.max_h_samp_factor) * block : block;
     const JDIMENSION mcuRows = interleaved ? group : block;
     const size_t comps = size_t(cinfo.output_components);
-    // Only a scan of every component at once holds its blocks in the order of its MCUs.
-    const bool byMcu = !jpeg_has_multiple_scans(&cinfo);
-    if (byMcu) {
+    // Only a scan of every component at once holds its blocks in the order of its MCUs. The
+    // levels of a frame beyond what any camera writes are not kept: the rows' joins are
+    // weighed for photos, and a damaged header's claim must not cost their memory.
+    const int64_t mcus = int64_t((cinfo.output_width + mcuSpan - 1) / mcuSpan) *
+                         int64_t((cinfo.output_height + mcuRows - 1) / mcuRows);
+    const bool oneScan = !jpeg_has_multiple_scans(&cinfo);
+    const bool byMcu = oneScan && mcus <= kMaxWeighedMcus;
+    if (oneScan)
         watchBlocks(cinfo, watch);
+    if (byMcu) {
         result.mcusAcross = int64_t((cinfo.output_width + mcuSpan - 1) / mcuSpan);
         result.mcuHeight = int(mcuRows / block) * DCTSIZE;
         result.levels.reserve(size_t(result.mcusAcross) * comps *

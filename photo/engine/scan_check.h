@@ -51,13 +51,15 @@ struct Result {
     // How the blocks of a sequential scan read as a decoder shows them: per MCU in scan order
     // and per component, its first block's brightness (eight times its level above mid-grey,
     // as far as 8-bit samples show it), mcusAcross to a row of MCUs of mcuHeight pixel rows.
-    // Empty for a progressive file, one of several scans, or one that did not decode.
+    // Empty for a progressive file, one of several scans, a frame of more MCUs than any
+    // camera writes, or one that did not decode.
     std::vector<int16_t> levels;
     int64_t mcusAcross = 0;
     int mcuHeight = 8;
-    // For such a scan, the first pixel row of the first row of MCUs holding a coefficient no
-    // encoder of 8-bit samples writes (beyond what the transform can give under its table):
-    // flipped bits the code read as other blocks without a fault. -1 where there is none.
+    // For a file of one scan, the first pixel row of the first row of MCUs holding a
+    // coefficient no encoder of 8-bit samples writes (beyond what the transform can give under
+    // its table): flipped bits the code read as other blocks without a fault. -1 where there
+    // is none.
     int firstImplausibleRow = -1;
     bool clean() const { return decoded && warnings == 0; }
 };

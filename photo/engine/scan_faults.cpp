@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -254,23 +255,35 @@ int64_t firstShiftedMcu(const std::vector<int16_t>& levels, size_t comps, int64_
     if (across < 2 * (kSideBlocks + kSkippedBlocks) + 2 || n < 4 * across)
         return -1;
     auto at = [&](int64_t m, size_t c) { return double(levels[size_t(m) * comps + c]); };
-    std::vector<std::vector<double>> sums(comps, std::vector<double>(size_t(n) + 1, 0));
+    // Per component, the sums of the levels of the rows of MCUs starting at f - 2 rows, f - 1
+    // row, f and f + 1 row, moved along with f: the mean step of a row of MCUs against the
+    // row above is the difference of two such sums. Nothing but the scores grows with the
+    // picture.
+    std::vector<std::array<int64_t, 4>> rows(comps);
     for (size_t c = 0; c < comps; ++c)
-        for (int64_t m = 0; m < n; ++m)
-            sums[c][size_t(m) + 1] = sums[c][size_t(m)] + (m >= across ? at(m, c) - at(m - across, c) : 0.0);
-    auto mean = [&](size_t c, int64_t from) {
-        return (sums[c][size_t(from + across)] - sums[c][size_t(from)]) / double(across);
-    };
-    std::vector<double> scores;
+        for (size_t r = 0; r < 4; ++r)
+            for (int64_t m = int64_t(r) * across; m < int64_t(r + 1) * across; ++m)
+                rows[c][r] += levels[size_t(m) * comps + c];
+    std::vector<float> scores;
+    scores.reserve(size_t(n - 4 * across + 1));
     for (int64_t f = 2 * across; f + 2 * across <= n; ++f) {
         double score = 0;
-        for (size_t c = 0; c < comps; ++c)
-            score += std::abs(mean(c, f) - (mean(c, f - across) + mean(c, f + across)) / 2);
-        scores.push_back(score);
+        for (size_t c = 0; c < comps; ++c) {
+            const std::array<int64_t, 4>& w = rows[c];
+            const double above = double(w[1] - w[0]), here = double(w[2] - w[1]), below = double(w[3] - w[2]);
+            score += std::abs(here - (above + below) / 2) / double(across);
+        }
+        scores.push_back(float(score));
+        if (f + 2 * across < n)
+            for (size_t c = 0; c < comps; ++c)
+                for (size_t r = 0; r < 4; ++r) {
+                    const int64_t start = f - 2 * across + int64_t(r) * across;
+                    rows[c][r] += levels[size_t(start + across) * comps + c] - levels[size_t(start) * comps + c];
+                }
     }
-    std::vector<double> sorted = scores;
+    std::vector<float> sorted = scores;
     std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
-    const double threshold = std::max(kMinStep, kStepOverNoise * sorted[sorted.size() / 2]);
+    const double threshold = std::max(kMinStep, kStepOverNoise * double(sorted[sorted.size() / 2]));
     std::vector<double> values;
     auto median = [&](auto value, int64_t from, int64_t count) {
         values.clear();

@@ -26,8 +26,8 @@ using huffcode::kMaxDc;
 using huffcode::kMinDc;
 
 // The farthest, in blocks each side, a lost block's brightness is evened out along its row.
-// Measured on the camera files with 64 KiB holes: 4 to 16 blocks gain the most over a
-// column's own brightness, and 8 loses the least on any one photo.
+// Measured on the camera files with 64 KiB holes at four places: 4 to 16 blocks gain about
+// the same in all over a column's own brightness.
 constexpr int kMaxReach = 8;
 
 struct Component {

@@ -55,6 +55,7 @@ struct BitReader {
         pos += uint64_t(size);
         return v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
     }
+    void skip(int size) { pos += uint64_t(size); }
     bool overran() const { return pos > end; }
     // Only the padding of one bits is left before the end.
     bool atPaddedEnd() const {

@@ -318,6 +318,9 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
         // Flips the code reads past without a warning or a block no encoder writes, its count
         // fitting its data: 648 rows off from the middle down, listed whole before.
         {"panasonic-lumix-dmc-lc33", "16 bits flipped", flip16, kCovers},
+        // The code breaks only 1,700 rows down, 690 rows below where the flips carried the
+        // blocks off: 8 rows were marked.
+        {"canon-powershot-s40", "16 bits flipped", flip16, kCovers},
         // One of the flips turned a stuffed zero into 0x04, where a decoder of the damaged
         // file stops; the code breaks a row after it however it is read. Read on, 11 dB
         // against the damaged file's 14.7.
