@@ -8,8 +8,11 @@
 #include "photo/heic/heic_tile_check.h"
 #include "tests/support/run_tool.h"
 
+#include "common/byte_reader.h"
+
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -232,4 +235,37 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         EXPECT_EQ(got.tags, c.exif ? had.tags : QString());
         gState.heicSourceFile.close();
     }
+}
+
+// Tiles that each decode whole but stand in another's place (their item locations swapped)
+// do not join their neighbours: both are marked, and no other.
+TEST_F(HeicVerdict, TilesThatDoNotJoinTheirNeighboursAreMarked) {
+    const QString original = phoneFile(kIphone8);
+    QByteArray b = readAll(original);
+    ByteReader f(original);
+    const heic::Box meta = heic::childBox(f, 0, f.size(), "meta");
+    heic::Iloc loc;
+    ASSERT_TRUE(heic::readIloc(f, heic::childBox(f, meta.payload() + 4, meta.end(), "iloc"), loc));
+    const uint32_t swapped[2] = {10, 27};  // inner tiles of the 8 x 6 grid, apart
+    const heic::Extent* x[2] = {nullptr, nullptr};
+    for (const heic::Item& item : loc.items)
+        for (int k = 0; k < 2; ++k)
+            if (item.id == swapped[k])
+                x[k] = &item.extents.front();
+    ASSERT_TRUE(x[0] && x[1] && loc.offsetSize == 4 && loc.lengthSize == 4);
+    const QByteArray o = b;
+    for (int k = 0; k < 2; ++k) {
+        b.replace(int(x[k]->offsetField), 4, o.mid(int(x[1 - k]->offsetField), 4));
+        b.replace(int(x[k]->lengthField), 4, o.mid(int(x[1 - k]->lengthField), 4));
+    }
+    const QString input = scratchDir() + QStringLiteral("/IMG_0042.HEIC");
+    ASSERT_TRUE(writeAll(input, b));
+    ASSERT_FALSE(gridheic::decode(input).isNull()) << "libheif shows the file";
+    heic::TileHealth health = heic::checkTiles(input);
+    std::sort(health.hurt.begin(), health.hurt.end());
+    EXPECT_EQ(health.hurt, std::vector<uint32_t>(std::begin(swapped), std::end(swapped)));
+    EXPECT_EQ(health.lostRows, 2 * 512);
+    jpg_repair engine;
+    ASSERT_TRUE(engine.TakeWholeHeic(input));
+    EXPECT_FALSE(engine.heicTakenWhole);
 }
