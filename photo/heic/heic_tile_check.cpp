@@ -8,8 +8,10 @@
 #include "common/byte_reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <libde265/de265.h>
 #include <memory>
+#include <thread>
 
 namespace heic {
 
@@ -19,6 +21,8 @@ namespace {
 constexpr int64_t kLargestPicture = 64 * 1024 * 1024;
 // Bytes taken from the end of a picture's last slice for its second reading.
 constexpr size_t kEndCut = 3;
+// Pictures decoded at once.
+constexpr size_t kDecodeThreads = 4;
 // Decoder steps one picture may take; a picture takes a handful.
 constexpr int kDecodeSteps = 4096;
 
@@ -115,7 +119,7 @@ struct Picture {
 
 // The picture libde265 makes of the parameter sets and the units, the last slice shortened
 // by `cut` bytes before its final one (which holds the slice's stop bit).
-Picture decode(const ParameterSets& ps, const std::vector<uint8_t>& b, const std::vector<Unit>& units, size_t cut) {
+Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, const std::vector<Unit>& units, size_t cut) {
     Picture picture;
     std::unique_ptr<de265_decoder_context, void (*)(de265_decoder_context*)> ctx(
         de265_new_decoder(), [](de265_decoder_context* c) { de265_free_decoder(c); });
@@ -176,20 +180,28 @@ Picture decode(const ParameterSets& ps, const std::vector<uint8_t>& b, const std
     return picture;
 }
 
-// Whether the coded picture `id` is whole; `shown` receives its picture when it decodes.
-bool pictureWhole(ByteReader& f, const Box& meta, const Iloc& loc, uint32_t id, Picture& shown) {
+// A coded picture as its item stores it, read from the file before it is decoded.
+struct Stored {
+    bool read = false;  // its configuration and units were found, filling its extents
+    ParameterSets ps;
+    std::vector<uint8_t> bytes;
+    std::vector<Unit> units;
+};
+
+Stored storedPicture(ByteReader& f, const Box& meta, const Iloc& loc, uint32_t id) {
+    Stored p;
     const auto item = std::find_if(loc.items.begin(), loc.items.end(), [id](const Item& i) { return i.id == id; });
     const int64_t configuration = id <= INT32_MAX ? propertyOf(f, meta.payload(), int(id), "hvcC") : -1;
-    ParameterSets ps;
-    if (item == loc.items.end() || configuration < 0 || !readConfiguration(f, configuration, ps))
-        return false;
-    const std::vector<uint8_t> b = itemBytes(f, *item);
-    std::vector<Unit> units;
-    if (b.empty() || !splitUnits(b, ps.lengthSize, units))
-        return false;
-    if (checkDepth() == CheckDepth::OpenOnly)
-        return true;
-    shown = decode(ps, b, units, 0);
+    if (item == loc.items.end() || configuration < 0 || !readConfiguration(f, configuration, p.ps))
+        return p;
+    p.bytes = itemBytes(f, *item);
+    p.read = !p.bytes.empty() && splitUnits(p.bytes, p.ps.lengthSize, p.units);
+    return p;
+}
+
+// Whether a stored picture decodes whole; `shown` receives its picture when it decodes.
+bool decodesWhole(const Stored& p, Picture& shown) {
+    shown = decodePicture(p.ps, p.bytes, p.units, 0);
     if (!shown.decoded || shown.warned)
         return false;
     // The same slice without its last bytes must run out of data: the decoder of a whole
@@ -197,7 +209,7 @@ bool pictureWhole(ByteReader& f, const Box& meta, const Iloc& loc, uint32_t id, 
     // are gone. One that found an end flag before them read flipped bits or a hole as a
     // picture, and the end it found is not the item's. (Pixels are not compared: blocks a
     // damaged slice never reached hold whatever the decoder's memory held.)
-    const Picture cut = decode(ps, b, units, kEndCut);
+    const Picture cut = decodePicture(p.ps, p.bytes, p.units, kEndCut);
     return cut.warned || !cut.decoded;
 }
 
@@ -297,16 +309,39 @@ TileHealth checkTiles(ByteReader& f) {
     if (tiles.size() > size_t(PhotoLimits::kHeicTiles))
         return health;
     health.read = true;
-    std::vector<Picture> shown(tiles.size());
+    // The file is read in one thread; the pictures, each a decoder of its own, are decoded
+    // in several (as libheif decodes a grid's tiles).
+    std::vector<Stored> stored(tiles.size());
     for (size_t k = 0; k < tiles.size(); ++k) {
         if (stopped()) {
             health.read = false;
             return health;
         }
-        ++health.pictures;
-        if (!pictureWhole(f, meta, loc, tiles[k], shown[k]))
-            health.hurt.push_back(tiles[k]);
+        stored[k] = storedPicture(f, meta, loc, tiles[k]);
     }
+    health.pictures = int(tiles.size());
+    std::vector<Picture> shown(tiles.size());
+    std::vector<char> whole(tiles.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t k = next++; k < tiles.size() && !stopped(); k = next++)
+            whole[k] = stored[k].read && (checkDepth() == CheckDepth::OpenOnly || decodesWhole(stored[k], shown[k]));
+    };
+    const size_t threads = std::min<size_t>({kDecodeThreads, tiles.size(),
+                                             std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    if (stopped()) {
+        health.read = false;
+        return health;
+    }
+    for (size_t k = 0; k < tiles.size(); ++k)
+        if (!whole[k])
+            health.hurt.push_back(tiles[k]);
     if (isGrid && grid.columns > 0) {
         std::vector<bool> known(tiles.size());
         for (size_t k = 0; k < tiles.size(); ++k)
