@@ -188,6 +188,10 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         {kMdatFirst, Cut, false, false, false, true},       // Exif and thumbnail lie after the tiles
         {kMdatFirst, ZeroedLocations, true, false, true, false},
         {kMdatFirst, ZeroedHead, true, false, true, true},  // the first tile lay in the head
+        // Its first tile stored last, its Exif block before it: the head took the start of
+        // the second tile.
+        {"hmd-nokia-8.3-5g-hdr.heif", ZeroedLocations, true, false, false, false},
+        {"hmd-nokia-8.3-5g-hdr.heif", ZeroedHead, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " damage " + std::to_string(int(c.kind)));
