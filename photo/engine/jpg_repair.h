@@ -124,6 +124,7 @@ public:
     int32_t heicSampleTileWidth = 0;
     int32_t heicSampleTileHeight = 0;
     int32_t heicLostRows = 0;
+    int32_t heicMendedTiles = 0;  // tiles the sample rebuild wrote behind a mended header
     bool heicOutputComplete = false;  // the sample rebuild wrote the whole file, tiles and all
 
 signals:

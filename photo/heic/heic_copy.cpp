@@ -99,17 +99,21 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     ok = out.close() && ok;
     src.close();
     // A file libheif cannot show is no repair, however complete its boxes look; nor is a
-    // sample's grid that lays the photo's tiles out in another shape.
-    ok = ok && !stopped() && heic::decodesPrimaryImage(outPath, heicSampleTileWidth, heicSampleTileHeight);
+    // sample's grid that lays the photo's tiles out in another shape. A tile that decodes
+    // but is not whole (the damage reached it, or a mended header stands before what is
+    // left of it) is marked as lost.
+    const bool sampleGrid = heicSampleTileWidth > 0 && heicSampleTileHeight > 0;
+    const bool shown = ok && !stopped() && heic::decodesPrimaryImage(outPath, heicSampleTileWidth, heicSampleTileHeight);
+    const heic::TileHealth health =
+        ok && !stopped() && (shown || sampleGrid) ? heic::checkTiles(outPath) : heic::TileHealth();
+    // Tiles the rebuild mended step against their neighbours too: the grid is the photo's
+    // while most of its tiles are whole where it put them.
+    ok = shown || (sampleGrid && heicMendedTiles > 0 && health.read &&
+                   health.hurt.size() <= size_t(heicMendedTiles) && heic::decodesPrimaryImage(outPath));
     int lostRows = heicLostRows;
-    // A tile that decodes but is not whole (the damage reached it, or a mended header
-    // stands before what is left of it) is marked as lost too.
-    if (ok) {
-        const heic::TileHealth health = heic::checkTiles(outPath);
-        if (health.read && !health.whole())
-            lostRows = std::max({lostRows, health.lostRows, 1});
-    }
-    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = 0;
+    if (ok && health.read && !health.whole())
+        lostRows = std::max({lostRows, health.lostRows, 1});
+    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = 0;
     if (!ok) {
         if (wasOpen)
             QFile::remove(outPath);

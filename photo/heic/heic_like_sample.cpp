@@ -500,9 +500,11 @@ bool writeMendedTiles(ByteReader& d, ByteReader& s, OutputFile& out, const std::
 }  // namespace
 
 bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileWidth, int& tileHeight,
-                       int* lostRows) {
+                       int* lostRows, int* mendedTiles) {
     if (lostRows)
         *lostRows = 0;
+    if (mendedTiles)
+        *mendedTiles = 0;
     const Box meta = childBox(s, 0, s.size(), "meta");
     Box dMdat = mediaData(d);
     // The file's own layout: its media data may run past its end (a cut), its items with it.
@@ -598,6 +600,8 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     int64_t from = dMdat.payload();
     if (!writeMendedTiles(d, s, out, placed, sampleAt, damaged, from))
         return false;
+    if (mendedTiles)
+        *mendedTiles = int(damaged.size());
     if (lostRows && gridPrimary) {
         // The rows of the tiles the damage reached: those rewritten, and those whose units
         // measure but hold what a hole left.

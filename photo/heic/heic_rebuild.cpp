@@ -528,7 +528,7 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     GlobalState& s = gState;
     heicTileEntries = 0;
     heicOutputComplete = false;
-    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = 0;
+    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = 0;
     QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!s.heicSourceFile.isOpen() || !heic::openOutput(name, {path}))
         return heic::finishHeader(false, name);
@@ -572,7 +572,7 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
 QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePath) {
     GlobalState& s = gState;
     heicTileEntries = 0;
-    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = 0;
+    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = 0;
     // The header comes from the sample, so its order is the one to use, not one left by
     // an earlier file.
     s.heicBoxOrderA = 0;
@@ -594,8 +594,10 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     s.heicSampleIinfOffset = 0;
     OutputFile& out = s.heicOutputFile;
     int tileWidth = 0, tileHeight = 0, lostRows = 0;
+    int mended = 0;
     heicOutputComplete = !stopped() && out.truncate(0) &&
-                         heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight, &lostRows);
+                         heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight, &lostRows, &mended);
+    heicMendedTiles = heicOutputComplete ? mended : 0;
     heicSampleTileWidth = tileWidth;
     heicSampleTileHeight = tileHeight;
     heicLostRows = heicOutputComplete ? lostRows : 0;

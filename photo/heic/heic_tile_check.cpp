@@ -8,8 +8,10 @@
 #include "common/byte_reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <libde265/de265.h>
 #include <memory>
+#include <thread>
 
 namespace heic {
 
@@ -17,10 +19,10 @@ namespace {
 
 // A coded picture larger than this is no phone's tile nor photo: it is not read into memory.
 constexpr int64_t kLargestPicture = 64 * 1024 * 1024;
-// Bytes taken from the end of a picture's last slice for its second reading. The arithmetic
-// decoder of a whole slice reads its last bytes to decode its last blocks; one that stopped
-// early never reached them.
+// Bytes taken from the end of a picture's last slice for its second reading.
 constexpr size_t kEndCut = 3;
+// Pictures decoded at once.
+constexpr size_t kDecodeThreads = 4;
 // Decoder steps one picture may take; a picture takes a handful.
 constexpr int kDecodeSteps = 4096;
 
@@ -106,12 +108,18 @@ bool splitUnits(const std::vector<uint8_t>& b, int lengthSize, std::vector<Unit>
 
 struct Picture {
     bool decoded = false, warned = false;
-    std::vector<uint8_t> samples;
+    std::vector<uint8_t> samples;  // the brightness plane, row by row
+    int width = 0, height = 0, bytes = 1, shift = 0;
+    // The brightness at (x, y), on an 8-bit scale.
+    int level(int x, int y) const {
+        const size_t at = (size_t(y) * size_t(width) + size_t(x)) * size_t(bytes);
+        return bytes == 1 ? samples[at] : (samples[at] | samples[at + 1] << 8) >> shift;
+    }
 };
 
 // The picture libde265 makes of the parameter sets and the units, the last slice shortened
 // by `cut` bytes before its final one (which holds the slice's stop bit).
-Picture decode(const ParameterSets& ps, const std::vector<uint8_t>& b, const std::vector<Unit>& units, size_t cut) {
+Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, const std::vector<Unit>& units, size_t cut) {
     Picture picture;
     std::unique_ptr<de265_decoder_context, void (*)(de265_decoder_context*)> ctx(
         de265_new_decoder(), [](de265_decoder_context* c) { de265_free_decoder(c); });
@@ -155,41 +163,127 @@ Picture decode(const ParameterSets& ps, const std::vector<uint8_t>& b, const std
     if (!image)
         return picture;
     picture.decoded = true;
-    const int bytes = (de265_get_bits_per_pixel(image, 0) + 7) / 8;
-    for (int c = 0; c < 3; ++c) {
-        int stride = 0;
-        const uint8_t* plane = de265_get_image_plane(image, c, &stride);
-        const int width = de265_get_image_width(image, c), height = de265_get_image_height(image, c);
-        if (!plane || width <= 0 || height <= 0 || stride < width * bytes)
-            continue;
-        for (int y = 0; y < height; ++y)
-            picture.samples.insert(picture.samples.end(), plane + int64_t(y) * stride,
-                                   plane + int64_t(y) * stride + int64_t(width) * bytes);
-    }
+    const int bits = de265_get_bits_per_pixel(image, 0);
+    int stride = 0;
+    const uint8_t* plane = de265_get_image_plane(image, 0, &stride);
+    const int width = de265_get_image_width(image, 0), height = de265_get_image_height(image, 0);
+    const int bytes = (bits + 7) / 8;
+    if (!plane || width <= 0 || height <= 0 || bytes < 1 || bytes > 2 || stride < width * bytes)
+        return picture;
+    picture.width = width;
+    picture.height = height;
+    picture.bytes = bytes;
+    picture.shift = std::max(0, bits - 8);
+    for (int y = 0; y < height; ++y)
+        picture.samples.insert(picture.samples.end(), plane + int64_t(y) * stride,
+                               plane + int64_t(y) * stride + int64_t(width) * bytes);
     return picture;
 }
 
-// Whether the coded picture `id` is whole.
-bool pictureWhole(ByteReader& f, const Box& meta, const Iloc& loc, uint32_t id) {
+// A coded picture as its item stores it, read from the file before it is decoded.
+struct Stored {
+    bool read = false;  // its configuration and units were found, filling its extents
+    ParameterSets ps;
+    std::vector<uint8_t> bytes;
+    std::vector<Unit> units;
+};
+
+Stored storedPicture(ByteReader& f, const Box& meta, const Iloc& loc, uint32_t id) {
+    Stored p;
     const auto item = std::find_if(loc.items.begin(), loc.items.end(), [id](const Item& i) { return i.id == id; });
     const int64_t configuration = id <= INT32_MAX ? propertyOf(f, meta.payload(), int(id), "hvcC") : -1;
-    ParameterSets ps;
-    if (item == loc.items.end() || configuration < 0 || !readConfiguration(f, configuration, ps))
+    if (item == loc.items.end() || configuration < 0 || !readConfiguration(f, configuration, p.ps))
+        return p;
+    p.bytes = itemBytes(f, *item);
+    p.read = !p.bytes.empty() && splitUnits(p.bytes, p.ps.lengthSize, p.units);
+    return p;
+}
+
+// Whether a stored picture decodes whole; `shown` receives its picture when it decodes.
+bool decodesWhole(const Stored& p, Picture& shown) {
+    shown = decodePicture(p.ps, p.bytes, p.units, 0);
+    if (!shown.decoded || shown.warned)
         return false;
-    const std::vector<uint8_t> b = itemBytes(f, *item);
-    std::vector<Unit> units;
-    if (b.empty() || !splitUnits(b, ps.lengthSize, units))
+    // The same slice without its last bytes must run out of data: the decoder of a whole
+    // slice reads to its last bytes before the slice's end flag, and wants more when they
+    // are gone. One that found an end flag before them read flipped bits or a hole as a
+    // picture, and the end it found is not the item's. (Pixels are not compared: blocks a
+    // damaged slice never reached hold whatever the decoder's memory held.)
+    const Picture cut = decodePicture(p.ps, p.bytes, p.units, kEndCut);
+    return cut.warned || !cut.decoded;
+}
+
+// A border of two tiles steps when the brightness changes across it far more than just
+// inside either tile. Neighbouring tiles of one photo join like any two pixel columns; a
+// tile the damage reached does not join any of its neighbours.
+constexpr double kStepRatio = 3.0;
+constexpr double kStepLevels = 4.0;
+
+bool steps(const Picture& a, const Picture& b, bool sideBySide) {
+    const int n = sideBySide ? std::min(a.height, b.height) : std::min(a.width, b.width);
+    if (n <= 0 || a.width < 2 || a.height < 2 || b.width < 2 || b.height < 2)
         return false;
-    if (checkDepth() == CheckDepth::OpenOnly)
-        return true;
-    const Picture whole = decode(ps, b, units, 0);
-    if (!whole.decoded || whole.warned)
-        return false;
-    // The same slice without its last bytes must read otherwise: a decoder that stopped
-    // before them read flipped bits or a hole as a picture, and the end it found is not
-    // the item's.
-    const Picture cut = decode(ps, b, units, kEndCut);
-    return cut.warned || !cut.decoded || cut.samples != whole.samples;
+    double across = 0, beside = 0;
+    for (int i = 0; i < n; ++i) {
+        const int u1 = sideBySide ? a.level(a.width - 2, i) : a.level(i, a.height - 2);
+        const int u = sideBySide ? a.level(a.width - 1, i) : a.level(i, a.height - 1);
+        const int v = sideBySide ? b.level(0, i) : b.level(i, 0);
+        const int v1 = sideBySide ? b.level(1, i) : b.level(i, 1);
+        across += std::abs(u - v);
+        beside += (std::abs(u1 - u) + std::abs(v - v1)) / 2.0;
+    }
+    across /= n;
+    beside /= n;
+    return across > kStepRatio * (beside + 1.0) && across > beside + kStepLevels;
+}
+
+// The tiles (by grid place) that step against most of their neighbours, of those not
+// `known` to be hurt: a border with a hurt tile tells nothing of the tile beside it. The
+// tile that steps against the most is blamed first, so that a whole tile beside one or two
+// hurt ones is not blamed for their borders.
+std::vector<size_t> tilesNotJoining(const std::vector<Picture>& shown, std::vector<bool> known, int columns) {
+    struct Seam {
+        size_t a, b;
+        bool steps;
+    };
+    std::vector<Seam> seams;
+    for (size_t k = 0; k < shown.size(); ++k) {
+        for (const bool sideBySide : {true, false}) {
+            const size_t next = sideBySide ? k + 1 : k + size_t(columns);
+            if (next >= shown.size() || (sideBySide && (k + 1) % size_t(columns) == 0) || !shown[k].decoded ||
+                !shown[next].decoded)
+                continue;
+            seams.push_back({k, next, steps(shown[k], shown[next], sideBySide)});
+        }
+    }
+    std::vector<size_t> out;
+    for (;;) {
+        std::vector<int> borders(shown.size(), 0), stepping(shown.size(), 0);
+        for (const Seam& s : seams) {
+            if (known[s.a] || known[s.b])
+                continue;
+            ++borders[s.a];
+            ++borders[s.b];
+            stepping[s.a] += s.steps;
+            stepping[s.b] += s.steps;
+        }
+        size_t worst = shown.size();
+        for (size_t k = 0; k < shown.size(); ++k) {
+            // Two hurt neighbours make a corner tile step on both its borders: three are
+            // asked for.
+            if (stepping[k] < 3 || stepping[k] * 2 <= borders[k])
+                continue;
+            // The larger share of borders stepping, then the more of them.
+            if (worst == shown.size() || int64_t(stepping[k]) * borders[worst] > int64_t(stepping[worst]) * borders[k] ||
+                (int64_t(stepping[k]) * borders[worst] == int64_t(stepping[worst]) * borders[k] &&
+                 stepping[k] > stepping[worst]))
+                worst = k;
+        }
+        if (worst == shown.size())
+            return out;
+        known[worst] = true;
+        out.push_back(worst);
+    }
 }
 
 }  // namespace
@@ -215,14 +309,45 @@ TileHealth checkTiles(ByteReader& f) {
     if (tiles.size() > size_t(PhotoLimits::kHeicTiles))
         return health;
     health.read = true;
-    for (const uint32_t id : tiles) {
+    // The file is read in one thread; the pictures, each a decoder of its own, are decoded
+    // in several (as libheif decodes a grid's tiles).
+    std::vector<Stored> stored(tiles.size());
+    for (size_t k = 0; k < tiles.size(); ++k) {
         if (stopped()) {
             health.read = false;
             return health;
         }
-        ++health.pictures;
-        if (!pictureWhole(f, meta, loc, id))
-            health.hurt.push_back(id);
+        stored[k] = storedPicture(f, meta, loc, tiles[k]);
+    }
+    health.pictures = int(tiles.size());
+    std::vector<Picture> shown(tiles.size());
+    std::vector<char> whole(tiles.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t k = next++; k < tiles.size() && !stopped(); k = next++)
+            whole[k] = stored[k].read && (checkDepth() == CheckDepth::OpenOnly || decodesWhole(stored[k], shown[k]));
+    };
+    const size_t threads = std::min<size_t>({kDecodeThreads, tiles.size(),
+                                             std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    if (stopped()) {
+        health.read = false;
+        return health;
+    }
+    for (size_t k = 0; k < tiles.size(); ++k)
+        if (!whole[k])
+            health.hurt.push_back(tiles[k]);
+    if (isGrid && grid.columns > 0) {
+        std::vector<bool> known(tiles.size());
+        for (size_t k = 0; k < tiles.size(); ++k)
+            known[k] = std::find(health.hurt.begin(), health.hurt.end(), tiles[k]) != health.hurt.end();
+        for (const size_t k : tilesNotJoining(shown, known, grid.columns))
+            health.hurt.push_back(tiles[k]);
     }
     if (health.hurt.empty())
         return health;

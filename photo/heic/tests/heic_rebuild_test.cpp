@@ -541,6 +541,7 @@ TEST_F(HeicRebuild, OtherLayoutsAreTakenAndRebuiltFromASample) {
         const QString whole = write(readAll(original), QStringLiteral("whole.") + suffix);
         jpg_repair batch;
         ASSERT_TRUE(batch.TakeWholeHeic(whole));
+        EXPECT_TRUE(batch.heicTakenWhole) << "a healthy file reads as whole";
         EXPECT_EQ(gState.repairedFiles, QStringList{QStringLiteral("whole.") + suffix});
         EXPECT_EQ(readAll(outputDir() + QStringLiteral("/whole.") + suffix), readAll(original));
 

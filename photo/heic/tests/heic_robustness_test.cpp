@@ -1,7 +1,9 @@
 // Damaged phone files of every kind through the whole HEIC path: nothing may crash, hang
 // or allocate by a field read from the file.
 #include "tests/support/heic_state.h"
+#include "grid_heic.h"
 #include "photo/heic/heic_decode_check.h"
+#include "photo/heic/heic_tile_check.h"
 
 #include <QDir>
 #include <chrono>
@@ -145,6 +147,32 @@ TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
         gState.stopRequested = 1;
         work.wait();
         FAIL() << "a HEIC walk did not end within its deadline";
+    }
+    work.get();
+}
+
+// Each tile read on its own, decoded in full, from mutated files small enough to decode
+// hundreds of: the phones' single picture with its thumbnail, and a grid of six tiles.
+TEST(HeicRobustness, MutatedTilesAreReadWithoutCrashOrHang) {
+    resetHeicState();
+    gridheic::Spec six;
+    six.tiles = 6;
+    const QByteArray files[] = {readAll(phoneFile("nokia-sample-cheers-1440x960.heic")), gridheic::build(six)};
+    const QString dir = scratchDir();
+    auto work = std::async(std::launch::async, [&] {
+        std::mt19937 rng(20261217);
+        for (const QByteArray& healthy : files) {
+            for (int i = 0; i < 150; ++i) {
+                const QString path = dir + QStringLiteral("/t%1.heic").arg(i);
+                writeAll(path, mutate(healthy, rng));
+                heic::checkTiles(path);
+            }
+        }
+    });
+    if (work.wait_for(std::chrono::minutes(5)) != std::future_status::ready) {
+        gState.stopRequested = 1;
+        work.wait();
+        FAIL() << "a tile reading did not end within its deadline";
     }
     work.get();
 }

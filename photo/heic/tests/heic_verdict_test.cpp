@@ -8,8 +8,11 @@
 #include "photo/heic/heic_tile_check.h"
 #include "tests/support/run_tool.h"
 
+#include "common/byte_reader.h"
+
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -185,6 +188,10 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         {kMdatFirst, Cut, false, false, false, true},       // Exif and thumbnail lie after the tiles
         {kMdatFirst, ZeroedLocations, true, false, true, false},
         {kMdatFirst, ZeroedHead, true, false, true, true},  // the first tile lay in the head
+        // Its first tile stored last, its Exif block before it: the head took the start of
+        // the second tile.
+        {"hmd-nokia-8.3-5g-hdr.heif", ZeroedLocations, true, false, false, false},
+        {"hmd-nokia-8.3-5g-hdr.heif", ZeroedHead, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " damage " + std::to_string(int(c.kind)));
@@ -230,6 +237,128 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         EXPECT_EQ(got.thumbnail, c.thumbnail);
         // The photo's own camera, date, turn and place, or none: never the sample's.
         EXPECT_EQ(got.tags, c.exif ? had.tags : QString());
+        gState.heicSourceFile.close();
+    }
+}
+
+// Tiles that each decode whole but stand in another's place (their item locations swapped)
+// do not join their neighbours: both are marked, and no other.
+TEST_F(HeicVerdict, TilesThatDoNotJoinTheirNeighboursAreMarked) {
+    const QString original = phoneFile(kIphone8);
+    QByteArray b = readAll(original);
+    ByteReader f(original);
+    const heic::Box meta = heic::childBox(f, 0, f.size(), "meta");
+    heic::Iloc loc;
+    ASSERT_TRUE(heic::readIloc(f, heic::childBox(f, meta.payload() + 4, meta.end(), "iloc"), loc));
+    const uint32_t swapped[2] = {10, 27};  // inner tiles of the 8 x 6 grid, apart
+    const heic::Extent* x[2] = {nullptr, nullptr};
+    for (const heic::Item& item : loc.items)
+        for (int k = 0; k < 2; ++k)
+            if (item.id == swapped[k])
+                x[k] = &item.extents.front();
+    ASSERT_TRUE(x[0] && x[1] && loc.offsetSize == 4 && loc.lengthSize == 4);
+    const QByteArray o = b;
+    for (int k = 0; k < 2; ++k) {
+        b.replace(int(x[k]->offsetField), 4, o.mid(int(x[1 - k]->offsetField), 4));
+        b.replace(int(x[k]->lengthField), 4, o.mid(int(x[1 - k]->lengthField), 4));
+    }
+    const QString input = scratchDir() + QStringLiteral("/IMG_0042.HEIC");
+    ASSERT_TRUE(writeAll(input, b));
+    ASSERT_FALSE(gridheic::decode(input).isNull()) << "libheif shows the file";
+    heic::TileHealth health = heic::checkTiles(input);
+    std::sort(health.hurt.begin(), health.hurt.end());
+    EXPECT_EQ(health.hurt, std::vector<uint32_t>(std::begin(swapped), std::end(swapped)));
+    EXPECT_EQ(health.lostRows, 2 * 512);
+    jpg_repair engine;
+    ASSERT_TRUE(engine.TakeWholeHeic(input));
+    EXPECT_FALSE(engine.heicTakenWhole);
+}
+
+namespace {
+
+// The phone file rewritten with each row of its grid's tiles stored from right to left:
+// tiles no longer lie in the order of their item IDs. Every other byte stays where it was.
+QByteArray rowsStoredBackwards(const QString& path, int columns) {
+    QByteArray b = readAll(path);
+    const QByteArray o = b;
+    ByteReader f(path);
+    const heic::Box meta = heic::childBox(f, 0, f.size(), "meta");
+    heic::Iloc loc;
+    if (!meta.found() || !heic::readIloc(f, heic::childBox(f, meta.payload() + 4, meta.end(), "iloc"), loc) ||
+        loc.offsetSize != 4)
+        return {};
+    std::map<uint32_t, const heic::Extent*> tiles;
+    for (const heic::Item& item : loc.items)
+        if (item.id >= 1 && item.id <= 48 && item.extents.size() == 1)
+            tiles[item.id] = &item.extents.front();
+    if (tiles.size() != 48)
+        return {};
+    int64_t at = int64_t(tiles.at(1)->offset);
+    for (int row = 0; row < 48 / columns; ++row)
+        for (int c = columns - 1; c >= 0; --c) {
+            const heic::Extent* x = tiles.at(uint32_t(row * columns + c + 1));
+            b.replace(int(at), int(x->length), o.mid(int(x->offset), int(x->length)));
+            for (int i = 0; i < 4; ++i)
+                b[int(x->offsetField) + i] = char(uint64_t(at) >> (24 - 8 * i));
+            at += int64_t(x->length);
+        }
+    return b;
+}
+
+}  // namespace
+
+// A layout whose tiles do not lie in the order of their item IDs: the repairs read the
+// order from the file. Whole, it reads "No damage found"; cut at 70 % it keeps its whole
+// rows and its Exif; with its head zeroed its own original as the sample brings it back.
+TEST_F(HeicVerdict, TilesStoredInAnotherOrderAreReadFromTheFile) {
+    const QByteArray crafted = rowsStoredBackwards(phoneFile(kIphone8), 8);
+    ASSERT_FALSE(crafted.isEmpty());
+    const QString original = scratchDir() + QStringLiteral("/backwards.heic");
+    ASSERT_TRUE(writeAll(original, crafted));
+    const QImage expected = gridheic::decode(original);
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_TRUE(expected == gridheic::decode(phoneFile(kIphone8))) << "the same photo";
+    {
+        jpg_repair engine;
+        ASSERT_TRUE(engine.TakeWholeHeic(original));
+        EXPECT_TRUE(engine.heicTakenWhole);
+    }
+    struct Case {
+        const char* what;
+        QByteArray damaged;
+        bool sample;
+        int keptRows;  // of 512 pixels
+    };
+    QByteArray head = crafted;
+    head.replace(0, 4096, QByteArray(4096, '\0'));
+    const Case cases[] = {{"cut at 70 %", crafted.left(crafted.size() * 7 / 10), false, 4},
+                          {"head zeroed", head, true, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetHeicState();
+        QDir(outputDir()).removeRecursively();
+        const QString input = scratchDir() + QStringLiteral("/IMG_0042.HEIC");
+        ASSERT_TRUE(writeAll(input, c.damaged));
+        QString name;
+        if (!c.sample) {
+            jpg_repair engine;
+            ASSERT_EQ(engine.AnalyseHeic(input), 1);
+            name = engine.RebuildHeicFromTemplate(input);
+            ASSERT_TRUE(engine.CopyHeicTiles(name));
+        } else {
+            jpg_repair prompt;
+            prompt.CountSampleTiles(input);
+            jpg_repair job;
+            name = job.RebuildHeicFromSample(input, original);
+            ASSERT_TRUE(job.CopyHeicTiles(name));
+        }
+        const QString output = outputDir() + QLatin1Char('/') + name;
+        const QImage rebuilt = gridheic::decode(output);
+        const int height = std::min(expected.height(), c.keptRows * 512);
+        ASSERT_EQ(rebuilt.size(), QSize(expected.width(), height));
+        EXPECT_TRUE(rebuilt == expected.copy(0, 0, expected.width(), height)) << "pixels differ";
+        EXPECT_EQ(gState.rowsLost.value(name), expected.height() - height);
+        EXPECT_TRUE(shownBy(output).exif);
         gState.heicSourceFile.close();
     }
 }
