@@ -168,7 +168,7 @@ struct VideoLimits {
     static constexpr int64_t kReadPixels = int64_t(1) << 26;
     static constexpr int kReadMostPlaces = 256;
     static constexpr int64_t kReadPlaceTail = 12;
-    static constexpr int64_t kReadOpeningPictures = 25;
+    static constexpr int64_t kReadOpeningPictures = 12;
     static constexpr int64_t kReadMostListedPictures = int64_t(1) << 22;
     static constexpr int kReadWallMs = 60 * 1000;
 };
