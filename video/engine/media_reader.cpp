@@ -190,6 +190,7 @@ Codec openDecoder(const AVStream* st, Complaints& complaints, int threads, bool*
 struct Run {
     std::vector<AVPacket*> packets;
     int64_t pictures = 0;
+    int64_t bytes = 0;
     Run() = default;
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -748,6 +749,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         if (!copy)
             return false;
         run->packets.push_back(copy);
+        run->bytes += copy->size;
         return true;
     };
     bool failed = false;
@@ -767,7 +769,9 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                     run = std::make_unique<Run>();
                 failed = failed || !ref();
                 ++run->pictures;
-                if (k == win.last) {
+                // A run held whole before its decode is bounded: one that grows past it ends
+                // its window there.
+                if (k == win.last || run->bytes > VideoLimits::kReadMostRunBytes) {
                     runs.add(std::move(run));
                     ++w;
                 }

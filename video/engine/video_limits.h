@@ -170,4 +170,6 @@ struct VideoLimits {
     static constexpr int64_t kReadOpeningPictures = 12;
     static constexpr int64_t kReadMostListedPictures = int64_t(1) << 22;
     static constexpr int kReadWallMs = 60 * 1000;
+    // Bytes of packets one run from a key picture holds while it waits for its decode.
+    static constexpr int64_t kReadMostRunBytes = 64 << 20;
 };
