@@ -375,6 +375,70 @@ private:
     std::atomic<int64_t> pixels_{0}, errorLines_{0}, cleanPlaces_{0};
 };
 
+// Whether a key picture of the file decodes without a complaint: its key pictures tried in
+// reading order, each alone, until one does. The question needs no listing of the whole file.
+void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& deadline, MediaReading& r) {
+    int index = -1;
+    int64_t most = -1;
+    for (unsigned k = 0; k < f->nb_streams; ++k) {
+        const AVStream* st = f->streams[k];
+        if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            continue;
+        const int64_t weight = st->nb_frames > 0 ? st->nb_frames : int64_t(st->codecpar->width) * st->codecpar->height;
+        if (weight > most) {
+            most = weight;
+            index = int(k);
+        }
+    }
+    r.read = MediaReading::Read::Done;
+    if (index < 0)
+        return;
+    const AVStream* st = f->streams[index];
+    const AVCodecDescriptor* codec = avcodec_descriptor_get(st->codecpar->codec_id);
+    const bool intraOnly = codec && (codec->props & AV_CODEC_PROP_INTRA_ONLY);
+    Packet pkt(av_packet_alloc());
+    Frame frame(av_frame_alloc());
+    if (!pkt || !frame)
+        return;
+    int64_t pictures = 0, marked = 0, tried = 0;
+    while (tried < VideoLimits::kReadMostPlaces && r.pixels <= pixelBudget && !deadline.passed() &&
+           av_read_frame(f, pkt.get()) >= 0) {
+        const bool key = pkt->stream_index == index && (pkt->flags & AV_PKT_FLAG_KEY);
+        pictures += pkt->stream_index == index;
+        marked += key;
+        if (key) {
+            ++tried;
+            Complaints complaints;
+            readingOnThisThread = &complaints;
+            bool missing = false;
+            Codec decoder = openDecoder(st, complaints, 1, &missing);
+            int64_t decoded = 0, failures = 0;
+            if (decoder) {
+                ++r.picturesRead;
+                failures += avcodec_send_packet(decoder.get(), pkt.get()) < 0;
+                avcodec_send_packet(decoder.get(), nullptr);
+                while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
+                    ++decoded;
+                    r.pixels += int64_t(frame->width) * frame->height;
+                    av_frame_unref(frame.get());
+                }
+                decoder.reset();
+            }
+            readingOnThisThread = nullptr;
+            r.picturesDecoded += decoded;
+            r.errorLines += complaints.lines.load() + failures;
+            if (decoded > 0 && complaints.lines.load() + failures == 0) {
+                r.cleanPlaces = 1;
+                r.keysTold = true;
+                av_packet_unref(pkt.get());
+                return;
+            }
+        }
+        av_packet_unref(pkt.get());
+    }
+    r.keysTold = intraOnly || pictures <= 2 || marked * 2 <= pictures;
+}
+
 // A file of sound alone: its sound decoded whole (sound costs little to decode). False when
 // the deadline or the stop came first.
 bool decodeSoundAlone(AVFormatContext* g, const AVStream* st, Complaints& complaints, const Deadline& deadline,
@@ -451,6 +515,10 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         return unfinished("");
     if (f->duration != AV_NOPTS_VALUE && f->duration > 0)
         r.stated = double(f->duration) / AV_TIME_BASE;
+    if (places.keyPicturesOnly) {
+        tryKeyPictures(f.get(), budget.pixels, deadline, r);
+        return deadline.passed() ? unfinished("") : r;
+    }
 
     std::vector<Tally> streams;
     int64_t listedPictures = 0;
