@@ -189,6 +189,8 @@ Codec openDecoder(const AVStream* st, Complaints& complaints, int threads, bool*
 // A run of pictures from a key picture, and the sound read beside them, in reading order.
 struct Run {
     std::vector<AVPacket*> packets;
+    int64_t pictures = 0;
+    int64_t bytes = 0;
     Run() = default;
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -197,6 +199,9 @@ struct Run {
             av_packet_free(&p);
     }
 };
+
+// Pictures past which a run gets frame threads of its own.
+constexpr int64_t kLongRun = 8;
 
 // Decodes runs side by side, each on a worker with decoders of its own (one thread each: the
 // runs are the parallel work), until the pixel budget is spent or the deadline passes. The
@@ -264,14 +269,15 @@ public:
     }
 
 private:
-    Codec open(const AVCodecParameters* par, AVRational timeBase, Complaints& complaints) {
+    Codec open(const AVCodecParameters* par, AVRational timeBase, Complaints& complaints, int threads) {
         const AVCodec* codec = avcodec_find_decoder(par->codec_id);
         Codec c(codec ? avcodec_alloc_context3(codec) : nullptr);
         if (!c || avcodec_parameters_to_context(c.get(), par) < 0)
             return {};
         c->opaque = &complaints;
         c->pkt_timebase = timeBase;
-        c->thread_count = 1;
+        c->thread_count = threads;
+        c->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
         if (avcodec_open2(c.get(), codec, nullptr) < 0)
             return {};
         return c;
@@ -280,8 +286,11 @@ private:
     void decode(Run& run) {
         Complaints complaints;
         readingOnThisThread = &complaints;
-        Codec picture = open(picture_, pictureBase_, complaints);
-        Codec sound = sound_ ? open(sound_, soundBase_, complaints) : Codec();
+        // A long run (the end, a stretch from a key picture far back) is the slowest of
+        // the reading: its pictures depend on each other, so frame threads share it.
+        Codec picture = open(picture_, pictureBase_, complaints,
+                             run.pictures > kLongRun ? int(workers_.size()) : 1);
+        Codec sound = sound_ ? open(sound_, soundBase_, complaints, 1) : Codec();
         Frame frame(av_frame_alloc());
         if (!picture || !frame) {
             ++errorLines_;
@@ -366,12 +375,77 @@ private:
     std::atomic<int64_t> pixels_{0}, errorLines_{0}, cleanPlaces_{0};
 };
 
+// Whether a key picture of the file decodes without a complaint: its key pictures tried in
+// reading order, each alone, until one does. The question needs no listing of the whole file.
+void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& deadline, MediaReading& r) {
+    int index = -1;
+    int64_t most = -1;
+    for (unsigned k = 0; k < f->nb_streams; ++k) {
+        const AVStream* st = f->streams[k];
+        if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            continue;
+        const int64_t weight = st->nb_frames > 0 ? st->nb_frames : int64_t(st->codecpar->width) * st->codecpar->height;
+        if (weight > most) {
+            most = weight;
+            index = int(k);
+        }
+    }
+    r.read = MediaReading::Read::Done;
+    if (index < 0)
+        return;
+    const AVStream* st = f->streams[index];
+    const AVCodecDescriptor* codec = avcodec_descriptor_get(st->codecpar->codec_id);
+    const bool intraOnly = codec && (codec->props & AV_CODEC_PROP_INTRA_ONLY);
+    Packet pkt(av_packet_alloc());
+    Frame frame(av_frame_alloc());
+    if (!pkt || !frame)
+        return;
+    int64_t pictures = 0, marked = 0, tried = 0;
+    while (tried < VideoLimits::kReadMostPlaces && r.pixels <= pixelBudget && !deadline.passed() &&
+           av_read_frame(f, pkt.get()) >= 0) {
+        const bool key = pkt->stream_index == index && (pkt->flags & AV_PKT_FLAG_KEY);
+        pictures += pkt->stream_index == index;
+        marked += key;
+        if (key) {
+            ++tried;
+            Complaints complaints;
+            readingOnThisThread = &complaints;
+            bool missing = false;
+            Codec decoder = openDecoder(st, complaints, 1, &missing);
+            int64_t decoded = 0, failures = 0;
+            if (decoder) {
+                ++r.picturesRead;
+                failures += avcodec_send_packet(decoder.get(), pkt.get()) < 0;
+                avcodec_send_packet(decoder.get(), nullptr);
+                while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
+                    ++decoded;
+                    r.pixels += int64_t(frame->width) * frame->height;
+                    av_frame_unref(frame.get());
+                }
+                decoder.reset();
+            }
+            readingOnThisThread = nullptr;
+            r.picturesDecoded += decoded;
+            r.errorLines += complaints.lines.load() + failures;
+            if (decoded > 0 && complaints.lines.load() + failures == 0) {
+                r.cleanPlaces = 1;
+                r.keysTold = true;
+                av_packet_unref(pkt.get());
+                return;
+            }
+        }
+        av_packet_unref(pkt.get());
+    }
+    r.keysTold = intraOnly || pictures <= 2 || marked * 2 <= pictures;
+}
+
 // A file of sound alone: its sound decoded whole (sound costs little to decode). False when
 // the deadline or the stop came first.
-bool decodeSoundAlone(AVFormatContext* g, int index, Complaints& complaints, const Deadline& deadline,
+bool decodeSoundAlone(AVFormatContext* g, const AVStream* st, Complaints& complaints, const Deadline& deadline,
                       MediaReading& r) {
+    const int index = st->index;
     bool missing = false;
-    Codec decoder = openDecoder(g->streams[index], complaints, 1, &missing);
+    Codec decoder = openDecoder(st, complaints, 1, &missing);
     Packet pkt(av_packet_alloc());
     Frame frame(av_frame_alloc());
     if (!decoder || !pkt || !frame)
@@ -441,6 +515,10 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         return unfinished("");
     if (f->duration != AV_NOPTS_VALUE && f->duration > 0)
         r.stated = double(f->duration) / AV_TIME_BASE;
+    if (places.keyPicturesOnly) {
+        tryKeyPictures(f.get(), budget.pixels, deadline, r);
+        return deadline.passed() ? unfinished("") : r;
+    }
 
     std::vector<Tally> streams;
     int64_t listedPictures = 0;
@@ -567,7 +645,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         }
     }
     const int64_t listingComplaints = complaints.lines.load();
-    f.reset();
+    // The listing's context stays open: its streams, read to the end, describe them best.
 
     // --- The places, each a window from the key picture before it.
     const int64_t n = int64_t(pictures.size());
@@ -577,10 +655,9 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
             Complaints again;
             readingOnThisThread = &again;
             Format g = openFormat(name, again, deadline, &error);
-            if (!g)
-                return unfinished("the library failed");
-            avformat_find_stream_info(g.get(), nullptr);
-            if (unsigned(sound.index) >= g->nb_streams || !decodeSoundAlone(g.get(), sound.index, complaints, deadline, r))
+            if (g)
+                avformat_find_stream_info(g.get(), nullptr);
+            if (!g || !decodeSoundAlone(g.get(), f->streams[sound.index], complaints, deadline, r))
                 return unfinished("the library failed");
         }
         r.errorLines += complaints.lines.load();
@@ -720,22 +797,16 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     // The second reading's demuxer says again what the listing heard.
     Complaints again;
     readingOnThisThread = &again;
+    // Opened as the listing was (a demuxer reads its packets otherwise when its streams
+    // were not probed), so it numbers and cuts them the same way.
     Format g = openFormat(name, again, deadline, &error);
     if (!g)
         return unfinished("the library failed");
     avformat_find_stream_info(g.get(), nullptr);
-    if (deadline.passed())
-        return unfinished("");
-    const auto sameStream = [&](const Tally& t, AVMediaType type) {
-        return t.index >= 0 && unsigned(t.index) < g->nb_streams && g->streams[t.index]->codecpar->codec_type == type;
-    };
-    if (!sameStream(video, AVMEDIA_TYPE_VIDEO))
-        return unfinished("the library failed");
-    if (!avcodec_find_decoder(g->streams[video.index]->codecpar->codec_id))
+    if (!avcodec_find_decoder(videoCodecId))
         return unfinished("no decoder for its pictures");
-    RunDecoder runs(budget.threads > 0 ? budget.threads : defaultThreads(), g->streams[video.index],
-                    sameStream(sound, AVMEDIA_TYPE_AUDIO) ? g->streams[sound.index] : nullptr, budget.pixels,
-                    deadline);
+    RunDecoder runs(budget.threads > 0 ? budget.threads : defaultThreads(), f->streams[video.index],
+                    sound.index >= 0 ? f->streams[sound.index] : nullptr, budget.pixels, deadline);
     if (!runs.ready())
         return unfinished("the library failed");
     int64_t k = -1;
@@ -746,6 +817,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         if (!copy)
             return false;
         run->packets.push_back(copy);
+        run->bytes += copy->size;
         return true;
     };
     bool failed = false;
@@ -764,7 +836,10 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 if (!run)
                     run = std::make_unique<Run>();
                 failed = failed || !ref();
-                if (k == win.last) {
+                ++run->pictures;
+                // A run held whole before its decode is bounded: one that grows past it ends
+                // its window there.
+                if (k == win.last || run->bytes > VideoLimits::kReadMostRunBytes) {
                     runs.add(std::move(run));
                     ++w;
                 }

@@ -31,7 +31,8 @@ struct ReadPlaces {
     std::vector<std::pair<double, double>> spans;
     // Only the places named: no opening, end, key pictures or times the listing finds odd.
     bool onlyNamed = false;
-    // Each key picture alone and nothing else: whether any picture of the file decodes at all.
+    // Key pictures alone, in reading order, until one decodes without a complaint: whether
+    // the pictures fit their decoder at all. No listing: the counts stay unknown.
     bool keyPicturesOnly = false;
 };
 

@@ -83,9 +83,9 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
     };
     if (stopFlag)
         return finish(Outcome::Stopped, QStringLiteral("stopped before the run"));
-    const QString program = job.probe ? platform::mediaProbePath() : platform::mediaToolPath();
+    const QString program = platform::mediaToolPath();
     if (program.isEmpty())
-        return finish(Outcome::ToolMissing, job.probe ? QStringLiteral("ffprobe not found") : QStringLiteral("ffmpeg not found"));
+        return finish(Outcome::ToolMissing, QStringLiteral("ffmpeg not found"));
 
     const QFileInfo output(job.outputPath);
     if (job.outputPath.isEmpty() || !output.isAbsolute() || !output.dir().exists() || output.isDir())
@@ -101,12 +101,7 @@ MediaToolResult runMediaTool(const MediaToolJob& job) {
     if ((output.exists() || output.isSymLink()) && !QFile::remove(output.absoluteFilePath()))
         return finish(Outcome::Refused, QStringLiteral("cannot remove the old output: ") + job.outputPath);
 
-    QStringList arguments;
-    if (job.probe)
-        arguments << QStringLiteral("-hide_banner") << QStringLiteral("-loglevel") << QStringLiteral("error")
-                  << QStringLiteral("-o") << mediaToolFileArgument(job.outputPath) << job.arguments;
-    else
-        arguments << kCommonArguments << job.arguments << mediaToolFileArgument(job.outputPath);
+    const QStringList arguments = kCommonArguments + job.arguments + QStringList{mediaToolFileArgument(job.outputPath)};
     qDebug().noquote() << "media tool:" << program << arguments.join(QLatin1Char(' '));
 
     ToolProcess tool;

@@ -22,7 +22,6 @@ struct MediaToolJob {
     QStringList inputPaths;    // the tool's inputs and the damaged file; none may be the output
     QString workingDirectory;  // the output's folder when empty
     int timeoutMs = 2 * 60 * 60 * 1000;
-    bool probe = false;        // the tool's prober runs instead, writing its listing to outputPath
 };
 
 struct MediaToolResult {

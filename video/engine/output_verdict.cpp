@@ -103,8 +103,10 @@ QString brokenTiming(const MediaReading& t) {
 
 namespace {
 
+// The places read are where damage is likeliest: a third of their pictures decoding is a
+// file that plays, with its damaged stretches.
 bool picturesMostlyDecode(const MediaReading& r) {
-    return r.picturesDecoded > 0 && r.picturesDecoded * 2 >= r.picturesRead;
+    return r.picturesDecoded > 0 && r.picturesDecoded * 3 >= r.picturesRead;
 }
 
 // Why the places a player meets of a read output are no video: none of its pictures decode,

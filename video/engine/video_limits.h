@@ -150,11 +150,10 @@ struct VideoLimits {
     static constexpr size_t kPsMostItems = size_t(1) << 21;
     static constexpr size_t kPsMostUnitCuts = 256;
 
-    // --- The media tool (ffmpeg/ffprobe)
-    // Waits for it to start, to end once killed, and for one probe.
+    // --- The media tool (ffmpeg)
+    // Waits for it to start and to end once killed.
     static constexpr int kToolStartTimeoutMs = 10 * 1000;
     static constexpr int kToolKillTimeoutMs = 5 * 1000;
-    static constexpr int kToolProbeTimeoutMs = 2 * 60 * 1000;
     // Bytes of its diagnostics kept.
     static constexpr int kToolDiagnosticsTail = 4096;
     // Dropped runs named in one argument; past it the rest goes with the last one, so the
@@ -168,7 +167,9 @@ struct VideoLimits {
     static constexpr int64_t kReadPixels = int64_t(1) << 26;
     static constexpr int kReadMostPlaces = 256;
     static constexpr int64_t kReadPlaceTail = 12;
-    static constexpr int64_t kReadOpeningPictures = 25;
+    static constexpr int64_t kReadOpeningPictures = 12;
     static constexpr int64_t kReadMostListedPictures = int64_t(1) << 22;
     static constexpr int kReadWallMs = 60 * 1000;
+    // Bytes of packets one run from a key picture holds while it waits for its decode.
+    static constexpr int64_t kReadMostRunBytes = 64 << 20;
 };

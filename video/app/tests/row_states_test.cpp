@@ -433,6 +433,29 @@ TEST(RowStates, AGuessedTimingIsMarked) {
     }
 }
 
+// A repaired video whose check could not finish (out of time on a busy machine) is kept:
+// the row is completed and its mark says it could not be checked.
+TEST(RowStates, AnOutputThatCouldNotBeCheckedIsKeptAndSaysSo) {
+    const QString dir = scratchDir() + "/unchecked";
+    const QString avi = damagedAvi(dir, "garden.avi");
+    ASSERT_FALSE(avi.isEmpty());
+    Window w;
+    w->repairThread.handlers.checks.Read = [](const QString&, const ReadPlaces&) {
+        MediaReading r;
+        r.read = MediaReading::Read::Unfinished;
+        r.why = QStringLiteral("out of time");
+        return r;
+    };
+    w.add({avi});
+    w.repair();
+    QTreeWidgetItem* r = w.row("garden.avi");
+    ASSERT_EQ(r->text(8), "Completed");
+    EXPECT_TRUE(QFileInfo::exists(dir + "/Repaired/garden.avi"));
+    const QString line = "The repaired video could not be checked in time: it was kept as it was rebuilt.";
+    EXPECT_TRUE(r->toolTip(8).contains(line)) << r->toolTip(8).toStdString();
+    EXPECT_FALSE(r->icon(0).isNull());
+}
+
 // Leaving through More Tools is an exit: what the program made goes, after Back too, and
 // unsaved results are named first.
 TEST(RowStates, MoreToolsLeavesNothingBehind) {

@@ -266,3 +266,37 @@ TEST(OutputJudge, TheDecodeIsBoundedByThePixelsItDecodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever bytes a file holds, the reading ends, within its budget, in one of its states:
+// clips cut anywhere, with runs of bytes overwritten, and noise.
+TEST(OutputJudge, ReadingDamagedBytesEndsWithinItsBounds) {
+    const QByteArray clip = readAll(media(QStringLiteral("verdict_clip.mkv")));
+    const QByteArray flv = readAll(media(QStringLiteral("verdict_clip.flv")));
+    ASSERT_FALSE(clip.isEmpty());
+    ASSERT_FALSE(flv.isEmpty());
+    const QString path = scratchDir() + QStringLiteral("/mutated.bin");
+    uint32_t seed = 7;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 24; ++round) {
+        QByteArray bytes = round % 2 ? flv : clip;
+        if (round % 3 == 0)
+            bytes.truncate(int(next() % uint32_t(bytes.size())));
+        for (int k = 0; k < 1 + round % 5; ++k) {
+            const int at = int(next() % uint32_t(bytes.size() + 1));
+            for (int b = 0; b < 64 && at + b < bytes.size(); ++b)
+                bytes[at + b] = char(next());
+        }
+        if (round == 23)
+            bytes = garbage(256 * 1024, 23);
+        ASSERT_TRUE(writeAll(path, bytes));
+        SCOPED_TRACE(round);
+        const MediaReading r = readMedia(path);
+        EXPECT_NE(r.read, MediaReading::Read::NotRead);
+        EXPECT_LE(r.pixels, VideoLimits::kReadPixels + 16 * 160 * 120);
+        EXPECT_LE(r.picturesDecoded, r.counts.pictures < 0 ? 0 : r.counts.pictures + 16);
+    }
+}
+
+}  // namespace
