@@ -39,6 +39,33 @@ const NalStartTest& plainNalStart() {
     return test;
 }
 
+int unitLengthSizeIn(const QByteArray& stsd) {
+    // stsd header (16 bytes), the sample entry's header (8) and its visual fields (78),
+    // then the entry's boxes.
+    constexpr int kFirstEntry = 16, kEntryBoxes = kFirstEntry + 8 + 78;
+    const auto* b = reinterpret_cast<const uint8_t*>(stsd.constData());
+    const int size = stsd.size();
+    if (size < kEntryBoxes)
+        return 4;
+    auto word = [b](int64_t at) {
+        return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+    };
+    const int64_t entryEnd = std::min<int64_t>(size, kFirstEntry + int64_t(word(kFirstEntry)));
+    for (int64_t at = kEntryBoxes; at + 8 <= entryEnd;) {
+        const uint32_t boxSize = word(at);
+        if (std::memcmp(b + at + 4, "avcC", 4) == 0) {
+            if (at + 13 > entryEnd)
+                break;
+            const int n = (b[at + 12] & 0x03) + 1;
+            return n == 3 ? 0 : n;
+        }
+        if (boxSize < 8)
+            break;
+        at += boxSize;
+    }
+    return 4;
+}
+
 void meetMoov(QVideoRepairThread& t, ScanBytes& bytes, uint64_t typePos, bool probe) {
     t.moovSize = bytes.sizeBefore(typePos);
     if (!probe)
@@ -55,7 +82,12 @@ void meetMoov(QVideoRepairThread& t, ScanBytes& bytes, uint64_t typePos, bool pr
 
 StepEnd searchUnitStart(QVideoRepairThread& t, ScanBytes& bytes, uint64_t end, const uint8_t* unitStart,
                         size_t unitStartSize) {
-    static const FirstBytes stops = firstBytes({0x00, 'm'});  // delimiters and markers both begin with 00
+    // Delimiters and markers begin with 00 but for 1-byte lengths.
+    static const FirstBytes zeroStops = firstBytes({0x00, 'm'});
+    FirstBytes otherStops{};
+    if (unitStart[0] != 0)
+        otherStops = firstBytes({unitStart[0], 'm'});
+    const FirstBytes& stops = unitStart[0] == 0 ? zeroStops : otherStops;
     uint64_t& pos = t.scanPos;
     while (scanBudget > 0 && !stopFlag.load(std::memory_order_relaxed) && pos < end) {
         const uint64_t passed = bytes.skip(pos, std::min(end, pos + uint64_t(scanBudget)), stops);

@@ -27,6 +27,42 @@ constexpr std::array<uint8_t, 25> kSeiMarker = {0x00, 0x00, 0x00, 0x15, 0x06, 0x
                                                 0xC3, 0xD4, 0x9B, 0x17, 0x1F, 0x00, 0x80};
 constexpr std::array<uint8_t, 5> kAccessUnitDelimiter = {0x00, 0x00, 0x00, 0x02, 0x09};
 
+// How the file frames its units: a length prefix of 1, 2 or 4 bytes, as its avcC says, and
+// the delimiter and the SEI marker framed the same way (the tables above with 4-byte
+// lengths). Most files use 4 bytes, whose first byte is 00 for any unit a camera writes;
+// with 1 or 2 bytes the first byte can be anything, so only the header byte after the
+// length tells a unit start.
+class UnitFraming {
+public:
+    explicit UnitFraming(int lengthSize) : n_(lengthSize == 1 || lengthSize == 2 ? lengthSize : 4) {
+        delimiter_[size_t(n_ - 1)] = 0x02;
+        delimiter_[size_t(n_)] = 0x09;
+        std::memcpy(marker_.data() + n_ - 1, kSeiMarker.data() + 3, kSeiMarker.size() - 3);
+    }
+    int size() const { return n_; }
+    uint32_t length(const uint8_t* p) const {
+        uint32_t v = 0;
+        for (int i = 0; i < n_; ++i)
+            v = v << 8 | p[i];
+        return v;
+    }
+    const uint8_t* delimiter() const { return delimiter_.data(); }
+    size_t delimiterSize() const { return size_t(n_) + 1; }  // length and NAL header
+    size_t delimiterUnitSize() const { return size_t(n_) + 2; }
+    const uint8_t* marker() const { return marker_.data(); }
+    size_t markerSize() const { return size_t(n_) + kSeiMarker.size() - 4; }
+    size_t markerKeySize() const { return size_t(n_) + 4; }  // what tells one access unit's marker
+
+private:
+    int n_;
+    std::array<uint8_t, 5> delimiter_{};
+    std::array<uint8_t, kSeiMarker.size()> marker_{};
+};
+
+// The unit length size the video sample description (an stsd box copy) states in its
+// avcC: 1, 2 or 4; 4 when it holds none; 0 for the 3 no decoder reads.
+int unitLengthSizeIn(const QByteArray& stsd);
+
 // First bytes a scanning loop must stop at; every other byte is passed over in bulk.
 using FirstBytes = std::array<bool, 256>;
 
@@ -54,6 +90,13 @@ public:
             far_.open(reader_.path(), VideoLimits::kProbeWindow);
         return far_.window(int64_t(pos), kLookAhead);
     }
+    // n bytes (at most kSpan) away from the scan position, through a window of their own.
+    static constexpr size_t kSpan = 8192;
+    const uint8_t* span(uint64_t pos, size_t n) {
+        if (!span_.isOpen())
+            span_.open(reader_.path(), kSpan);
+        return span_.window(int64_t(pos), std::min(n, kSpan));
+    }
     uint32_t be32(uint64_t pos) {
         const uint8_t* p = at(pos);
         return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
@@ -71,14 +114,23 @@ public:
     bool fourcc(uint64_t pos, const char* cc) { return std::memcmp(at(pos), cc, 4) == 0; }
     // Moves from pos over bytes that start nothing in `stops`, up to limit, a block at a
     // time (polling the stop flag per block); returns how many were passed over.
-    uint64_t skip(uint64_t pos, uint64_t limit, const FirstBytes& stops) {
+    // With `headers`, it also stops where the byte `headerAt` on is one of them (a unit
+    // whose length prefix may begin with any byte).
+    uint64_t skip(uint64_t pos, uint64_t limit, const FirstBytes& stops, const FirstBytes* headers = nullptr,
+                  size_t headerAt = 0) {
         uint64_t p = pos;
         while (p < limit && !stopFlag.load(std::memory_order_relaxed)) {
             const uint8_t* b = at(p);
             const uint64_t n = std::min(start_ + len_ - kLookAhead - p, limit - p);
             uint64_t i = 0;
-            while (i < n && !stops[b[i]])
-                ++i;
+            if (headers) {
+                const uint8_t* h = b + headerAt;
+                while (i < n && !stops[b[i]] && !(*headers)[h[i]])
+                    ++i;
+            } else {
+                while (i < n && !stops[b[i]])
+                    ++i;
+            }
             p += i;
             if (i < n)
                 break;
@@ -92,6 +144,7 @@ private:
     static constexpr size_t kBlock = 1 << 18;
     ByteReader& reader_;
     ByteReader far_;
+    ByteReader span_;
     const uint8_t* block_ = nullptr;
     uint64_t start_ = 0;
     uint64_t len_ = 0;
@@ -140,17 +193,27 @@ private:
     std::vector<std::bitset<256>> sets_;
 };
 
-// The NAL header bytes a scanner accepts after a 4-byte length whose first byte is 00.
+// The NAL header bytes a scanner accepts after a 4-byte length whose first byte is 00, or
+// after a shorter length that is not 0.
 class NalStartTest {
 public:
     NalStartTest(std::initializer_list<uint8_t> headers) {
-        for (uint8_t h : headers)
+        for (uint8_t h : headers) {
             set_.set(h);
+            headers_[h] = true;
+        }
     }
     bool operator()(const uint8_t* p) const { return p[0] == 0 && set_[p[4]]; }
+    bool operator()(const uint8_t* p, int lengthSize) const {
+        if (lengthSize == 4)
+            return (*this)(p);
+        return set_[p[lengthSize]] && (p[0] | p[lengthSize - 1]) != 0;
+    }
+    const std::array<bool, 256>& headers() const { return headers_; }
 
 private:
     std::bitset<256> set_;
+    std::array<bool, 256> headers_{};
 };
 
 inline FirstBytes firstBytes(std::initializer_list<uint8_t> bytes) {
@@ -188,9 +251,9 @@ private:
 enum class StepEnd { Advance, Stay, EndScan };
 
 // The advance rule: past the unit a step took, else one byte on.
-inline void advanceStep(uint64_t& pos, bool unitTaken, uint64_t unitLength) {
+inline void advanceStep(uint64_t& pos, bool unitTaken, uint64_t unitLength, int lengthSize) {
     if (unitTaken) {
-        pos += unitLength + 4;
+        pos += unitLength + uint64_t(lengthSize);
         scanBudget -= int64_t(unitLength);
     } else {
         pos += 1;
@@ -200,13 +263,13 @@ inline void advanceStep(uint64_t& pos, bool unitTaken, uint64_t unitLength) {
 
 // Runs a scan's steps until the data ends, a stop, or a step that ends the scan.
 template <typename Step>
-void runSteps(QVideoRepairThread& t, uint64_t end, const uint64_t& unitLength, Step step) {
+void runSteps(QVideoRepairThread& t, uint64_t end, const uint64_t& unitLength, int lengthSize, Step step) {
     while (!stopFlag.load(std::memory_order_relaxed) && t.scanPos < end) {
         const StepEnd how = step();
         if (how == StepEnd::EndScan)
             break;
         if (how == StepEnd::Advance)
-            advanceStep(t.scanPos, t.mp4.unitTaken, unitLength);
+            advanceStep(t.scanPos, t.mp4.unitTaken, unitLength, lengthSize);
     }
 }
 
@@ -281,8 +344,9 @@ inline uint64_t scanEndOf(QVideoRepairThread& t) {
 // What every scan of one call works with; the mode's scanner derives from it.
 class ScanContext {
 protected:
-    explicit ScanContext(QVideoRepairThread& t)
-        : t_(t), m_(t.mp4), bytes_(t.damagedFile), lines_(t), pos_(t.scanPos), end_(scanEndOf(t)) {}
+    ScanContext(QVideoRepairThread& t, int lengthSize)
+        : t_(t), m_(t.mp4), bytes_(t.damagedFile), lines_(t), pos_(t.scanPos), end_(scanEndOf(t)),
+          framing_(lengthSize), n_(framing_.size()) {}
     static bool stopped() { return stopFlag.load(std::memory_order_relaxed); }
 
     QVideoRepairThread& t_;
@@ -291,6 +355,8 @@ protected:
     FrameLines lines_;
     uint64_t& pos_;
     const uint64_t end_;
+    const UnitFraming framing_;
+    const int n_;              // bytes of a unit's length prefix
     uint64_t unitLength_ = 0;  // of the unit the current step took
     bool videoLine_ = false;   // a video line was composed in this call
 };

@@ -3,6 +3,8 @@
 
 #include "video/mp4/avc_scan_support.h"
 #include "common/iso_step_over.h"
+#include "video/engine/adts.h"
+#include "video/mp4/sample_tracks.h"
 
 namespace {
 
@@ -17,17 +19,26 @@ struct Run {
 
 class AvcAacScan : ScanContext {
 public:
-    explicit AvcAacScan(QVideoRepairThread& t) : ScanContext(t) {}
+    AvcAacScan(QVideoRepairThread& t, int lengthSize)
+        : ScanContext(t, lengthSize),
+          unitStart_(framing_.delimiter()[0]),
+          plainStops_(plainAudioStart().withFirstBytes(firstBytes({0x00, 'f', 'w', 'p', 'm', 'u', 0x47}))),
+          plainAudioStops_(plainAudioStart().withFirstBytes(firstBytes({0x00, 'm'}))),
+          delimiterAudioStops_(delimiterAudioStart().withFirstBytes(firstBytes({unitStart_, 'm', 0x47}))),
+          delimiterBounds_{delimiterAudioStart(), delimiterAudioStops_, framing_.delimiter(), framing_.delimiterSize(),
+                           true, true},
+          aac_(t.mp4.soundStsdCopy.isEmpty() ? sampletracks::AacConfig{}
+                                             : sampletracks::cuttableAac(t.mp4.soundStsdCopy)) {}
 
     bool findDelimiterMode() {
         const NalStartTest& nal = delimiterNalStart();
         const uint64_t limit = std::min(VideoLimits::kDelimiterSearchSpan, end_);
         for (uint64_t p = 0; p < limit && !stopped();) {
             const uint8_t* b = bytes_.at(p);
-            if (std::memcmp(b, kAccessUnitDelimiter.data(), kAccessUnitDelimiter.size()) == 0) {
-                if (nal(b + 6))
+            if (std::memcmp(b, framing_.delimiter(), framing_.delimiterSize()) == 0) {
+                if (nal(b + framing_.delimiterUnitSize(), n_))
                     return true;
-                p += 7;
+                p += framing_.delimiterUnitSize() + 1;
             } else {
                 ++p;
             }
@@ -38,9 +49,11 @@ public:
     // Where the marker first starts, or -1.
     int64_t findMarker() {
         const uint64_t limit = std::min(VideoLimits::kMarkerSearchSpan, end_);
+        const uint8_t* marker = framing_.marker();
+        const size_t last = size_t(n_ - 1);  // the length's last byte, 0x15
         for (uint64_t p = 0; p < limit && !stopped(); ++p) {
             const uint8_t* b = bytes_.at(p);
-            if (b[3] == kSeiMarker[3] && std::memcmp(b, kSeiMarker.data(), kSeiMarker.size()) == 0)
+            if (b[last] == marker[last] && std::memcmp(b, marker, framing_.markerSize()) == 0)
                 return int64_t(p);
         }
         return -1;
@@ -48,17 +61,15 @@ public:
 
     void delimiterScan() {
         t_.setStageRange(static_cast<unsigned long>(end_));
-        runSteps(t_, end_, unitLength_, [this] { return delimiterStep(); });
+        runSteps(t_, end_, unitLength_, n_, [this] { return delimiterStep(); });
         finish();
     }
 
     void plainScan() {
         t_.setStageRange(static_cast<unsigned long>(end_));
         // Bytes that can start no box, record, unit or audio frame each cost a one-byte step.
-        static const FirstBytes stops =
-            plainAudioStart().withFirstBytes(firstBytes({0x00, 'f', 'w', 'p', 'm', 'u', 0x47}));
-        runSteps(t_, end_, unitLength_, [this] {
-            const uint64_t passed = bytes_.skip(pos_, end_, stops);
+        runSteps(t_, end_, unitLength_, n_, [this] {
+            const uint64_t passed = skipPlain(pos_, plainStops_);
             pos_ += passed;
             scanBudget -= int64_t(passed);
             return stopped() || pos_ >= end_ ? StepEnd::EndScan : plainStep();
@@ -69,6 +80,14 @@ public:
     bool videoLogged() const { return videoLine_; }
 
 private:
+    // Passes over what starts nothing in `stops`, nor (with lengths shorter than 4 bytes,
+    // which may begin with any byte) a unit.
+    uint64_t skipPlain(uint64_t from, const FirstBytes& stops) {
+        if (n_ == 4)
+            return bytes_.skip(from, end_, stops);
+        return bytes_.skip(from, end_, stops, &plainNalStart().headers(), size_t(n_));
+    }
+
     bool isRecord(const uint8_t* b) const { return b[0] == 0x47 && b[1] == 0x50; }
 
     void writeRun() {
@@ -104,7 +123,7 @@ private:
 
     StepEnd delimiterStep() {
         m_.audioFrameOpen = m_.unitTaken = m_.recordSkipped = false;
-        unitLength_ = bytes_.be32(pos_);
+        unitLength_ = framing_.length(bytes_.at(pos_));
         if (bytes_.fourcc(pos_, "moov") && bytes_.fourcc(pos_ + 8, "mvhd")) {
             meetMoov(t_, bytes_, pos_, true);
             if (moovEndsData(pos_))
@@ -116,9 +135,10 @@ private:
             m_.recordSkipped = true;
             return takeDelimiterUnit() ? StepEnd::Advance : StepEnd::Stay;
         }
-        if (unitLength_ == 2) {
+        // A delimiter; with 4-byte lengths any unit of 2 bytes stands for one.
+        if (unitLength_ == 2 && (n_ == 4 || bytes_.at(pos_)[n_] == 0x09)) {
             writeRun();
-            run_ = Run{true, pos_, 6};
+            run_ = Run{true, pos_, framing_.delimiterUnitSize()};
             m_.unitTaken = true;
             return StepEnd::Advance;
         }
@@ -126,17 +146,18 @@ private:
             return StepEnd::Advance;
         if (delimiterAudioStart()(bytes_.at(pos_)))
             return delimiterAudioFrames();
-        return searchUnitStart(t_, bytes_, end_, kAccessUnitDelimiter.data(), kAccessUnitDelimiter.size());
+        return searchUnitStart(t_, bytes_, end_, framing_.delimiter(), framing_.delimiterSize());
     }
 
     bool takeDelimiterUnit() {
-        if (!delimiterNalStart()(bytes_.at(pos_)))
+        const uint8_t* b = bytes_.at(pos_);
+        if (!delimiterNalStart()(b, n_))
             return false;
-        unitLength_ = bytes_.be32(pos_);
+        unitLength_ = framing_.length(b);
         // A length of 0 or one past the data takes the rest of it.
         if (unitLength_ == 0 || pos_ + unitLength_ > end_)
             unitLength_ = end_ - pos_;
-        run_.size += unitLength_ + 4;
+        run_.size += unitLength_ + uint64_t(n_);
         m_.unitTaken = true;
         return true;
     }
@@ -147,10 +168,7 @@ private:
         else if (run_.size >= 1 && run_.size < kPlainRunLimit)
             writeRun();
         openAudioFrame();
-        static const FirstBytes stops = delimiterAudioStart().withFirstBytes(firstBytes({0x00, 'm', 0x47}));
-        static const AudioFrameBounds bounds{delimiterAudioStart(), stops, kAccessUnitDelimiter.data(),
-                                             kAccessUnitDelimiter.size(), true, true};
-        return measureAudioFrames(t_, bytes_, end_, bounds, [&] {
+        return measureAudioFrames(t_, bytes_, end_, delimiterBounds_, [&] {
             closeAudioFrame(videoLine_ && m_.audioFrameSize > kDelimiterMinAudio);
         });
     }
@@ -177,7 +195,7 @@ private:
             m_.recordSkipped = true;
             return StepEnd::Stay;
         }
-        if (plainNalStart()(b))
+        if (plainNalStart()(b, n_))
             return takePlainUnit();
         if (plainAudioStart()(b))
             return plainAudioFrame();
@@ -187,6 +205,8 @@ private:
     // A unit is whole when what follows it is another unit or an audio frame, or when it
     // ends exactly at the end of the data or at a moov box.
     bool followedByFrame(uint64_t next) {
+        if (n_ != 4)
+            return framedUnitFollows(next, 0);
         if (next > end_)
             return false;
         const uint8_t* f = bytes_.peek(next);
@@ -195,17 +215,38 @@ private:
         return next == end_ || std::memcmp(f + 4, "moov", 4) == 0;
     }
 
+    // With shorter lengths, whose first byte can be anything, the header byte alone marks a
+    // unit; what follows must show more: a unit that is followed by a frame in turn, or
+    // (where the sound is AAC the scan can parse) a whole sound frame.
+    bool framedUnitFollows(uint64_t next, int hops) {
+        if (next >= end_)
+            return next == end_;
+        const uint8_t* f = bytes_.peek(next);
+        if (std::memcmp(f + 4, "moov", 4) == 0)
+            return true;
+        if (plainNalStart()(f, n_)) {
+            const uint64_t after = next + framing_.length(f) + uint64_t(n_);
+            return hops >= 2 || framedUnitFollows(after, hops + 1);
+        }
+        if (!plainAudioStart()(f))
+            return false;
+        if (!aac_.cutsAsLowComplexity())
+            return true;
+        const size_t n = size_t(std::min<uint64_t>(end_ - next, ScanBytes::kSpan));
+        return aacBlockLength(bytes_.span(next, n), n, aac_.channels, aac_.sampleRate) != 0;
+    }
+
     StepEnd takePlainUnit() {
-        const uint64_t length = bytes_.be32(pos_);
+        const uint64_t length = framing_.length(bytes_.at(pos_));
         if (length == 0)
             return StepEnd::Advance;
-        if (!followedByFrame(pos_ + length + 4))
+        if (!followedByFrame(pos_ + length + uint64_t(n_)))
             return StepEnd::Advance;
         unitLength_ = length;
         m_.unitTaken = true;
         if (run_.size == 0)
             run_ = Run{true, pos_, 0};
-        run_.size += length + 4;
+        run_.size += length + uint64_t(n_);
         if (run_.size > kPlainRunLimit)
             writeRun();
         return StepEnd::Advance;
@@ -217,23 +258,21 @@ private:
         const NalStartTest& nal = plainNalStart();
         const AudioStartTest& audio = plainAudioStart();
         openAudioFrame();
-        static const FirstBytes stops = audio.withFirstBytes(firstBytes({0x00, 'm'}));
         while (pos_ < end_ && !stopped()) {
-            const uint64_t passed = bytes_.skip(pos_, end_, stops);
+            const uint64_t passed = skipPlain(pos_, plainAudioStops_);
             pos_ += passed;
             m_.audioFrameSize += passed;
             scanBudget -= int64_t(passed);
             if (pos_ >= end_ || stopped())
                 break;
             const uint8_t* b = bytes_.at(pos_);
-            if (nal(b)) {
-                const uint64_t next = pos_ + bytes_.be32(pos_) + 4;
-                if (next < end_) {
-                    const uint8_t* f = bytes_.peek(next);
-                    if (nal(f) || audio(f)) {
-                        closeAudioFrame(videoLine_);
-                        return StepEnd::Stay;
-                    }
+            if (nal(b, n_)) {
+                const uint64_t next = pos_ + framing_.length(b) + uint64_t(n_);
+                const bool followed = n_ != 4 ? framedUnitFollows(next, 0)
+                                              : next < end_ && (nal(bytes_.peek(next)) || audio(bytes_.peek(next)));
+                if (followed) {
+                    closeAudioFrame(videoLine_);
+                    return StepEnd::Stay;
                 }
             } else if (audio(b)) {
                 closeAudioFrame(videoLine_);
@@ -252,6 +291,12 @@ private:
     }
 
     Run run_;
+    const uint8_t unitStart_;  // the first byte of a delimiter
+    const FirstBytes plainStops_;
+    const FirstBytes plainAudioStops_;
+    const FirstBytes delimiterAudioStops_;
+    const AudioFrameBounds delimiterBounds_;
+    const sampletracks::AacConfig aac_;  // the sample's sound, where it is AAC the scan can parse
 };
 
 }  // namespace
@@ -267,7 +312,12 @@ bool ScanMdatSamples(QVideoRepairThread& t, const QString& damagedPath) {
     m.delimiterMode = false;
     m.audioFrameSize = 0;
     t.scanPos = 0;
-    AvcAacScan scan(t);
+    // Units are framed as the description the rebuild writes says: the sample's, or the
+    // file's own.
+    const int lengthSize = unitLengthSizeIn(m.videoStsdCopy);
+    if (lengthSize == 0)
+        return false;  // no decoder reads 3-byte lengths
+    AvcAacScan scan(t, lengthSize);
     if (scan.findDelimiterMode()) {
         m.delimiterMode = true;
         scan.delimiterScan();

@@ -9,16 +9,19 @@ using namespace avcscan;
 
 class MarkerScan : ScanContext {
 public:
-    explicit MarkerScan(QVideoRepairThread& t) : ScanContext(t) {}
+    MarkerScan(QVideoRepairThread& t, int lengthSize)
+        : ScanContext(t, lengthSize),
+          audioStops_(markerAudioStart().withFirstBytes(firstBytes({framing_.marker()[0], 'm'}))),
+          bounds_{markerAudioStart(), audioStops_, framing_.marker(), framing_.markerKeySize(), false, false} {}
 
     bool run() {
         m_.audioFrameOpen = m_.unitTaken = false;
         // The first marker opens the first access unit.
-        const uint64_t length = bytes_.be32(pos_);
+        const uint64_t length = framing_.length(bytes_.at(pos_));
         m_.auStart = pos_;
-        pending_ = length + 4;
-        pos_ += length + 4;
-        runSteps(t_, end_, unitLength_, [this] { return step(); });
+        pending_ = length + uint64_t(n_);
+        pos_ += length + uint64_t(n_);
+        runSteps(t_, end_, unitLength_, n_, [this] { return step(); });
         // The last access unit counts when all of it lies in the file.
         if (!stopped() && m_.auStart + pending_ <= end_)
             writeUnit();
@@ -26,7 +29,7 @@ public:
     }
 
 private:
-    static bool isMarker(const uint8_t* b) { return std::memcmp(b, kSeiMarker.data(), 8) == 0; }
+    bool isMarker(const uint8_t* b) const { return std::memcmp(b, framing_.marker(), framing_.markerKeySize()) == 0; }
 
     // Units met after an audio frame without a marker of their own have no start.
     void writeUnit() {
@@ -45,18 +48,18 @@ private:
             writeUnit();
             m_.auStart = pos_;
         }
-        if (delimiterNalStart()(b)) {
-            unitLength_ = bytes_.be32(pos_);
+        if (delimiterNalStart()(b, n_)) {
+            unitLength_ = framing_.length(b);
             // A length of 0 or one past the data takes the rest of it.
             if (unitLength_ == 0 || pos_ + unitLength_ > end_)
                 unitLength_ = end_ - pos_;
-            pending_ += unitLength_ + 4;
+            pending_ += unitLength_ + uint64_t(n_);
             m_.unitTaken = true;
             return StepEnd::Advance;
         }
         if (markerAudioStart()(b))
             return audioFrames();
-        return searchUnitStart(t_, bytes_, end_, kSeiMarker.data(), 8);
+        return searchUnitStart(t_, bytes_, end_, framing_.marker(), framing_.markerKeySize());
     }
 
     StepEnd audioFrames() {
@@ -70,15 +73,15 @@ private:
         m_.audioFrameStart = pos_;
         m_.audioFrameSize = 1;
         ++pos_;
-        static const FirstBytes stops = markerAudioStart().withFirstBytes(firstBytes({0x00, 'm'}));
-        static const AudioFrameBounds bounds{markerAudioStart(), stops, kSeiMarker.data(), 8, false, false};
-        return measureAudioFrames(t_, bytes_, end_, bounds, [&] {
+        return measureAudioFrames(t_, bytes_, end_, bounds_, [&] {
             lines_.compose(LogLineKind::Audio, m_.audioFrameStart, m_.audioFrameSize,
                            m_.audioFrameSize > kDelimiterMinAudio);
         });
     }
 
     uint64_t pending_ = 0;  // size of the access unit being measured
+    const FirstBytes audioStops_;
+    const AudioFrameBounds bounds_;
 };
 
 }  // namespace
@@ -87,5 +90,8 @@ bool ScanAvcAacByPattern(QVideoRepairThread& t) {
     outputWritten = false;  // the rebuild works from the scan log the scanner writes
     if (!t.damagedFile.isOpen())
         return false;
-    return MarkerScan(t).run();
+    const int lengthSize = unitLengthSizeIn(t.mp4.videoStsdCopy);
+    if (lengthSize == 0)
+        return false;  // no decoder reads 3-byte lengths
+    return MarkerScan(t, lengthSize).run();
 }

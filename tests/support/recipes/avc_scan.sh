@@ -8,3 +8,7 @@ _h264_aac_stereo() {
 }
 recipe_h264_aud_aac_mp4()   { _h264_aac_stereo -x264-params aud=1; }
 recipe_h264_plain_aac_mp4() { _h264_aac_stereo; }
+# The same with units short enough for 1-byte length prefixes (slices of at most 250 bytes),
+# for the tests that reframe them as encoders with shorter prefixes write them.
+recipe_h264_aud_small_units_aac_mp4()   { _h264_aac_stereo -x264-params aud=1:slice-max-size=250; }
+recipe_h264_plain_small_units_aac_mp4() { _h264_aac_stereo -x264-params slice-max-size=250; }

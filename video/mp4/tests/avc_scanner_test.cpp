@@ -226,30 +226,45 @@ INSTANTIATE_TEST_SUITE_P(Media, AvcScanEndToEnd,
                          ::testing::Values(EndToEndCase{"h264_aud_aac.mp4", true},
                                            EndToEndCase{"h264_plain_aac.mp4", false}));
 
-// The plain clip with the 25-byte SEI marker in front of every access unit, as some
-// cameras write it: the pattern-table scanner finds each unit from its marker.
-TEST(AvcScanEndToEnd, MarkerInEveryAccessUnit) {
-    const QString healthy = media("h264_plain_aac.mp4");
+// The media data of a healthy clip, its moov cut off, with the SEI marker (framed as its
+// units are) in front of every access unit, as some cameras write it; and the lines the
+// scan must log for it.
+struct MarkedClip {
+    QString path;
+    std::vector<Line> lines;
+};
+MarkedClip markEveryAccessUnit(const QString& healthy, const avcscan::UnitFraming& framing) {
     const QByteArray source = testsupport::readAll(healthy);
     const auto samples = testsupport::readMovie(healthy).samplesInFileOrder();
-    ASSERT_FALSE(samples.isEmpty());
-    Stream s;
-    s.bytes = source.left(int(samples.front().offset));
-    std::vector<Line> expected;
+    MarkedClip clip{testsupport::scratchDir() + "/marked.mp4", {}};
+    if (samples.isEmpty())
+        return clip;
+    QByteArray bytes = source.left(int(samples.front().offset));
+    const QByteArray marker(reinterpret_cast<const char*>(framing.marker()), int(framing.markerSize()));
     for (const auto& sample : samples) {
-        const QByteArray data = source.mid(int(sample.offset), int(sample.size));
         if (sample.video) {
-            expected.push_back({true, s.marker(), int64_t(sample.size) + 25});
-        } else if (sample.size > 100 && !expected.empty()) {  // the scan starts on the first marker
-            expected.push_back({false, s.pos(), sample.size});
+            clip.lines.push_back({true, uint64_t(bytes.size()), int64_t(sample.size) + marker.size()});
+            bytes.append(marker);
+        } else if (sample.size > 100 && !clip.lines.empty()) {  // the scan starts on the first marker
+            clip.lines.push_back({false, uint64_t(bytes.size()), sample.size});
         }
-        s.bytes.append(data);
+        bytes.append(source.mid(int(sample.offset), int(sample.size)));
     }
     // An audio frame still open at the end of the data is dropped.
-    if (!samples.back().video && !expected.back().video)
-        expected.pop_back();
-    const QString damaged = testsupport::scratchDir() + "/marked.mp4";
-    testsupport::writeAll(damaged, s.bytes);
+    if (!samples.back().video && !clip.lines.back().video)
+        clip.lines.pop_back();
+    testsupport::writeAll(clip.path, bytes);
+    return clip;
+}
+
+// The plain clip with the 25-byte SEI marker in front of every access unit: the
+// pattern-table scanner finds each unit from its marker.
+TEST(AvcScanEndToEnd, MarkerInEveryAccessUnit) {
+    const QString healthy = media("h264_plain_aac.mp4");
+    const MarkedClip clip = markEveryAccessUnit(healthy, avcscan::UnitFraming(4));
+    ASSERT_FALSE(clip.lines.empty());
+    const QString damaged = clip.path;
+    const std::vector<Line>& expected = clip.lines;
 
     QVideoRepairThread t;
     const QString out = scanAndRebuild(t, damaged, healthy);
@@ -260,6 +275,77 @@ TEST(AvcScanEndToEnd, MarkerInEveryAccessUnit) {
     EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
     EXPECT_EQ(testsupport::countFrames(out, "v"), testsupport::countFrames(healthy, "v"));
 }
+
+// Units framed by 1-, 2- or 4-byte lengths, as the avcC says, in each mode of the scan:
+// the scan logs every access unit whole and the rebuilt clip plays every picture.
+enum class ScanMode { Delimiters, Plain, Marker };
+struct LengthSizeCase {
+    ScanMode mode;
+    int lengthSize;
+    const char* recipe;
+};
+std::ostream& operator<<(std::ostream& os, const LengthSizeCase& c) {
+    const char* names[] = {"delimiters", "plain", "marker"};
+    return os << names[int(c.mode)] << ", " << c.lengthSize << "-byte lengths";
+}
+
+class AvcScanLengthSizes : public ::testing::TestWithParam<LengthSizeCase> {};
+
+TEST_P(AvcScanLengthSizes, RebuiltClipPlaysThePictures) {
+    const LengthSizeCase c = GetParam();
+    const bool delimiters = c.mode == ScanMode::Delimiters;
+    const QString healthy = testsupport::scratchDir() + QStringLiteral("/units%1.mp4").arg(c.lengthSize);
+    ASSERT_TRUE(testsupport::copyFile(media(c.recipe), healthy));
+    if (c.lengthSize != 4) {
+        ASSERT_TRUE(testsupport::setNalLengthSize(healthy, c.lengthSize));
+    }
+    QString errors;
+    ASSERT_TRUE(videoDecodesCleanly(healthy, &errors)) << errors.toStdString();
+
+    std::vector<Line> oracle;
+    for (const auto& s : testsupport::readMovie(healthy).samplesInFileOrder())
+        if (s.video)
+            oracle.push_back({true, s.offset, s.size});
+    QString damaged = testsupport::scratchDir() + "/cut.mp4";
+    if (c.mode == ScanMode::Marker) {
+        const MarkedClip clip = markEveryAccessUnit(healthy, avcscan::UnitFraming(c.lengthSize));
+        damaged = clip.path;
+        oracle.clear();
+        for (const Line& l : clip.lines)
+            if (l.video)
+                oracle.push_back(l);
+    } else {
+        ASSERT_TRUE(testsupport::copyFile(healthy, damaged));
+        ASSERT_TRUE(testsupport::truncateBeforeBox(damaged, "moov"));
+    }
+
+    QVideoRepairThread t;
+    const QString out = scanAndRebuild(t, damaged, healthy);
+    ASSERT_FALSE(out.isEmpty());
+    EXPECT_EQ(t.mp4.delimiterMode, delimiters);
+    EXPECT_TRUE(videoDecodesCleanly(out, &errors)) << errors.toStdString();
+    const int pictures = testsupport::countFrames(healthy, "v");
+    std::vector<Line> video;
+    for (const Line& l : loggedLines(t.logFilePath))
+        if (l.video)
+            video.push_back(l);
+    expectLines(video, oracle);
+    EXPECT_EQ(testsupport::countFrames(out, "v"), pictures);
+}
+
+// Units of at most 250 bytes fit 1-byte lengths. The plain tables measure a picture as a
+// run of units above 500 bytes, so their rows take pictures of one unit each.
+const LengthSizeCase kLengthSizeCases[] = {
+    {ScanMode::Delimiters, 1, "h264_aud_small_units_aac.mp4"},
+    {ScanMode::Delimiters, 2, "h264_aud_small_units_aac.mp4"},
+    {ScanMode::Delimiters, 4, "h264_aud_small_units_aac.mp4"},
+    {ScanMode::Plain, 2, "h264_plain_aac.mp4"},
+    {ScanMode::Plain, 4, "h264_plain_aac.mp4"},
+    {ScanMode::Marker, 1, "h264_plain_small_units_aac.mp4"},
+    {ScanMode::Marker, 2, "h264_plain_small_units_aac.mp4"},
+    {ScanMode::Marker, 4, "h264_plain_small_units_aac.mp4"},
+};
+INSTANTIATE_TEST_SUITE_P(Framing, AvcScanLengthSizes, ::testing::ValuesIn(kLengthSizeCases));
 
 }  // namespace
 
@@ -558,12 +644,28 @@ TEST(AvcScanModes, UnreadableFileLogsNothing) {
 
 // ---------------------------------------------------------------- robustness
 
-// Thousands of random mutations of real media data in each mode: the scan never crashes
-// or hangs, and every line it logs lies inside the file.
+// Thousands of random mutations of real media data in each mode, with units framed by 4-,
+// 2- and 1-byte lengths: the scan never crashes or hangs, and every line it logs lies
+// inside the file.
 TEST(AvcScanRobustness, MutatedStreamsAreScannedSafely) {
     std::vector<QByteArray> bases;
     for (const char* recipe : {"h264_aud_aac.mp4", "h264_plain_aac.mp4"})
         bases.push_back(testsupport::readAll(cutBeforeMoov(media(recipe))).left(12000));
+    // The sample descriptions (video, sound) that frame the units with shorter lengths.
+    std::vector<std::pair<QByteArray, QByteArray>> descriptions(bases.size());
+    const std::pair<const char*, int> reframed[] = {
+        {"h264_plain_aac.mp4", 2}, {"h264_aud_small_units_aac.mp4", 1}, {"h264_plain_small_units_aac.mp4", 1}};
+    for (const auto& [recipe, lengthSize] : reframed) {
+        const QString healthy = testsupport::scratchDir() + "/reframed.mp4";
+        ASSERT_TRUE(testsupport::copyFile(media(recipe), healthy));
+        ASSERT_TRUE(testsupport::setNalLengthSize(healthy, lengthSize));
+        QVideoRepairThread probe;
+        mp4test::prepareFile(probe, healthy);
+        ASSERT_TRUE(mp4test::readSample(probe, healthy));
+        ASSERT_EQ(avcscan::unitLengthSizeIn(probe.mp4.videoStsdCopy), lengthSize);
+        bases.push_back(testsupport::readAll(cutBeforeMoov(healthy)).left(12000));
+        descriptions.emplace_back(probe.mp4.videoStsdCopy, probe.mp4.soundStsdCopy);
+    }
     {
         Stream s;
         s.filler(40);
@@ -576,12 +678,14 @@ TEST(AvcScanRobustness, MutatedStreamsAreScannedSafely) {
         mvhd.box("mvhd", QByteArray(100, '\0'));
         s.box("moov", mvhd.bytes);
         bases.push_back(s.bytes);
+        descriptions.emplace_back();
     }
     std::mt19937 rng(20261214);
     const QString path = testsupport::scratchDir() + "/fuzz.mp4";
     const char* patterns[] = {"moov", "mvhd", "GP", "free", "ftyp", "\x00\x00\x00\x02\x09", "\x21\x1A\x8F"};
-    for (int round = 0; round < 1500; ++round) {
-        QByteArray bytes = bases[size_t(round) % bases.size()];
+    for (int round = 0; round < 500 * int(bases.size()); ++round) {
+        const size_t base = size_t(round) % bases.size();
+        QByteArray bytes = bases[base];
         const int edits = 1 + int(rng() % 8);
         for (int e = 0; e < edits; ++e) {
             const int at = int(rng() % uint32_t(bytes.size()));
@@ -594,13 +698,14 @@ TEST(AvcScanRobustness, MutatedStreamsAreScannedSafely) {
                 break;
             }
             case 2: bytes.insert(at, patterns[rng() % std::size(patterns)]); break;
-            case 3: bytes.remove(at, int(rng() % 64)); break;
+            case 3: bytes.remove(at, std::min(int(rng() % 64), bytes.size() - 1)); break;  // never all of it
             default: bytes.truncate(std::max(1, at)); break;
             }
         }
         testsupport::writeAll(path, bytes);
         QVideoRepairThread t;
         mp4test::prepareFile(t, path);
+        std::tie(t.mp4.videoStsdCopy, t.mp4.soundStsdCopy) = descriptions[base];
         scanBudget = int64_t(rng() % 3 == 0 ? rng() % uint32_t(bytes.size()) : uint32_t(bytes.size()));
         ScanMdatSamples(t, path);
         t.logHandle.close();
