@@ -11,7 +11,7 @@ namespace {
 using namespace avcscan;
 
 // A video sample being measured: an access unit (delimiter mode) or a run of NAL units.
-struct Run {
+struct UnitRun {
     bool started = false;
     uint64_t start = 0;
     uint64_t size = 0;
@@ -97,7 +97,7 @@ private:
             lines_.compose(LogLineKind::Video, run_.start, run_.size, true);
             videoLine_ = true;
         }
-        run_ = Run{};
+        run_ = UnitRun{};
     }
 
     // At the end of the data the last sample still counts when all of it lies in the file.
@@ -138,7 +138,7 @@ private:
         // A delimiter; with 4-byte lengths any unit of 2 bytes stands for one.
         if (unitLength_ == 2 && (n_ == 4 || bytes_.at(pos_)[n_] == 0x09)) {
             writeRun();
-            run_ = Run{true, pos_, framing_.delimiterUnitSize()};
+            run_ = UnitRun{true, pos_, framing_.delimiterUnitSize()};
             m_.unitTaken = true;
             return StepEnd::Advance;
         }
@@ -245,7 +245,7 @@ private:
         unitLength_ = length;
         m_.unitTaken = true;
         if (run_.size == 0)
-            run_ = Run{true, pos_, 0};
+            run_ = UnitRun{true, pos_, 0};
         run_.size += length + uint64_t(n_);
         if (run_.size > kPlainRunLimit)
             writeRun();
@@ -290,7 +290,7 @@ private:
         return StepEnd::EndScan;
     }
 
-    Run run_;
+    UnitRun run_;
     const uint8_t unitStart_;  // the first byte of a delimiter
     const FirstBytes plainStops_;
     const FirstBytes plainAudioStops_;
