@@ -6,6 +6,7 @@
 
 #include "common/byte_reader.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -48,29 +49,49 @@ struct TrackLoss {
 
 // Against what the damaged file's index names (indexed), else the length its header states:
 // what plays past the output's end (end: where its last packet ends; each: seconds a unit
-// plays). No sample table holds more units, whatever a damaged header says. held: the
-// output's units (-1: not known, and nothing can be told).
-TrackLoss trackLoss(int64_t indexed, double statedSeconds, int64_t held, double each, double start, double end) {
+// plays). Where neither tells of a loss, a cut the bytes its header states show (lostBytes:
+// how long they play) still counts: the recording is the largest they tell. No sample table
+// holds more units, whatever a damaged header says. held: the output's units (-1: not
+// known, and nothing can be told).
+TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int64_t held, double each, double start,
+                    double end) {
     const double most = double(VideoLimits::kMostSamples);
     TrackLoss loss;
     if (held < 0)
         return loss;
+    // The time the output's units span gives their pace finer than a packet's length,
+    // which a container may round to its time unit, or not state at all.
+    const double pace = end > start && held > 0 ? (end - start) / double(held) : each;
+    // A stated length is rounded by its muxer and may hold a last unit's play time: only a
+    // whole unit short of it is lost.
+    const auto pastTheEnd = [&](double seconds) {
+        const double lost = std::max(0.0, seconds - (end > 0 ? end : double(held) * each));
+        const uint64_t units = uint64_t(std::min(std::floor(lost / pace + 1e-6), most));
+        loss.units = units;
+        loss.recorded = held + int64_t(units);
+        loss.ms = units > 0 ? quint64(lost * 1000.0 + 0.5) : 0;
+    };
     if (indexed >= 0) {
         loss.recorded = std::min<int64_t>(indexed, int64_t(most));
         loss.units = shortOf(loss.recorded, held);
         loss.ms = milliseconds(loss.units, each);
     } else if (statedSeconds > 0 && each > 0) {
-        // The time the output's units span gives their pace finer than a packet's length,
-        // which a container may round to its time unit, or not state at all.
-        const double pace = end > start && held > 0 ? (end - start) / double(held) : each;
-        const double lost = std::max(0.0, statedSeconds - (end > 0 ? end : double(held) * each));
-        // A stated length is rounded by its muxer and may hold a last unit's play time: only
-        // a whole unit short of it is lost.
-        loss.units = uint64_t(std::min(std::floor(lost / pace + 1e-6), most));
-        loss.recorded = held + int64_t(loss.units);
-        loss.ms = loss.units > 0 ? quint64(lost * 1000.0 + 0.5) : 0;
+        pastTheEnd(statedSeconds);
     }
+    if (loss.units == 0 && lostBytes > 0 && end > 0 && pace > 0)
+        pastTheEnd(end + lostBytes);
     return loss;
+}
+
+// How long the bytes a cut file lacks of the size its header states would play, at what a
+// second of its kept part costs (0: none lacking, or nothing to tell it by). A size is
+// believed no further than that, nor beyond what no cut takes of what it leaves.
+double secondsOfLostBytes(const StatedLength& stated, const QString& damaged, const MediaCounts& held) {
+    const int64_t size = QFileInfo(damaged).size();
+    const double kept = std::max(held.pictureEnd - held.pictureStart, held.soundEnd - held.soundStart);
+    if (stated.bytes <= size || size <= 0 || kept <= 0)
+        return 0;
+    return double(std::min(stated.bytes - size, VideoLimits::kLargestCutShare * size)) / double(size) * kept;
 }
 
 }  // namespace
@@ -172,10 +193,10 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
                                     ? checks.CountIndexed(job.damaged, job.moovAt)
                                     : MediaCounts{};
     const StatedLength stated = statedLength(job.damaged);
-    const TrackLoss pictures =
-        trackLoss(indexed.pictures, stated.pictureSeconds, held.pictures, held.pictureSeconds, held.pictureStart,
-                  held.pictureEnd);
-    const TrackLoss sound = trackLoss(indexed.soundFrames, stated.soundSeconds, held.soundFrames,
+    const double lostBytes = secondsOfLostBytes(stated, job.damaged, held);
+    const TrackLoss pictures = trackLoss(indexed.pictures, stated.pictureSeconds, lostBytes, held.pictures,
+                                         held.pictureSeconds, held.pictureStart, held.pictureEnd);
+    const TrackLoss sound = trackLoss(indexed.soundFrames, stated.soundSeconds, lostBytes, held.soundFrames,
                                       held.soundFrameSeconds, held.soundStart, held.soundEnd);
 
     // Every container file is a video; an MP4-family file may hold sound alone.
