@@ -83,6 +83,15 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int
     return loss;
 }
 
+// How long one unit holds the screen (or the speaker): its packets' own length, unless they
+// state far less than the time they span (an AVI of dropped-picture chunks counts each
+// picture in ten empty steps), where the span tells it. A hole in a track's time line makes
+// its span longer, never its packets' lengths shorter: within half, the packets hold.
+double playsEach(double each, int64_t units, double start, double end) {
+    const double pace = units > 1 && end > start ? (end - start) / double(units) : 0;
+    return pace > 0 && each < pace / 2 ? pace : each;
+}
+
 // How long the bytes a cut file lacks of the size its header states would play, at what a
 // second of its kept part costs (0: none lacking, or nothing to tell it by). A size is
 // believed no further than that, nor beyond what no cut takes of what it leaves.
@@ -188,6 +197,8 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     MediaCounts held = out.done() ? out.counts : MediaCounts{};
     if (held.pictures < 0)
         held = job.written;
+    held.pictureSeconds = playsEach(held.pictureSeconds, held.pictures, held.pictureStart, held.pictureEnd);
+    held.soundFrameSeconds = playsEach(held.soundFrameSeconds, held.soundFrames, held.soundStart, held.soundEnd);
     v.held = held;
     const MediaCounts indexed = job.indexNamesRecording && checks.CountIndexed
                                     ? checks.CountIndexed(job.damaged, job.moovAt)

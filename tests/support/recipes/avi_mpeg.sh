@@ -119,3 +119,10 @@ while 0 <= at < 4096:
 open(sys.argv[2], 'wb').write(b)
 PY
 }
+
+# A capture that wrote an empty chunk for every picture it dropped: its header counts ten
+# chunks a picture at 250 a second, nine of them empty.
+recipe_xvid_pcm_dropped_frames_avi() {
+  ff -f lavfi -i "$(vsrc 160x120 25 4)" -f lavfi -i "$(asrc 22050 4)" \
+     -c:v mpeg4 -vtag XVID -g 12 -c:a pcm_s16le -fps_mode passthrough -enc_time_base:v 1:250 "${bitexact[@]}" -f avi "$out"
+}

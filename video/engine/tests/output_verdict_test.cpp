@@ -114,6 +114,12 @@ TEST_P(MarkCountsWhatTheOutputLacks, AgainstTheOriginalWithinOneFrame) {
     ASSERT_TRUE(r.repaired);
     ASSERT_TRUE(r.leftOutFirst()) << "a mark just before the result";
     const Packets whole = packetsOf(original), kept = packetsOf(r.output);
+    // Its length is what its pictures and sound span.
+    const realfiles::Timing timing = realfiles::timingOf(r.output);
+    double spans = 0;
+    for (const auto& [stream, end] : timing.lastEnd)
+        spans = std::max(spans, end - timing.start);
+    EXPECT_NEAR(timing.format, spans, std::max(2 * timing.frame, 0.1)) << "its stated length";
     const int64_t pictures = whole.pictures - kept.pictures, frames = whole.soundFrames - kept.soundFrames;
     std::printf("  %s %s%s: pictures %lld marked %llu (%llu ms), sound frames %lld marked %llu (%llu ms)%s\n",
                 row.fixture, realfiles::damageName(row.damage), row.sample ? " with sample" : "",
@@ -148,6 +154,9 @@ const MarkRow kMarkRows[] = {
     // A header that states less than the file holds: what its RIFF size says is cut counts.
     {"recipe:divx_pcm_short_header.avi", Damage::Cut70, false, 0.2},
     {"recipe:wmv2_wmav2_short_header.wmv", Damage::Cut70, false, 0.2},
+    // Empty chunks hold the places of dropped pictures: they are no pictures, kept or lost.
+    {"recipe:xvid_pcm_dropped_frames.avi", Damage::Cut70, false},
+    {"recipe:xvid_pcm_dropped_frames.avi", Damage::MiddleZeroed, false},
 };
 // clang-format on
 
