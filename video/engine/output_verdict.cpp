@@ -53,8 +53,11 @@ struct TrackLoss {
 // how long they play) still counts: the recording is the largest they tell. No sample table
 // holds more units, whatever a damaged header says. held: the output's units (-1: not
 // known, and nothing can be told).
+// headStart: where the recording's first packet the output keeps stands on a time line
+// that starts with the recording (0: not known): the units before it are lost at the head,
+// beyond what its end lacks.
 TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int64_t held, double each, double start,
-                    double end) {
+                    double end, double headStart) {
     const double most = double(VideoLimits::kMostSamples);
     TrackLoss loss;
     if (held < 0)
@@ -80,6 +83,15 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int
     }
     if (loss.units == 0 && lostBytes > 0 && end > 0 && pace > 0)
         pastTheEnd(end + lostBytes);
+    // An index names the head too.
+    const uint64_t head = indexed < 0 && headStart > 0 && pace > 0
+                              ? uint64_t(std::min(std::floor(headStart / pace + 1e-6), most))
+                              : 0;
+    if (head > 0) {
+        loss.recorded = std::max<int64_t>(loss.recorded, held) + int64_t(head);
+        loss.units += head;
+        loss.ms += quint64(headStart * 1000.0 + 0.5);
+    }
     return loss;
 }
 
@@ -90,6 +102,27 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int
 double playsEach(double each, int64_t units, double start, double end) {
     const double pace = units > 1 && end > start ? (end - start) / double(units) : 0;
     return pace > 0 && each < pace / 2 ? pace : each;
+}
+
+// How much of a recording's head the output lacks, in seconds, where its times show it: a
+// container whose clock starts with the recording (not an MPEG program or transport stream,
+// which start anywhere) and whose pictures and sound both begin late. One track alone may
+// begin late by design (pictures shown after their reordering delay); both do only where
+// the head was lost.
+double headLost(const QString& output, const MediaCounts& held) {
+    if (held.pictures <= 0 || held.soundFrames <= 0 || held.pictureSeconds <= 0 || held.soundFrameSeconds <= 0)
+        return 0;
+    // A muxer may start either track a step or two in (a priming frame, a rebuild's first
+    // interleave): only a start further in than that is a lost head.
+    constexpr double kStartSteps = 3;
+    const double start = std::min(held.pictureStart, held.soundStart);
+    if (start < kStartSteps * std::max(held.pictureSeconds, held.soundFrameSeconds))
+        return 0;
+    ByteReader in;  // read-only
+    if (!in.open(output, 8) || in.size() < 8)
+        return 0;
+    const bool mpegStream = (in.u32be(0) == 0x000001BA) || in.u8(0) == 0x47 || in.u8(4) == 0x47;
+    return mpegStream ? 0 : start;
 }
 
 // How long the bytes a cut file lacks of the size its header states would play, at what a
@@ -205,10 +238,11 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
                                     : MediaCounts{};
     const StatedLength stated = statedLength(job.damaged);
     const double lostBytes = secondsOfLostBytes(stated, job.damaged, held);
+    const double head = headLost(job.output, held);
     const TrackLoss pictures = trackLoss(indexed.pictures, stated.pictureSeconds, lostBytes, held.pictures,
-                                         held.pictureSeconds, held.pictureStart, held.pictureEnd);
+                                         held.pictureSeconds, held.pictureStart, held.pictureEnd, head);
     const TrackLoss sound = trackLoss(indexed.soundFrames, stated.soundSeconds, lostBytes, held.soundFrames,
-                                      held.soundFrameSeconds, held.soundStart, held.soundEnd);
+                                      held.soundFrameSeconds, held.soundStart, held.soundEnd, head);
 
     // Every container file is a video; an MP4-family file may hold sound alone.
     const bool hadPictures = !job.isoMedia || pictures.recorded > 0 || job.inputPlays.pictures > 0 ||

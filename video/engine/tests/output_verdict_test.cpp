@@ -114,12 +114,15 @@ TEST_P(MarkCountsWhatTheOutputLacks, AgainstTheOriginalWithinOneFrame) {
     ASSERT_TRUE(r.repaired);
     ASSERT_TRUE(r.leftOutFirst()) << "a mark just before the result";
     const Packets whole = packetsOf(original), kept = packetsOf(r.output);
-    // Its length is what its pictures and sound span.
+    // Its length is what its pictures and sound span, from its first packet or, where its
+    // times keep a lost head's place, from the recording's start.
     const realfiles::Timing timing = realfiles::timingOf(r.output);
-    double spans = 0;
-    for (const auto& [stream, end] : timing.lastEnd)
-        spans = std::max(spans, end - timing.start);
-    EXPECT_NEAR(timing.format, spans, std::max(2 * timing.frame, 0.1)) << "its stated length";
+    double end = 0;
+    for (const auto& [stream, last] : timing.lastEnd)
+        end = std::max(end, last);
+    EXPECT_LE(std::min(std::abs(timing.format - end), std::abs(timing.format - (end - timing.start))),
+              std::max(2 * timing.frame, 0.1))
+        << "its stated length " << timing.format << " s, its packets end at " << end << " s";
     const int64_t pictures = whole.pictures - kept.pictures, frames = whole.soundFrames - kept.soundFrames;
     std::printf("  %s %s%s: pictures %lld marked %llu (%llu ms), sound frames %lld marked %llu (%llu ms)%s\n",
                 row.fixture, realfiles::damageName(row.damage), row.sample ? " with sample" : "",
@@ -150,6 +153,7 @@ const MarkRow kMarkRows[] = {
     {"video/vp8-vorbis-google-muxer.webm", Damage::Cut70, false},
     {"video/sample-960x540.asf", Damage::Cut70, false},
     {"video/sample-960x540.asf", Damage::Cut70, true},
+    {"recipe:wmv2_wmav2_long.wmv", Damage::HeadZeroed, true},
     {"video/mjpeg-pcm-100-0306.avi", Damage::Cut70, false},
     // A header that states less than the file holds: what its RIFF size says is cut counts.
     {"recipe:divx_pcm_short_header.avi", Damage::Cut70, false, 0.2},
