@@ -172,20 +172,28 @@ constexpr int kNotCheckedRole = Qt::UserRole + 12;
 constexpr int kNotRepairedWhyRole = Qt::UserRole + 9;
 constexpr int kNotRepairedCodecRole = Qt::UserRole + 10;
 
+// Why a row ended without a video, and what the user can still try: every such row says
+// both, where the worker could tell why and where it could not.
 QString notRepairedReason(const QTreeWidgetItem* row) {
+    const QString withASample =
+        VideoRepairWin::tr("Try Advance Repair with a sample: a healthy video recorded by the same camera with the same "
+                           "settings.");
     switch (static_cast<NotRepairedWhy>(row->data(kResStatus, kNotRepairedWhyRole).toInt())) {
     case NotRepairedWhy::NoBetterThanInput:
-        return VideoRepairWin::tr("The repaired video was no better than the damaged file, so it was not kept.");
+        return VideoRepairWin::tr("The repaired video was no better than the damaged file, so it was not kept.") +
+               QLatin1Char('\n') + VideoRepairWin::tr("The damaged file still plays as it is: open it in your video player.");
     case NotRepairedWhy::NoPictures:
-        return VideoRepairWin::tr("The repaired video held no pictures, so it was not kept.");
+        return VideoRepairWin::tr("The repaired video held no pictures, so it was not kept.") + QLatin1Char('\n') +
+               withASample;
     case NotRepairedWhy::DoesNotPlay:
-        return VideoRepairWin::tr("The repaired video did not play as a video should, so it was not kept.");
+        return VideoRepairWin::tr("The repaired video did not play as a video should, so it was not kept.") +
+               QLatin1Char('\n') + withASample;
     case NotRepairedWhy::CodecNotTaken:
         return VideoRepairWin::tr("This video's picture format (%1) is not one this program can repair.")
             .arg(row->data(kResStatus, kNotRepairedCodecRole).toString());
     case NotRepairedWhy::None: break;
     }
-    return QString();
+    return VideoRepairWin::tr("This video is severely damaged. Run advance repair option to repair it before saving.");
 }
 
 // Tenths of a second; a loss shorter than that still reads as one, not as nothing.
@@ -772,10 +780,7 @@ void VideoRepairWin::OnRepairItemClicked(QTreeWidgetItem* item, int) {
         successDialog->form.label_2->clear();
         successDialog->form.label_2->setFont(ui::uiFont(10, QFont::DemiBold));
         // A reason the worker gave is what the user needs to know; else, what may still help.
-        QString why = notRepairedReason(item);
-        if (why.isEmpty())
-            why = tr("This video is severely damaged. Run advance repair option to repair it before saving.");
-        successDialog->form.label_2->setText(why);
+        successDialog->form.label_2->setText(notRepairedReason(item));
         successDialog->setTone(RepairSuccessDlg::Tone::Warning);
         centreOver(successDialog, this);
         successDialog->exec();

@@ -5,10 +5,10 @@
 MediaCounts aviIndexedCounts(const QString& path) {
     MediaCounts counts;
     const AviNamed n = readAviNamed(path);
+    // The header's total counts chunks, empty ones too (a picture dropped in capture): it
+    // states a length (stated_length.h), not what the pictures were.
     if (n.indexed > 0)
         counts.pictures = n.indexed;
-    else if (n.header > 0)
-        counts.pictures = n.header;
     // AAC sound: a chunk is a frame, which the index lists, or the header counts.
     if (n.sound.aac)
         counts.soundFrames = n.indexed > 0 ? n.indexedSound : n.sound.frames;

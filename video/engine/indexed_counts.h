@@ -5,8 +5,8 @@
 
 #include <QString>
 
-// The pictures its index (idx1) lists, else those its header counts (the OpenDML total
-// where there is one); AAC sound frames likewise (a chunk a frame). Other sound is not
-// told (its chunks are no frames a player counts).
+// The pictures its index (idx1) lists, empty chunks left out; AAC sound frames (a chunk a
+// frame) it lists, else those its sound header counts. Other sound is not told (its chunks
+// are no frames a player counts).
 // Unknown for a file that is no AVI or names none.
 MediaCounts aviIndexedCounts(const QString& path);

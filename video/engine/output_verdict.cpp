@@ -6,6 +6,7 @@
 
 #include "common/byte_reader.h"
 
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -48,29 +49,91 @@ struct TrackLoss {
 
 // Against what the damaged file's index names (indexed), else the length its header states:
 // what plays past the output's end (end: where its last packet ends; each: seconds a unit
-// plays). No sample table holds more units, whatever a damaged header says. held: the
-// output's units (-1: not known, and nothing can be told).
-TrackLoss trackLoss(int64_t indexed, double statedSeconds, int64_t held, double each, double start, double end) {
+// plays). Where neither tells of a loss, a cut the bytes its header states show (lostBytes:
+// how long they play) still counts: the recording is the largest they tell. No sample table
+// holds more units, whatever a damaged header says. held: the output's units (-1: not
+// known, and nothing can be told).
+// headStart: where the recording's first packet the output keeps stands on a time line
+// that starts with the recording (0: not known): the units before it are lost at the head,
+// beyond what its end lacks.
+TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int64_t held, double each, double start,
+                    double end, double headStart) {
     const double most = double(VideoLimits::kMostSamples);
     TrackLoss loss;
     if (held < 0)
         return loss;
+    // The time the output's units span gives their pace finer than a packet's length,
+    // which a container may round to its time unit, or not state at all.
+    const double pace = end > start && held > 0 ? (end - start) / double(held) : each;
+    // A stated length is rounded by its muxer and may hold a last unit's play time: only a
+    // whole unit short of it is lost.
+    const auto pastTheEnd = [&](double seconds) {
+        const double lost = std::max(0.0, seconds - (end > 0 ? end : double(held) * each));
+        const uint64_t units = uint64_t(std::min(std::floor(lost / pace + 1e-6), most));
+        loss.units = units;
+        loss.recorded = held + int64_t(units);
+        loss.ms = units > 0 ? quint64(lost * 1000.0 + 0.5) : 0;
+    };
     if (indexed >= 0) {
         loss.recorded = std::min<int64_t>(indexed, int64_t(most));
         loss.units = shortOf(loss.recorded, held);
         loss.ms = milliseconds(loss.units, each);
     } else if (statedSeconds > 0 && each > 0) {
-        // The time the output's units span gives their pace finer than a packet's length,
-        // which a container may round to its time unit, or not state at all.
-        const double pace = end > start && held > 0 ? (end - start) / double(held) : each;
-        const double lost = std::max(0.0, statedSeconds - (end > 0 ? end : double(held) * each));
-        // A stated length is rounded by its muxer and may hold a last unit's play time: only
-        // a whole unit short of it is lost.
-        loss.units = uint64_t(std::min(std::floor(lost / pace + 1e-6), most));
-        loss.recorded = held + int64_t(loss.units);
-        loss.ms = loss.units > 0 ? quint64(lost * 1000.0 + 0.5) : 0;
+        pastTheEnd(statedSeconds);
+    }
+    if (loss.units == 0 && lostBytes > 0 && end > 0 && pace > 0)
+        pastTheEnd(end + lostBytes);
+    // An index names the head too.
+    const uint64_t head = indexed < 0 && headStart > 0 && pace > 0
+                              ? uint64_t(std::min(std::floor(headStart / pace + 1e-6), most))
+                              : 0;
+    if (head > 0) {
+        loss.recorded = std::max<int64_t>(loss.recorded, held) + int64_t(head);
+        loss.units += head;
+        loss.ms += quint64(headStart * 1000.0 + 0.5);
     }
     return loss;
+}
+
+// How long one unit holds the screen (or the speaker): its packets' own length, unless they
+// state far less than the time they span (an AVI of dropped-picture chunks counts each
+// picture in ten empty steps), where the span tells it. A hole in a track's time line makes
+// its span longer, never its packets' lengths shorter: within half, the packets hold.
+double playsEach(double each, int64_t units, double start, double end) {
+    const double pace = units > 1 && end > start ? (end - start) / double(units) : 0;
+    return pace > 0 && each < pace / 2 ? pace : each;
+}
+
+// How much of a recording's head the output lacks, in seconds, where its times show it: a
+// container whose clock starts with the recording (not an MPEG program or transport stream,
+// which start anywhere) and whose pictures and sound both begin late. One track alone may
+// begin late by design (pictures shown after their reordering delay); both do only where
+// the head was lost.
+double headLost(const QString& output, const MediaCounts& held) {
+    if (held.pictures <= 0 || held.soundFrames <= 0 || held.pictureSeconds <= 0 || held.soundFrameSeconds <= 0)
+        return 0;
+    // A muxer may start either track a step or two in (a priming frame, a rebuild's first
+    // interleave): only a start further in than that is a lost head.
+    constexpr double kStartSteps = 3;
+    const double start = std::min(held.pictureStart, held.soundStart);
+    if (start < kStartSteps * std::max(held.pictureSeconds, held.soundFrameSeconds))
+        return 0;
+    ByteReader in;  // read-only
+    if (!in.open(output, 8) || in.size() < 8)
+        return 0;
+    const bool mpegStream = (in.u32be(0) == 0x000001BA) || in.u8(0) == 0x47 || in.u8(4) == 0x47;
+    return mpegStream ? 0 : start;
+}
+
+// How long the bytes a cut file lacks of the size its header states would play, at what a
+// second of its kept part costs (0: none lacking, or nothing to tell it by). A size is
+// believed no further than that, nor beyond what no cut takes of what it leaves.
+double secondsOfLostBytes(const StatedLength& stated, const QString& damaged, const MediaCounts& held) {
+    const int64_t size = QFileInfo(damaged).size();
+    const double kept = std::max(held.pictureEnd - held.pictureStart, held.soundEnd - held.soundStart);
+    if (stated.bytes <= size || size <= 0 || kept <= 0)
+        return 0;
+    return double(std::min(stated.bytes - size, VideoLimits::kLargestCutShare * size)) / double(size) * kept;
 }
 
 }  // namespace
@@ -169,16 +232,19 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     MediaCounts held = out.done() ? out.counts : MediaCounts{};
     if (held.pictures < 0)
         held = job.written;
+    held.pictureSeconds = playsEach(held.pictureSeconds, held.pictures, held.pictureStart, held.pictureEnd);
+    held.soundFrameSeconds = playsEach(held.soundFrameSeconds, held.soundFrames, held.soundStart, held.soundEnd);
     v.held = held;
     const MediaCounts indexed = job.indexNamesRecording && checks.CountIndexed
                                     ? checks.CountIndexed(job.damaged, job.moovAt)
                                     : MediaCounts{};
     const StatedLength stated = statedLength(job.damaged);
-    const TrackLoss pictures =
-        trackLoss(indexed.pictures, stated.pictureSeconds, held.pictures, held.pictureSeconds, held.pictureStart,
-                  held.pictureEnd);
-    const TrackLoss sound = trackLoss(indexed.soundFrames, stated.soundSeconds, held.soundFrames,
-                                      held.soundFrameSeconds, held.soundStart, held.soundEnd);
+    const double lostBytes = secondsOfLostBytes(stated, job.damaged, held);
+    const double head = headLost(job.output, held);
+    const TrackLoss pictures = trackLoss(indexed.pictures, stated.pictureSeconds, lostBytes, held.pictures,
+                                         held.pictureSeconds, held.pictureStart, held.pictureEnd, head);
+    const TrackLoss sound = trackLoss(indexed.soundFrames, stated.soundSeconds, lostBytes, held.soundFrames,
+                                      held.soundFrameSeconds, held.soundStart, held.soundEnd, head);
 
     // Every container file is a video; an MP4-family file may hold sound alone.
     const bool hadPictures = !job.isoMedia || pictures.recorded > 0 || job.inputPlays.pictures > 0 ||

@@ -38,6 +38,8 @@ StatedLength matroskaLength(ByteReader& in) {
     if (layout.infoTaken && layout.statedDuration > 0)
         stated.pictureSeconds = stated.soundSeconds =
             layout.statedDuration * double(layout.timecodeScale) / 1e9;
+    if (layout.segmentEnd > 0)
+        stated.bytes = layout.segmentEnd;
     if (layout.tracksTaken) {
         stated.sound = 0;
         for (const MkvTrack& track : layout.tracks)
@@ -75,6 +77,7 @@ StatedLength asfLength(ByteReader& in) {
         if (std::memcmp(in.window(p, 16), kFileProperties, 16) == 0 && size >= 104) {
             const double play = double(in.u64le(p + 64)) / 1e7, preroll = double(in.u64le(p + 80)) / 1e3;
             stated.pictureSeconds = stated.soundSeconds = play - preroll;
+            stated.bytes = int64_t(std::min<uint64_t>(in.u64le(p + 40), INT64_MAX));
         } else if (std::memcmp(in.window(p, 16), kStreamProperties, 16) == 0 && size >= 40) {
             streams = true;
             sound = sound || std::memcmp(in.window(p + 24, 16), kAudioMedia, 16) == 0;
@@ -95,8 +98,11 @@ StatedLength statedLength(const QString& path) {
     ByteReader in;
     if (!in.open(path, VideoLimits::kProbeWindow))
         return stated;
-    if (in.fourccAt(0, "RIFF"))
+    if (in.fourccAt(0, "RIFF")) {
         stated = aviLength(path);
+        if (stated.pictureSeconds > 0 || stated.sound >= 0)
+            stated.bytes = int64_t(in.u32le(4)) + 8;
+    }
     else if (in.u32be(0) == 0x1A45DFA3)
         stated = matroskaLength(in);
     else if (in.fourccAt(0, "FLV\x01"))

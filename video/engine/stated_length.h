@@ -2,6 +2,7 @@
 // How long a damaged file says its recording plays, from the header it still holds: what a
 // repaired output is set against where no index names the pictures and sound frames.
 #include <QString>
+#include <cstdint>
 
 // Seconds each track plays as the file states them (-1: not stated), and whether it names
 // a sound track (-1: cannot tell, 0: none, 1: one). A Matroska, FLV or ASF file states one
@@ -10,6 +11,9 @@ struct StatedLength {
     double pictureSeconds = -1;
     double soundSeconds = -1;
     int sound = -1;
+    // How many bytes the header says the whole file holds (-1: not stated). A cut file falls
+    // short of it; what it lacks plays as long as the same bytes of its kept part.
+    int64_t bytes = -1;
 };
 
 // AVI (frame count and stream lengths), Matroska/WebM (Duration), FLV (the header's sound

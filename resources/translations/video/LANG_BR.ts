@@ -1089,6 +1089,16 @@
         <translation>O vídeo reparado não continha imagens, por isso não foi mantido.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
+        <translation>Tente o Reparo avançado com uma amostra: um vídeo em bom estado gravado pela mesma câmera com as mesmas configurações.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>The damaged file still plays as it is: open it in your video player.</source>
+        <translation>O arquivo danificado ainda é reproduzido como está: abra-o no seu player de vídeo.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Este programa não consegue reparar o formato de imagem deste vídeo (%1).</translation>

@@ -1089,6 +1089,16 @@
         <translation>修复后的视频不含任何画面，因此未保留。</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
+        <translation>请使用样本尝试高级修复：样本是同一台相机以相同设置录制的完好视频。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>The damaged file still plays as it is: open it in your video player.</source>
+        <translation>损坏的文件仍可按原样播放：请在您的视频播放器中打开它。</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>此程序无法修复该视频的画面格式（%1）。</translation>

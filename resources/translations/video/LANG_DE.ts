@@ -1089,6 +1089,16 @@
         <translation>Das reparierte Video enthielt keine Bilder und wurde daher nicht behalten.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
+        <translation>Versuchen Sie die Erweiterte Reparatur mit einem Muster: einem intakten Video, das mit derselben Kamera und denselben Einstellungen aufgenommen wurde.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>The damaged file still plays as it is: open it in your video player.</source>
+        <translation>Die beschädigte Datei lässt sich so, wie sie ist, abspielen: Öffnen Sie sie in Ihrem Videoplayer.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Das Bildformat dieses Videos (%1) kann dieses Programm nicht reparieren.</translation>

@@ -1089,6 +1089,16 @@
         <translation>De gerepareerde video bevatte geen beelden en is daarom niet bewaard.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
+        <translation>Probeer Grondig herstel met een voorbeeld: een gave video, opgenomen met dezelfde camera en dezelfde instellingen.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>The damaged file still plays as it is: open it in your video player.</source>
+        <translation>Het beschadigde bestand speelt nog af zoals het is: open het in uw videospeler.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Dit programma kan het beeldformaat van deze video (%1) niet herstellen.</translation>

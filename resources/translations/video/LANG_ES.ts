@@ -1089,6 +1089,16 @@
         <translation>El vídeo reparado no contenía imágenes, así que no se ha conservado.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
+        <translation>Pruebe la Reparación avanzada con una muestra: un vídeo en buen estado grabado con la misma cámara y la misma configuración.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>The damaged file still plays as it is: open it in your video player.</source>
+        <translation>El archivo dañado todavía se reproduce tal como está: ábralo en su reproductor de vídeo.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Este programa no puede reparar el formato de imagen de este vídeo (%1).</translation>

@@ -1089,6 +1089,16 @@
         <translation>La vidéo réparée ne contenait aucune image, elle n&apos;a donc pas été conservée.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
+        <translation>Essayez la Réparation avancée avec un échantillon : une vidéo saine enregistrée par le même appareil avec les mêmes réglages.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>The damaged file still plays as it is: open it in your video player.</source>
+        <translation>Le fichier endommagé se lit toujours tel quel : ouvrez-le dans votre lecteur vidéo.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Ce programme ne peut pas réparer le format d&apos;image de cette vidéo (%1).</translation>

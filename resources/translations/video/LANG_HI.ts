@@ -1089,6 +1089,16 @@
         <translation>मरम्मत किए गए वीडियो में कोई चित्र नहीं था, इसलिए उसे नहीं रखा गया।</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
+        <translation>नमूने के साथ उन्नत मरम्मत आज़माएँ: उसी कैमरे से उन्हीं सेटिंग्स में रिकॉर्ड किया गया एक सही वीडियो।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>The damaged file still plays as it is: open it in your video player.</source>
+        <translation>क्षतिग्रस्त फ़ाइल अब भी जैसी है वैसी चलती है: इसे अपने वीडियो प्लेयर में खोलें।</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>इस वीडियो का चित्र प्रारूप (%1) यह प्रोग्राम मरम्मत नहीं कर सकता।</translation>

@@ -1089,6 +1089,16 @@
         <translation>Il video riparato non conteneva immagini, quindi non è stato conservato.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
+        <translation>Provi la Riparazione avanzata con un campione: un video integro registrato dalla stessa fotocamera con le stesse impostazioni.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>The damaged file still plays as it is: open it in your video player.</source>
+        <translation>Il file danneggiato si riproduce ancora così com&apos;è: lo apra nel suo lettore video.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Questo programma non può riparare il formato delle immagini di questo video (%1).</translation>

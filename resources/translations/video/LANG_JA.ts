@@ -1089,6 +1089,16 @@
         <translation>修復したビデオに映像フレームが一つもなかったため、保存しませんでした。</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
+        <translation>サンプルを使って高度な修復をお試しください。サンプルは、同じカメラで同じ設定で録画された正常な動画です。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>The damaged file still plays as it is: open it in your video player.</source>
+        <translation>破損したファイルはそのままでも再生できます。お使いの動画プレーヤーで開いてください。</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>この動画の映像形式 (%1) は、このプログラムでは修復できません。</translation>

@@ -1089,6 +1089,16 @@
         <translation>복구된 동영상에 영상 프레임이 하나도 없어 보관하지 않았습니다.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
+        <translation>샘플로 고급 복구를 시도해 보세요. 샘플은 같은 카메라로 같은 설정에서 녹화한 정상 동영상입니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <source>The damaged file still plays as it is: open it in your video player.</source>
+        <translation>손상된 파일은 그대로도 재생됩니다. 동영상 플레이어에서 열어 보세요.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>이 동영상의 화면 형식(%1)은 이 프로그램으로 복구할 수 없습니다.</translation>

@@ -35,3 +35,19 @@ recipe_wmv2_two_pictures_wmv() {
   ff -f lavfi -i "$(vsrc 160x120 25 3)" -f lavfi -i "testsrc=size=96x72:rate=25:duration=3" -f lavfi -i "$(asrc 22050 3)" \
      -map 0 -map 1 -map 2 -c:v wmv2 -b:v 300k -g 25 -c:a wmav2 -b:a 64k "${bitexact[@]}" -f asf "$out"
 }
+
+# An ASF whose File Properties state a quarter of its four seconds (play and send duration
+# less the preroll) while its file size is the whole file's.
+recipe_wmv2_wmav2_short_header_wmv() {
+  _wmv 4
+  mv "$out" "$work/whole.wmv"
+  python3 - "$work/whole.wmv" "$out" <<'PY'
+import struct, sys
+b = bytearray(open(sys.argv[1], 'rb').read())
+p = b.find(bytes([0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11]))
+preroll = struct.unpack_from('<Q', b, p + 80)[0] * 10000
+for at in (p + 64, p + 72):
+    struct.pack_into('<Q', b, at, preroll + (struct.unpack_from('<Q', b, at)[0] - preroll) // 4)
+open(sys.argv[2], 'wb').write(b)
+PY
+}

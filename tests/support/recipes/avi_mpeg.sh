@@ -99,3 +99,30 @@ recipe_dv_still_avi() {
   ff -f lavfi -i "color=blue:size=720x576:rate=25:duration=1" -vf "drawbox=x=100:y=80:w=120:h=80:color=white:t=fill" \
      -pix_fmt yuv420p -c:v dvvideo "${bitexact[@]}" -f avi "$out"
 }
+
+# A capture whose header was written before it stopped: its frame counts and stream lengths
+# state a quarter of the four seconds it holds (its RIFF size is the whole file's).
+recipe_divx_pcm_short_header_avi() {
+  ff -f lavfi -i "$(vsrc 160x120 25 4)" -f lavfi -i "$(asrc 22050 4)" \
+     -c:v mpeg4 -vtag DIVX -g 12 -c:a pcm_s16le "${bitexact[@]}" -f avi "$work/whole.avi"
+  python3 - "$work/whole.avi" "$out" <<'PY'
+import struct, sys
+b = bytearray(open(sys.argv[1], 'rb').read())
+def quarter(at):
+    struct.pack_into('<I', b, at, struct.unpack_from('<I', b, at)[0] // 4)
+quarter(b.find(b'avih') + 8 + 16)
+quarter(b.find(b'dmlh') + 8)
+at = b.find(b'strh')
+while 0 <= at < 4096:
+    quarter(at + 8 + 32)
+    at = b.find(b'strh', at + 4)
+open(sys.argv[2], 'wb').write(b)
+PY
+}
+
+# A capture that wrote an empty chunk for every picture it dropped: its header counts ten
+# chunks a picture at 250 a second, nine of them empty.
+recipe_xvid_pcm_dropped_frames_avi() {
+  ff -f lavfi -i "$(vsrc 160x120 25 4)" -f lavfi -i "$(asrc 22050 4)" \
+     -c:v mpeg4 -vtag XVID -g 12 -c:a pcm_s16le -fps_mode passthrough -enc_time_base:v 1:250 "${bitexact[@]}" -f avi "$out"
+}

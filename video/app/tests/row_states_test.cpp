@@ -811,8 +811,12 @@ TEST(RowStates, ARowSaysWhatItsRepairLeftOut) {
                 lines << text;
             }
             const QString note = lines.isEmpty() ? QString() : (QStringList{translated(head)} + lines).join('\n');
-            EXPECT_EQ(r->toolTip(0), note.isEmpty() ? QString(c.name) : c.name + QString("\n") + note);
-            EXPECT_EQ(r->toolTip(8), note);
+            // A row without a video says why and what to try, though the worker told no reason.
+            const QString said =
+                c.repaired ? note
+                           : translated("This video is severely damaged. Run advance repair option to repair it before saving.");
+            EXPECT_EQ(r->toolTip(0), said.isEmpty() ? QString(c.name) : c.name + QString("\n") + said);
+            EXPECT_EQ(r->toolTip(8), said);
             EXPECT_EQ(r->icon(0).isNull(), note.isEmpty()) << "the mark shows without hovering";
         }
         if (!english)
@@ -848,7 +852,8 @@ TEST(RowStates, AnAdvanceRepairOfACutRecordingMarksWhatTheCutTook) {
     w.add({clip});
     w.repair();
     ASSERT_EQ(w.row("party.mp4")->text(8), "Awaiting Action");
-    EXPECT_EQ(w.row("party.mp4")->toolTip(8), "");
+    EXPECT_EQ(w.row("party.mp4")->toolTip(8),
+              "This video is severely damaged. Run advance repair option to repair it before saving.");
 
     ASSERT_TRUE(w.advanceRepair("party.mp4", testsupport::media("sp_h264_aac_b.mp4")));
     QTreeWidgetItem* r = w.row("party.mp4");

@@ -589,9 +589,13 @@ TEST(RepairRun, RowsNotRepairedSayWhy) {
     ASSERT_TRUE(testsupport::copyFile(mpeg, cutMpeg));
     ASSERT_TRUE(testsupport::truncateFile(cutMpeg, QFileInfo(mpeg).size() * 7 / 10));
     ASSERT_TRUE(testsupport::copyFile(cinepak, oldMovie));
+    // Zeros under a video's name: nothing tells why no video came of it, and its row still
+    // says what to try.
+    const QString zeroed = dir + "/lost.avi";
+    ASSERT_TRUE(testsupport::writeAll(zeroed, QByteArray(64 * 1024, '\0')));
 
     RunWindow w;
-    w.add({cutMpeg, oldMovie});
+    w.add({cutMpeg, oldMovie, zeroed});
     ModalAutoCloser closer(5000);
     ASSERT_TRUE(w.repairToEnd(closer)) << "the run did not finish within two minutes";
     repairFinished = false;
@@ -600,10 +604,12 @@ TEST(RepairRun, RowsNotRepairedSayWhy) {
         const char* name;
         QString reason;
     } rows[] = {
-        {"robot.mpg", "The repaired video was no better than the damaged file, so it was not kept."},
+        {"robot.mpg", "The repaired video was no better than the damaged file, so it was not kept.\n"
+                      "The damaged file still plays as it is: open it in your video player."},
         {"old movie.mov", "This video's picture format (cvid) is not one this program can repair."},
+        {"lost.avi", "This video is severely damaged. Run advance repair option to repair it before saving."},
     };
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(rows[i].name);
         QTreeWidgetItem* row = w.result(i);
         ASSERT_EQ(row->text(0), rows[i].name);

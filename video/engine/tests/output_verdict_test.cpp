@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 using namespace testsupport;
@@ -91,13 +92,18 @@ struct MarkRow {
     const char* fixture;
     Damage damage;
     bool sample;
+    // Where only a stated size tells the cut, its bytes play at the kept part's pace: the
+    // mark is an estimate within this share of the loss (its header's times lie too).
+    double estimate = 0;
 };
 
 class MarkCountsWhatTheOutputLacks : public ::testing::TestWithParam<MarkRow> {};
 
 TEST_P(MarkCountsWhatTheOutputLacks, AgainstTheOriginalWithinOneFrame) {
     const MarkRow row = GetParam();
-    const QString original = fixture(QString::fromLatin1(row.fixture));
+    // "recipe:" names a clip made with ffmpeg, else a shared fixture.
+    const QString name = QString::fromLatin1(row.fixture);
+    const QString original = name.startsWith(QLatin1String("recipe:")) ? media(name.mid(7)) : fixture(name);
     ASSERT_FALSE(original.isEmpty());
     const QString damaged = damagedCopy(original, row.damage, QStringLiteral("mark%1%2").arg(int(row.damage)).arg(row.sample));
     ASSERT_FALSE(damaged.isEmpty());
@@ -108,6 +114,15 @@ TEST_P(MarkCountsWhatTheOutputLacks, AgainstTheOriginalWithinOneFrame) {
     ASSERT_TRUE(r.repaired);
     ASSERT_TRUE(r.leftOutFirst()) << "a mark just before the result";
     const Packets whole = packetsOf(original), kept = packetsOf(r.output);
+    // Its length is what its pictures and sound span, from its first packet or, where its
+    // times keep a lost head's place, from the recording's start.
+    const realfiles::Timing timing = realfiles::timingOf(r.output);
+    double end = 0;
+    for (const auto& [stream, last] : timing.lastEnd)
+        end = std::max(end, last);
+    EXPECT_LE(std::min(std::abs(timing.format - end), std::abs(timing.format - (end - timing.start))),
+              std::max(2 * timing.frame, 0.1))
+        << "its stated length " << timing.format << " s, its packets end at " << end << " s";
     const int64_t pictures = whole.pictures - kept.pictures, frames = whole.soundFrames - kept.soundFrames;
     std::printf("  %s %s%s: pictures %lld marked %llu (%llu ms), sound frames %lld marked %llu (%llu ms)%s\n",
                 row.fixture, realfiles::damageName(row.damage), row.sample ? " with sample" : "",
@@ -117,6 +132,11 @@ TEST_P(MarkCountsWhatTheOutputLacks, AgainstTheOriginalWithinOneFrame) {
                 r.soundLost ? ", sound lost" : "");
     // One frame, beyond what the original's own stated length runs past its tracks.
     const double pictureSlack = 1 + whole.pictureSlack, soundSlack = 1 + whole.soundSlack;
+    if (row.estimate > 0) {
+        EXPECT_LE(std::abs(double(r.picturesLeftOut) - double(pictures)), std::max(1.0, row.estimate * double(pictures)));
+        EXPECT_LE(std::abs(double(r.soundFramesLeftOut) - double(frames)), std::max(1.0, row.estimate * double(frames)));
+        return;
+    }
     EXPECT_LE(std::abs(double(r.picturesLeftOut) - double(pictures)), pictureSlack);
     EXPECT_LE(std::abs(double(r.soundFramesLeftOut) - double(frames)), soundSlack);
     const double pictureMs = double(pictures) * whole.pictureSeconds * 1000, frameMs = whole.pictureSeconds * 1000;
@@ -133,14 +153,22 @@ const MarkRow kMarkRows[] = {
     {"video/vp8-vorbis-google-muxer.webm", Damage::Cut70, false},
     {"video/sample-960x540.asf", Damage::Cut70, false},
     {"video/sample-960x540.asf", Damage::Cut70, true},
+    {"recipe:wmv2_wmav2_long.wmv", Damage::HeadZeroed, true},
     {"video/mjpeg-pcm-100-0306.avi", Damage::Cut70, false},
+    // A header that states less than the file holds: what its RIFF size says is cut counts.
+    {"recipe:divx_pcm_short_header.avi", Damage::Cut70, false, 0.2},
+    {"recipe:wmv2_wmav2_short_header.wmv", Damage::Cut70, false, 0.2},
+    // Empty chunks hold the places of dropped pictures: they are no pictures, kept or lost.
+    {"recipe:xvid_pcm_dropped_frames.avi", Damage::Cut70, false},
+    {"recipe:xvid_pcm_dropped_frames.avi", Damage::MiddleZeroed, false},
 };
 // clang-format on
 
 std::string markRowName(const ::testing::TestParamInfo<MarkRow>& info) {
     const char* damage[] = {"Cut70", "ZeroHead", "ZeroMiddle"};
     std::string name = QFileInfo(QString::fromLatin1(info.param.fixture)).completeBaseName().toStdString();
-    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
+               name.end());
     return name + "_" + damage[int(info.param.damage)] + (info.param.sample ? "_WithSample" : "");
 }
 
