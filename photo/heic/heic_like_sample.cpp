@@ -260,6 +260,20 @@ bool patchHeader(std::vector<uint8_t>& head, std::vector<uint8_t>& tail, const B
     return true;
 }
 
+// A rewritten box back in its place: the bytes the dropped entries took go to a free box
+// behind it, so that nothing after it moves.
+bool putInPlace(std::vector<uint8_t>& kept, size_t removed, size_t size, int64_t start, const Box& sMdat,
+                std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    const uint8_t freeBox[8] = {uint8_t(removed >> 24), uint8_t(removed >> 16), uint8_t(removed >> 8),
+                                uint8_t(removed), 'f', 'r', 'e', 'e'};
+    kept.insert(kept.end(), freeBox, freeBox + 8);
+    kept.resize(size, 0);
+    for (size_t k = 0; k < kept.size(); ++k)
+        if (!patchHeader(head, tail, sMdat, start + int64_t(k), kept[k], 1))
+            return false;
+    return true;
+}
+
 // The item locations without the entries of the items a cut took (libheif refuses a file
 // whose locations point past its end), the bytes they took given to a free box after the
 // box, so that nothing after it moves.
@@ -302,14 +316,7 @@ bool dropLocations(const Box& ilocBox, const Iloc& loc, const std::vector<uint32
     if (count < entries)
         return false;
     patchField(kept, 14, count - entries, idSize);
-    const uint8_t freeBox[8] = {uint8_t(removed >> 24), uint8_t(removed >> 16), uint8_t(removed >> 8),
-                                uint8_t(removed), 'f', 'r', 'e', 'e'};
-    kept.insert(kept.end(), freeBox, freeBox + 8);
-    kept.resize(b.size(), 0);
-    for (size_t k = 0; k < kept.size(); ++k)
-        if (!patchHeader(head, tail, sMdat, ilocBox.start + int64_t(k), kept[k], 1))
-            return false;
-    return true;
+    return putInPlace(kept, removed, b.size(), ilocBox.start, sMdat, head, tail);
 }
 
 // The item entries without those of the items a cut took, the bytes they took given to a
@@ -347,14 +354,7 @@ bool dropEntries(ByteReader& s, const Box& iinf, const std::vector<uint32_t>& cu
     if (count < entries)
         return false;
     patchField(kept, 12, count - entries, version == 0 ? 2 : 4);
-    const uint8_t freeBox[8] = {uint8_t(removed >> 24), uint8_t(removed >> 16), uint8_t(removed >> 8),
-                                uint8_t(removed), 'f', 'r', 'e', 'e'};
-    kept.insert(kept.end(), freeBox, freeBox + 8);
-    kept.resize(b.size(), 0);
-    for (size_t k = 0; k < kept.size(); ++k)
-        if (!patchHeader(head, tail, sMdat, iinf.start + int64_t(k), kept[k], 1))
-            return false;
-    return true;
+    return putInPlace(kept, removed, b.size(), iinf.start, sMdat, head, tail);
 }
 
 // The references without those from or to the items dropped, the bytes they took given to
@@ -400,14 +400,7 @@ bool dropReferences(ByteReader& s, const Box& iref, const std::vector<uint32_t>&
     if (removed < 8)
         return false;
     patchField(kept, 0, kept.size(), 4);
-    const uint8_t freeBox[8] = {uint8_t(removed >> 24), uint8_t(removed >> 16), uint8_t(removed >> 8),
-                                uint8_t(removed), 'f', 'r', 'e', 'e'};
-    kept.insert(kept.end(), freeBox, freeBox + 8);
-    kept.resize(b.size(), 0);
-    for (size_t k = 0; k < kept.size(); ++k)
-        if (!patchHeader(head, tail, sMdat, iref.start + int64_t(k), kept[k], 1))
-            return false;
-    return true;
+    return putInPlace(kept, removed, b.size(), iref.start, sMdat, head, tail);
 }
 
 // The header of a grid whose last rows were cut off, made to show the `rows` rows that are
