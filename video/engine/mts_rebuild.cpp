@@ -24,6 +24,8 @@ constexpr int kGridRun = 8;
 constexpr int kStartsPerTableInsert = 7;
 constexpr int kInsertsPerSit = 10;
 constexpr int64_t kLargeFile = 104857600;
+// Unit heads of a stream looked at to tell what it carries: damage may have taken a few.
+constexpr int64_t kUnitsLookedAt = 16;
 
 constexpr uint8_t kPatStart[] = {0x47, 0x40, 0x00};
 constexpr uint8_t kPcrHeader[] = {0x47, 0x10, 0x01, 0x20};
@@ -354,6 +356,31 @@ struct MtsRebuild {
         return {};
     }
 
+    // Whether the first unit on `pid` whose head survives holds sound: an audio stream id,
+    // or private data that opens on an ADTS or AC-3 frame's sync.
+    bool carriesSound(uint16_t pid, int64_t size) {
+        int64_t looked = 0;
+        for (int64_t p = extra; p < size && !stopFlag && looked < kUnitsLookedAt; p = nextSync(p, size, 0)) {
+            if (!packetAt(p, size))
+                continue;
+            const uint8_t* h = in.window(p, kTransportPacket);
+            if (pidOf(h) != pid || !(h[1] & 0x40))
+                continue;
+            ++looked;
+            const size_t at = payloadStart(h);
+            if (at + 9 > kTransportPacket || h[at] != 0 || h[at + 1] != 0 || h[at + 2] != 1)
+                continue;
+            const uint8_t id = h[at + 3];
+            if ((id & 0xE0) == 0xC0)
+                return true;
+            const size_t es = at + 9 + size_t(h[at + 8]);
+            if (id != 0xBD || es + 2 > kTransportPacket)
+                continue;
+            return (h[es] == 0xFF && (h[es + 1] & 0xF6) == 0xF0) || (h[es] == 0x0B && h[es + 1] == 0x77);
+        }
+        return false;
+    }
+
     void learnProgram(int64_t size) {
         std::vector<int64_t> used;
         const std::vector<uint8_t> pat = findSection(0, 0x00, size, used);
@@ -369,6 +396,7 @@ struct MtsRebuild {
         if (pmt.empty())
             return;
         Program found;
+        std::set<uint16_t> unnamed;  // private data the table says nothing more of
         found.pmtPid = pmtPid;
         found.pcrPid = uint16_t((pmt[8] & 0x1F) << 8 | pmt[9]);
         const size_t end = pmt.size() - 4;  // the CRC
@@ -382,8 +410,14 @@ struct MtsRebuild {
                 found.pictures.emplace(pid, type);
             else if (isSoundType(type, pmt.data() + i + 5, infoLength))
                 found.sound.insert(pid);
+            else if (type == 0x06 && infoLength == 0)
+                unnamed.insert(pid);
             i += 5 + size_t(infoLength);
         }
+        // Some muxers write AAC as private data with no descriptor: its own bytes tell it.
+        for (const uint16_t pid : unnamed)
+            if (carriesSound(pid, size))
+                found.sound.insert(pid);
         if (found.pictures.empty() && found.sound.empty())
             return;
         found.tablePackets = used;
