@@ -584,7 +584,7 @@ struct MtsRebuild {
             u.frames = int((size_t(u.declared) - es + frame - 1) / frame);
     }
 
-    // Keeps the whole AC-3 frames that lead the first n packets of a sound unit: the
+    // Keeps the whole AC-3 or ADTS frames that lead the first n packets of a sound unit: the
     // packets that hold them stay, the last one ending with the last whole frame and the
     // PES header declaring what is left. Returns the packets kept and sets frames.
     size_t keepWholeFrames(const UnitTrack& u, size_t n, int& frames) {
@@ -601,9 +601,7 @@ struct MtsRebuild {
         if (data.size() < 9 || data[0] != 0 || data[1] != 0 || data[2] != 1)
             return 0;
         size_t end = 9 + size_t(data[8]);
-        for (size_t size = 0; end + 6 <= data.size() && (size = ac3FrameSize(&data[end])) != 0 &&
-                              end + size <= data.size() && ac3Crc16(&data[end + 2], size - 2) == 0;
-             end += size)
+        for (size_t size = 0; end + 7 <= data.size() && (size = wholeFrameAt(data, end)) != 0; end += size)
             ++frames;
         if (frames == 0)
             return 0;
@@ -631,6 +629,18 @@ struct MtsRebuild {
             pes[5] = uint8_t(end - 6);
         }
         return kept;
+    }
+    // The length of the whole AC-3 or ADTS frame at `at` in data, or 0. An AC-3 frame proves
+    // itself by its CRC; an ADTS frame before the damage by its sync and the length it states.
+    static size_t wholeFrameAt(const std::vector<uint8_t>& data, size_t at) {
+        const uint8_t* h = &data[at];
+        const size_t left = data.size() - at;
+        if (const size_t size = ac3FrameSize(h))
+            return size <= left && ac3Crc16(h + 2, size - 2) == 0 ? size : 0;
+        if (h[0] != 0xFF || (h[1] & 0xF6) != 0xF0)
+            return 0;
+        const size_t size = size_t(h[3] & 3) << 11 | size_t(h[4]) << 3 | size_t(h[5] >> 5);
+        return size >= 7 && size <= left ? size : 0;
     }
     uint8_t* rewrite(int64_t p) {
         auto it = rewritten.find(p);
