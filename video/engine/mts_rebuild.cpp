@@ -391,10 +391,11 @@ struct MtsRebuild {
                 return kSoundUntold;
             // Blu-ray LPCM: a 4-byte header whose size is the rest of the PES packet, and
             // whose rate and sample size take one of their defined values.
+            if (es + 4 > kTransportPacket)
+                continue;
             const size_t pesEnd = at + 6 + size_t(h[at + 4] << 8 | h[at + 5]);
             const int rate = h[es + 2] & 0x0F, bits = h[es + 3] >> 6;
-            if (es + 4 <= kTransportPacket && pesEnd == es + 4 + size_t(h[es] << 8 | h[es + 1]) &&
-                (rate == 1 || rate == 4 || rate == 5) && bits != 0)
+            if (pesEnd == es + 4 + size_t(h[es] << 8 | h[es + 1]) && (rate == 1 || rate == 4 || rate == 5) && bits != 0)
                 return 0x80;
         }
         return 0;
