@@ -1,7 +1,8 @@
 // The sound of a damaged file, in every container a rebuild writes: each row is cut or
 // zeroed as a card or a transfer does it, repaired through the real driver and set against
 // `ffmpeg -c copy` of the same damaged file. The repair keeps at least the remux's sound
-// frames, as sound a player decodes (not a data stream), and decodes without a word.
+// frames, as sound a player decodes (not a data stream), and that sound decodes without a
+// word where the remux's does.
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 #include "real_file_table.h"
