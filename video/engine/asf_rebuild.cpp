@@ -371,7 +371,10 @@ public:
             // A chained packet that nothing follows may have run into the damage: its
             // payloads must read as streams of the file (zeros read as stream 0, none).
             if (!confirmed && !payloadsWhole(packet_)) {
-                ++p;
+                if (chained && keepZeroedPacket(next))
+                    p = next - 2;
+                else
+                    ++p;
                 continue;
             }
             if (chainEnd_ >= 0 && p > chainEnd_) {
@@ -433,6 +436,28 @@ private:
         packetBytes += uint64_t(packetSize_);
         takeTimes(rewritten);
         cutBytes -= kept;
+    }
+
+    // The packet in packet_, which continues the chain, ran into zeroed damage: the objects
+    // its payloads complete before the zeros are kept as for a cut packet (the sound frames
+    // a hole's first packet still holds).
+    bool keepZeroedPacket(int64_t next) {
+        int64_t zeros = packetSize_;
+        while (zeros > 0 && packet_[int(zeros - 1)] == '\0')
+            --zeros;
+        if (zeros == packetSize_)
+            return false;
+        uint64_t kept = 0;
+        const QByteArray rewritten = salvageCutPacket(packet_.left(int(zeros)), packetSize_, kept);
+        if (rewritten.isEmpty())
+            return false;
+        out_.write(rewritten);
+        packetBytes += uint64_t(packetSize_);
+        takeTimes(rewritten);
+        gapBytes += uint64_t(packetSize_) - kept;
+        ++packetsLost;
+        chainEnd_ = next;
+        return true;
     }
 
     QVideoRepairThread& thread_;

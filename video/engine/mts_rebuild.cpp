@@ -24,6 +24,8 @@ constexpr int kGridRun = 8;
 constexpr int kStartsPerTableInsert = 7;
 constexpr int kInsertsPerSit = 10;
 constexpr int64_t kLargeFile = 104857600;
+// Unit heads of a stream looked at to tell what it carries: damage may have taken a few.
+constexpr int64_t kUnitsLookedAt = 16;
 
 constexpr uint8_t kPatStart[] = {0x47, 0x40, 0x00};
 constexpr uint8_t kPcrHeader[] = {0x47, 0x10, 0x01, 0x20};
@@ -35,7 +37,7 @@ struct HeaderForm {
 };
 
 // AVCHD's fixed PIDs: tables 0x0000/0x0100/0x001F, PCR 0x1001, video 0x1011, audio 0x1100.
-// Camera audio always carries the transport-priority bit.
+// Camera audio carries the transport-priority bit; other muxers' audio on that PID does not.
 constexpr HeaderForm kHeaderForms[] = {
     {{0x47, 0x40, 0x00}, 3, MtsPacketKind::Table},        // PAT start
     {{0x47, 0x41, 0x00}, 3, MtsPacketKind::Table},        // PMT start
@@ -47,6 +49,8 @@ constexpr HeaderForm kHeaderForms[] = {
     {{0x47, 0x70, 0x11}, 3, MtsPacketKind::Media},        // video start, priority
     {{0x47, 0x31, 0x00}, 3, MtsPacketKind::Media},        // audio, priority
     {{0x47, 0x71, 0x00}, 3, MtsPacketKind::MediaStart},   // audio start, priority
+    {{0x47, 0x11, 0x00}, 3, MtsPacketKind::Media},        // audio
+    {{0x47, 0x51, 0x00}, 3, MtsPacketKind::MediaStart},   // audio start
 };
 
 bool isMedia(MtsPacketKind k) { return k == MtsPacketKind::Media || k == MtsPacketKind::MediaStart; }
@@ -83,6 +87,7 @@ struct UnitTrack {
 };
 
 constexpr uint16_t kVideoPid = 0x1011;
+constexpr uint16_t kSoundPid = 0x1100;
 constexpr int64_t kTicksPerSecond = 90000;
 constexpr uint16_t kSitPid = 0x001F;
 constexpr uint16_t kNullPid = 0x1FFF;
@@ -354,6 +359,80 @@ struct MtsRebuild {
         return {};
     }
 
+    // The stream type the sound on `pid` shows in the first unit whose head survives: an
+    // ADTS frame is AAC (0x0F), an AC-3 sync AC-3 (0x81), an MPEG audio header layer I-III
+    // (0x03, or 0x04 at the lower rates), a Blu-ray LPCM header LPCM (0x80); kSoundUntold
+    // for sound of no coding told here (an audio stream id), 0 when nothing shows sound.
+    static constexpr uint8_t kSoundUntold = 0xFF;
+    uint8_t soundTypeOn(uint16_t pid, int64_t size) {
+        int64_t looked = 0;
+        for (int64_t p = extra; p < size && !stopFlag && looked < kUnitsLookedAt; p = nextSync(p, size, 0)) {
+            if (!packetAt(p, size))
+                continue;
+            const uint8_t* h = in.window(p, kTransportPacket);
+            if (pidOf(h) != pid || !(h[1] & 0x40))
+                continue;
+            ++looked;
+            const size_t at = payloadStart(h);
+            if (at + 9 > kTransportPacket || h[at] != 0 || h[at + 1] != 0 || h[at + 2] != 1)
+                continue;
+            const uint8_t id = h[at + 3];
+            const bool audioId = (id & 0xE0) == 0xC0;
+            const size_t es = at + 9 + size_t(h[at + 8]);
+            if ((!audioId && id != 0xBD) || es + 2 > kTransportPacket)
+                continue;
+            if (h[es] == 0xFF && (h[es + 1] & 0xF6) == 0xF0)
+                return 0x0F;
+            if (h[es] == 0x0B && h[es + 1] == 0x77)
+                return 0x81;
+            if (h[es] == 0xFF && (h[es + 1] & 0xE0) == 0xE0 && (h[es + 1] & 0x06) != 0 && (h[es + 1] & 0x18) != 0x08)
+                return (h[es + 1] & 0x18) == 0x18 ? 0x03 : 0x04;
+            if (audioId)
+                return kSoundUntold;
+            // Blu-ray LPCM: a 4-byte header whose size is the rest of the PES packet, and
+            // whose rate and sample size take one of their defined values.
+            if (es + 4 > kTransportPacket)
+                continue;
+            const size_t pesEnd = at + 6 + size_t(h[at + 4] << 8 | h[at + 5]);
+            const int rate = h[es + 2] & 0x0F, bits = h[es + 3] >> 6;
+            if (pesEnd == es + 4 + size_t(h[es] << 8 | h[es + 1]) && (rate == 1 || rate == 4 || rate == 5) && bits != 0)
+                return 0x80;
+        }
+        return 0;
+    }
+
+    // The camera's table, but for the sound's stream type where the sound's own bytes tell
+    // another coding than the camera's AC-3: that entry then carries no AC-3 descriptors.
+    std::array<uint8_t, kMtsPacketSize> pmtPacket = [] {
+        std::array<uint8_t, kMtsPacketSize> a{};
+        std::copy(std::begin(kMtsPmtPacket), std::end(kMtsPmtPacket), a.begin());
+        return a;
+    }();
+    void fitPmtToSound(int64_t size) {
+        const uint8_t type = soundTypeOn(kSoundPid, size);
+        if (type == 0 || type == kSoundUntold || type == 0x81)
+            return;
+        uint8_t* section = pmtPacket.data() + 4 + 4 + 1;  // arrival time, header, pointer field
+        const size_t length = 3 + size_t((section[1] & 0x0F) << 8 | section[2]);
+        size_t i = 12 + size_t((section[10] & 0x0F) << 8 | section[11]);
+        while (i + 5 <= length - 4 && ((section[i + 1] & 0x1F) << 8 | section[i + 2]) != kSoundPid)
+            i += 5 + size_t((section[i + 3] & 0x0F) << 8 | section[i + 4]);
+        if (i + 5 > length - 4)
+            return;
+        const size_t entryEnd = i + 5 + size_t((section[i + 3] & 0x0F) << 8 | section[i + 4]);
+        section[i] = type;
+        section[i + 3] = 0xF0;
+        section[i + 4] = 0x00;
+        const size_t newLength = length - (entryEnd - (i + 5));
+        std::copy(section + entryEnd, section + length - 4, section + i + 5);
+        section[1] = uint8_t((section[1] & 0xF0) | ((newLength - 3) >> 8));
+        section[2] = uint8_t(newLength - 3);
+        const uint32_t crc = mpegCrc32(section, newLength - 4);
+        for (int b = 0; b < 4; ++b)
+            section[newLength - 4 + size_t(b)] = uint8_t(crc >> (24 - 8 * b));
+        std::fill(section + newLength, pmtPacket.data() + kMtsPacketSize, uint8_t(0xFF));
+    }
+
     void learnProgram(int64_t size) {
         std::vector<int64_t> used;
         const std::vector<uint8_t> pat = findSection(0, 0x00, size, used);
@@ -369,6 +448,7 @@ struct MtsRebuild {
         if (pmt.empty())
             return;
         Program found;
+        std::set<uint16_t> unnamed;  // private data the table says nothing more of
         found.pmtPid = pmtPid;
         found.pcrPid = uint16_t((pmt[8] & 0x1F) << 8 | pmt[9]);
         const size_t end = pmt.size() - 4;  // the CRC
@@ -382,8 +462,14 @@ struct MtsRebuild {
                 found.pictures.emplace(pid, type);
             else if (isSoundType(type, pmt.data() + i + 5, infoLength))
                 found.sound.insert(pid);
+            else if (type == 0x06 && infoLength == 0)
+                unnamed.insert(pid);
             i += 5 + size_t(infoLength);
         }
+        // Some muxers write AAC as private data with no descriptor: its own bytes tell it.
+        for (const uint16_t pid : unnamed)
+            if (soundTypeOn(pid, size) != 0)
+                found.sound.insert(pid);
         if (found.pictures.empty() && found.sound.empty())
             return;
         found.tablePackets = used;
@@ -550,7 +636,7 @@ struct MtsRebuild {
             u.frames = int((size_t(u.declared) - es + frame - 1) / frame);
     }
 
-    // Keeps the whole AC-3 frames that lead the first n packets of a sound unit: the
+    // Keeps the whole AC-3 or ADTS frames (or LPCM samples) that lead the first n packets of a sound unit: the
     // packets that hold them stay, the last one ending with the last whole frame and the
     // PES header declaring what is left. Returns the packets kept and sets frames.
     size_t keepWholeFrames(const UnitTrack& u, size_t n, int& frames) {
@@ -567,10 +653,13 @@ struct MtsRebuild {
         if (data.size() < 9 || data[0] != 0 || data[1] != 0 || data[2] != 1)
             return 0;
         size_t end = 9 + size_t(data[8]);
-        for (size_t size = 0; end + 6 <= data.size() && (size = ac3FrameSize(&data[end])) != 0 &&
-                              end + size <= data.size() && ac3Crc16(&data[end + 2], size - 2) == 0;
-             end += size)
+        for (size_t size = 0; end + 7 <= data.size() && (size = wholeFrameAt(data, end)) != 0; end += size)
             ++frames;
+        const size_t lpcm = frames == 0 ? wholeLpcmBytes(data) : 0;
+        if (lpcm) {
+            end += 4 + lpcm;
+            frames = 1;
+        }
         if (frames == 0)
             return 0;
         const size_t kept = size_t(std::upper_bound(starts.begin(), starts.end(), end - 1) - starts.begin());
@@ -596,7 +685,42 @@ struct MtsRebuild {
             pes[4] = uint8_t((end - 6) >> 8);
             pes[5] = uint8_t(end - 6);
         }
+        uint8_t* lpcmHeader = pes + 9 + (pes + 9 <= first + kTransportPacket ? pes[8] : 0);
+        if (lpcm && lpcmHeader + 2 <= first + kTransportPacket) {
+            lpcmHeader[0] = uint8_t(lpcm >> 8);
+            lpcmHeader[1] = uint8_t(lpcm);
+        }
         return kept;
+    }
+    // The length of the whole AC-3 or ADTS frame at `at` in data, or 0. An AC-3 frame proves
+    // itself by its CRC; an ADTS frame before the damage by its sync and the length it states.
+    static size_t wholeFrameAt(const std::vector<uint8_t>& data, size_t at) {
+        const uint8_t* h = &data[at];
+        const size_t left = data.size() - at;
+        if (const size_t size = ac3FrameSize(h))
+            return size <= left && ac3Crc16(h + 2, size - 2) == 0 ? size : 0;
+        if (h[0] != 0xFF || (h[1] & 0xF6) != 0xF0)
+            return 0;
+        const size_t size = size_t(h[3] & 3) << 11 | size_t(h[4]) << 3 | size_t(h[5] >> 5);
+        return size >= 7 && size <= left ? size : 0;
+    }
+    // Of a Blu-ray LPCM unit (in data from its PES header on), the bytes of the whole sample
+    // frames data holds; 0 when the unit is no such unit. Its 4-byte header states the
+    // size the PES length declares; a frame holds every channel (an even number of them
+    // stored) of 2 bytes, or 3 beyond 16 bits.
+    static size_t wholeLpcmBytes(const std::vector<uint8_t>& data) {
+        static constexpr int kChannels[16] = {0, 1, 0, 2, 3, 3, 4, 4, 5, 6, 7, 8};
+        const size_t es = 9 + size_t(data[8]);
+        if (data[3] != 0xBD || es + 4 > data.size())
+            return 0;
+        const size_t declared = 6 + size_t(data[4] << 8 | data[5]);
+        const int channels = kChannels[data[es + 2] >> 4], rate = data[es + 2] & 0x0F, bits = data[es + 3] >> 6;
+        if (declared != es + 4 + size_t(data[es] << 8 | data[es + 1]) || channels == 0 ||
+            (rate != 1 && rate != 4 && rate != 5) || bits == 0)
+            return 0;
+        const size_t frame = size_t((channels + 1) & ~1) * (bits == 1 ? 2 : 3);
+        const size_t held = std::min(data.size(), declared) - es - 4;
+        return held / frame * frame;
     }
     uint8_t* rewrite(int64_t p) {
         auto it = rewritten.find(p);
@@ -690,7 +814,7 @@ struct MtsRebuild {
             return;
         }
         putTable(kMtsPatPacket);
-        putTable(kMtsPmtPacket);
+        putTable(pmtPacket.data());
         if (withSit)
             putTable(kMtsSitPacket);
         putTable(kMtsPcrPacket);
@@ -755,6 +879,8 @@ bool RebuildMts(QVideoRepairThread& t) {
     const bool intact = std::memcmp(t.damagedFile.window(job.extra, 3), kPatStart, 3) == 0 &&
                         std::memcmp(t.damagedFile.window(intactPcrPos, 4), kPcrHeader, 4) == 0;
     job.learnProgram(size);
+    if (!job.program.known)
+        job.fitPmtToSound(size);
     if (intact)
         job.copyIntact(size);
     else
