@@ -54,6 +54,53 @@ public:
             fill();
         bits_ -= size;
     }
+    // The same reading with the bits held in registers for as long as it lives (a block, say):
+    // the reader's own count is written back around a refill, which alone changes the rest,
+    // and at the end.
+    class InRegisters {
+    public:
+        explicit InRegisters(FileBits& owner) : owner_(owner), acc_(owner.acc_), bits_(owner.bits_) {}
+        ~InRegisters() { owner_.bits_ = bits_; }
+        InRegisters(const InRegisters&) = delete;
+        InRegisters& operator=(const InRegisters&) = delete;
+
+        int symbol(const huffcode::Table& t) {
+            fill();
+            int length = 0;
+            const int v = t.decode(uint32_t(acc_ >> (bits_ - 16)) & 0xFFFF, length);
+            if (v >= 0)
+                bits_ -= length;
+            return v;
+        }
+        int value(int size) {
+            if (size == 0)
+                return 0;
+            if (bits_ < size)
+                fill();
+            bits_ -= size;
+            const int v = int(acc_ >> bits_) & ((1 << size) - 1);
+            return v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+        }
+        void skip(int size) {
+            if (bits_ < size)
+                fill();
+            bits_ -= size;
+        }
+
+    private:
+        void fill() {
+            if (bits_ >= 32)
+                return;
+            owner_.bits_ = bits_;
+            owner_.refill();
+            acc_ = owner_.acc_;
+            bits_ = owner_.bits_;
+        }
+        FileBits& owner_;
+        uint64_t acc_;
+        int bits_;
+    };
+
     bool overran() const { return fake_ > bits_; }
     // The data ended, and fewer than 16 of its bits are left: a code may be cut.
     bool nearEnd() const { return ended_ && bits_ - fake_ < 16; }
@@ -85,38 +132,64 @@ public:
         int used = 0;
         uint8_t partial = 0;
     };
-    Cut cut() const {
+    Cut cut() {
         const int unread = bits_ - fake_;  // bits of the data not read yet
         const uint64_t back = uint64_t((unread + 7) / 8);
-        const Byte& b = ring_[(loaded_ - back) % kRing];
+        if (back == 0)
+            return {next_, 0, 0};  // the last byte read ends where the next would begin
+        const int64_t start = startOf(loaded_ - back);
         if (unread % 8 == 0)
-            return {back == 0 ? ring_[(loaded_ - 1) % kRing].end : b.start, 0, 0};
-        return {b.start, 8 - unread % 8, b.value};
+            return {start, 0, 0};
+        return {start, 8 - unread % 8, in_.u8(start)};  // a stuffed byte's value is its 0xFF
     }
 
 private:
-    struct Byte {
-        int64_t start = 0, end = 0;  // in the file, a stuffed zero and fill bytes included
-        uint8_t value = 0;
+    // The bytes read from `first` on begin at `start` and follow one another in the file, up
+    // to the next run: a new run begins only after a stuffed zero, fill bytes or a restart.
+    struct Run {
+        uint64_t first = 0;
+        int64_t start = 0;
     };
-    static constexpr uint64_t kRing = 16;  // more than the bytes the buffer holds
+    static constexpr uint64_t kRing = 16;  // runs of at least a byte each: more than the buffer holds
+
+    // The next byte read begins at `at` in the file.
+    void mark(int64_t at) {
+        if (runs_ > 0) {
+            const Run& last = ring_[(runs_ - 1) % kRing];
+            if (last.start + int64_t(loaded_ - last.first) == at)
+                return;
+        }
+        ring_[runs_++ % kRing] = {loaded_, at};
+    }
+    int64_t startOf(uint64_t index) const {
+        for (uint64_t r = runs_; r-- > 0 && r + kRing >= runs_;) {
+            const Run& run = ring_[r % kRing];
+            if (run.first <= index)
+                return run.start + int64_t(index - run.first);
+        }
+        return next_;  // not reached: the ring holds more bytes than the buffer
+    }
 
     // Keeps at least 32 bits at hand, a code and its value: refilled a few bytes at a time,
     // straight from the reader's window up to the first 0xFF (a stuffed zero or a marker is
     // taken byte by byte).
     void fill() {
-        if (bits_ >= 32)
-            return;
+        if (bits_ < 32)
+            refill();
+    }
+    // Out of the way of the decoding loop, which then keeps the bits in registers.
+    __attribute__((noinline)) void refill() {
         const int64_t take = std::min<int64_t>((64 - bits_) / 8, in_.size() - next_);
         if (!ended_ && take > 0) {
             const uint8_t* p = in_.window(next_, size_t(take));
             int64_t plain = 0;
             while (plain < take && p[plain] != 0xFF)
                 ++plain;
-            for (int64_t i = 0; i < plain; ++i) {
+            if (plain > 0)
+                mark(next_);
+            for (int64_t i = 0; i < plain; ++i)
                 acc_ = acc_ << 8 | p[i];
-                ring_[loaded_++ % kRing] = {next_ + i, next_ + i + 1, p[i]};
-            }
+            loaded_ += uint64_t(plain);
             next_ += plain;
             bits_ += int(8 * plain);
         }
@@ -148,10 +221,12 @@ private:
                     markerEnd_ = q + 1;
                 }
             }
-            if (!ended_)
-                ring_[loaded_++ % kRing] = {at, next_, v};
-            else
+            if (!ended_) {
+                mark(at);
+                ++loaded_;
+            } else {
                 v = 0;
+            }
         }
         if (ended_)
             fake_ += 8;
@@ -167,9 +242,16 @@ private:
     bool ended_ = false;
     int endCode_ = 0;
     int64_t markerEnd_ = 0;
-    std::array<Byte, kRing> ring_{};
-    uint64_t loaded_ = 0;
+    std::array<Run, kRing> ring_{};
+    uint64_t runs_ = 0;
+    uint64_t loaded_ = 0;  // bytes of data read, a stuffed byte counted once
 };
+
+// One block of the scan read as huffcode::readBlock reads it, its coefficients skipped.
+bool readBlockHeld(FileBits& bits, const huffcode::Table& dc, const huffcode::Table& ac, int& pred) {
+    FileBits::InRegisters held(bits);
+    return huffcode::readBlock(held, dc, ac, pred, nullptr);
+}
 
 // What a walk of a cut scan found: the rows to keep and where their code ends.
 struct WholeRows {
@@ -224,7 +306,7 @@ WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t
         }
         for (size_t c = 0; c < comps.size() && !ended; ++c)
             for (int b = 0; b < comps[c].blocks && !ended; ++b)
-                if (!huffcode::readBlock(bits, comps[c].dc, comps[c].ac, pred[c], nullptr)) {
+                if (!readBlockHeld(bits, comps[c].dc, comps[c].ac, pred[c])) {
                     if (!bits.overran() && !bits.nearEnd())
                         return r;
                     ended = true;
