@@ -13,6 +13,7 @@
 #include <array>
 #include <csetjmp>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -85,6 +86,12 @@ public:
             if (bits_ < size)
                 fill();
             bits_ -= size;
+        }
+        // The entry of a look-up by the next kLookBits bits, none of them taken.
+        template <typename Look>
+        uint16_t peek(const Look& look) {
+            fill();
+            return look[uint32_t(acc_ >> (bits_ - huffcode::Table::kLookBits)) & (look.size() - 1)];
         }
 
     private:
@@ -247,10 +254,72 @@ private:
     uint64_t loaded_ = 0;  // bytes of data read, a stuffed byte counted once
 };
 
-// One block of the scan read as huffcode::readBlock reads it, its coefficients skipped.
-bool readBlockHeld(FileBits& bits, const huffcode::Table& dc, const huffcode::Table& ac, int& pred) {
+// An AC table for skipping: per prefix of its look-up whose code is that short, the bits its
+// code and value take together and how far along the block it moves (an end of block moves
+// to the end); 0 where the table's own reading decides.
+struct SkipTable {
+    static constexpr uint16_t kEnd = 0x8000;
+    std::array<uint16_t, 1 << huffcode::Table::kLookBits> look{};
+
+    explicit SkipTable(const huffcode::Table& ac) {
+        for (uint32_t prefix = 0; prefix < look.size(); ++prefix) {
+            int length = 0;
+            const int rs = ac.decode(prefix << (16 - huffcode::Table::kLookBits), length);
+            if (rs < 0 || length > huffcode::Table::kLookBits)
+                continue;
+            const int run = rs >> 4, size = rs & 15;
+            if (rs == 0)
+                look[prefix] = uint16_t(kEnd | length);
+            else if (rs == 0xF0)
+                look[prefix] = uint16_t(16 << 5 | length);
+            else if (size > 0 && size <= 10)
+                look[prefix] = uint16_t((run + 1) << 5 | (length + size));
+        }
+    }
+};
+
+// One block of the scan read as huffcode::readBlock reads it, its coefficients skipped: a
+// code the skip table knows is passed over with its value in one step; any other, and one
+// that would run past the block, is read by the table itself, faults and all.
+bool skipBlock(FileBits& bits, const huffcode::Table& dc, const huffcode::Table& ac, const SkipTable& skip, int& pred) {
     FileBits::InRegisters held(bits);
-    return huffcode::readBlock(held, dc, ac, pred, nullptr);
+    const int s = held.symbol(dc);
+    if (s < 0 || s > 11)
+        return false;
+    pred = std::clamp(pred + held.value(s), -65536, 65536);
+    for (int k = 1; k < 64;) {
+        const uint16_t e = held.peek(skip.look);
+        const int advance = e >> 5 & 31;
+        if (e & SkipTable::kEnd) {
+            held.skip(e & 31);
+            break;
+        }
+        if (e != 0 && k + advance <= 64) {
+            held.skip(e & 31);
+            k += advance;
+            continue;
+        }
+        const int rs = held.symbol(ac);
+        if (rs < 0)
+            return false;
+        const int run = rs >> 4, size = rs & 15;
+        if (size == 0) {
+            if (run == 0)
+                break;
+            if (run != 15)
+                return false;
+            k += 16;
+            if (k > 64)
+                return false;
+            continue;
+        }
+        k += run;
+        if (k > 63 || size > 10)
+            return false;
+        held.skip(size);
+        ++k;
+    }
+    return true;
 }
 
 // What a walk of a cut scan found: the rows to keep and where their code ends.
@@ -268,6 +337,7 @@ WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t
     WholeRows r;
     struct Comp {
         huffcode::Table dc, ac;
+        std::optional<SkipTable> skip;
         int blocks = 1;  // in an MCU
     };
     std::vector<Comp> comps(size_t(cinfo.comps_in_scan));
@@ -277,6 +347,7 @@ WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t
         if (!huffcode::build(comp.dc, cinfo.dc_huff_tbl_ptrs, c->dc_tbl_no) ||
             !huffcode::build(comp.ac, cinfo.ac_huff_tbl_ptrs, c->ac_tbl_no))
             return r;
+        comp.skip.emplace(comp.ac);
         comp.blocks = c->MCU_blocks;
     }
     // MCUs of one row of the frame's blocks as libjpeg counts rows (max_v_samp_factor * 8
@@ -306,7 +377,7 @@ WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t
         }
         for (size_t c = 0; c < comps.size() && !ended; ++c)
             for (int b = 0; b < comps[c].blocks && !ended; ++b)
-                if (!readBlockHeld(bits, comps[c].dc, comps[c].ac, pred[c])) {
+                if (!skipBlock(bits, comps[c].dc, comps[c].ac, *comps[c].skip, pred[c])) {
                     if (!bits.overran() && !bits.nearEnd())
                         return r;
                     ended = true;
