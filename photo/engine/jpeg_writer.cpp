@@ -134,7 +134,11 @@ bool writeWithoutInserted(OutputFile& out, const uint8_t* buf, size_t n, const S
         return to <= from || out.write(buf + from, to - from);
     };
     for (size_t i = from; i < n; ++i) {
-        if (buf[i] != 0xFF || !insertedMarker(buf[i + 1], markers))
+        const void* ff = std::memchr(buf + i, 0xFF, n - i);  // scan data is all but free of them
+        if (!ff)
+            break;
+        i = size_t(static_cast<const uint8_t*>(ff) - buf);
+        if (!insertedMarker(buf[i + 1], markers))
             continue;
         if (!write(i))
             return false;
