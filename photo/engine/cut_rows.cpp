@@ -187,7 +187,23 @@ private:
     // Out of the way of the decoding loop, which then keeps the bits in registers.
     __attribute__((noinline)) void refill() {
         const int64_t take = std::min<int64_t>((64 - bits_) / 8, in_.size() - next_);
-        if (!ended_ && take > 0) {
+        if (!ended_ && in_.size() - next_ >= 8) {
+            // Eight bytes at once, the first highest, taken up to the first 0xFF among them.
+            uint64_t w;
+            std::memcpy(&w, in_.window(next_, 8), 8);
+            w = __builtin_bswap64(w);
+            constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+            const uint64_t x = ~w;                             // a 0xFF byte is zero here
+            const uint64_t ff = ~(((x & kLow7) + kLow7) | x | kLow7);  // its top bit set
+            const int plain = std::min<int>(ff ? __builtin_clzll(ff) / 8 : 8, int(take));
+            if (plain > 0) {
+                mark(next_);
+                acc_ = plain == 8 ? w : acc_ << (8 * plain) | w >> (64 - 8 * plain);
+                loaded_ += uint64_t(plain);
+                next_ += plain;
+                bits_ += 8 * plain;
+            }
+        } else if (!ended_ && take > 0) {
             const uint8_t* p = in_.window(next_, size_t(take));
             int64_t plain = 0;
             while (plain < take && p[plain] != 0xFF)
@@ -462,6 +478,18 @@ bool holdsDamageLikeRun(ByteReader& in, int64_t from) {
         const uint8_t* w = in.window(q, size_t(n));
         int64_t i = 0;
         for (; i < n; ++i) {
+            // Eight bytes without a zero or a 0xFF among them end every run and start none.
+            if (i + 8 <= n) {
+                uint64_t word;
+                std::memcpy(&word, w + i, 8);
+                constexpr uint64_t kOnes = 0x0101010101010101ULL, kTops = 0x8080808080808080ULL;
+                const uint64_t zero = (word - kOnes) & ~word & kTops, ff = (~word - kOnes) & word & kTops;
+                if ((zero | ff) == 0) {
+                    zeros = stuffed = fill = 0;
+                    i += 7;
+                    continue;
+                }
+            }
             const uint8_t b = w[i];
             if (b != 0xFF) {
                 zeros = b == 0 ? zeros + 1 : 0;
