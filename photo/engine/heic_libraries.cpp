@@ -27,8 +27,11 @@ void* heifLibrary() {
     return handle;
 }
 
+// Only after libheif, as when both were loaded at start: libheif's set-up starts libde265
+// for the program's life. Without it each tile's decoder starts and ends libde265 on its
+// own, and a tile with flipped bits then decodes without a word.
 void* de265Library() {
-    static void* const handle = openLibrary(kDe265);
+    static void* const handle = (heifLibrary(), openLibrary(kDe265));
     return handle;
 }
 
