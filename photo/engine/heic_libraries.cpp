@@ -28,8 +28,7 @@ void* heifLibrary() {
 }
 
 // Only after libheif, as when both were loaded at start: libheif's set-up starts libde265
-// for the program's life. Without it each tile's decoder starts and ends libde265 on its
-// own, and a tile with flipped bits then decodes without a word.
+// for the program's life, so the tiles read on their own read under the set-up they had.
 void* de265Library() {
     static void* const handle = (heifLibrary(), openLibrary(kDe265));
     return handle;
