@@ -13,6 +13,7 @@
 #include <array>
 #include <csetjmp>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -54,6 +55,59 @@ public:
             fill();
         bits_ -= size;
     }
+    // The same reading with the bits held in registers for as long as it lives (a block, say):
+    // the reader's own count is written back around a refill, which alone changes the rest,
+    // and at the end.
+    class InRegisters {
+    public:
+        explicit InRegisters(FileBits& owner) : owner_(owner), acc_(owner.acc_), bits_(owner.bits_) {}
+        ~InRegisters() { owner_.bits_ = bits_; }
+        InRegisters(const InRegisters&) = delete;
+        InRegisters& operator=(const InRegisters&) = delete;
+
+        int symbol(const huffcode::Table& t) {
+            fill();
+            int length = 0;
+            const int v = t.decode(uint32_t(acc_ >> (bits_ - 16)) & 0xFFFF, length);
+            if (v >= 0)
+                bits_ -= length;
+            return v;
+        }
+        int value(int size) {
+            if (size == 0)
+                return 0;
+            if (bits_ < size)
+                fill();
+            bits_ -= size;
+            const int v = int(acc_ >> bits_) & ((1 << size) - 1);
+            return v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+        }
+        void skip(int size) {
+            if (bits_ < size)
+                fill();
+            bits_ -= size;
+        }
+        // The entry of a look-up by the next kLookBits bits, none of them taken.
+        template <typename Look>
+        uint16_t peek(const Look& look) {
+            fill();
+            return look[uint32_t(acc_ >> (bits_ - huffcode::Table::kLookBits)) & (look.size() - 1)];
+        }
+
+    private:
+        void fill() {
+            if (bits_ >= 32)
+                return;
+            owner_.bits_ = bits_;
+            owner_.refill();
+            acc_ = owner_.acc_;
+            bits_ = owner_.bits_;
+        }
+        FileBits& owner_;
+        uint64_t acc_;
+        int bits_;
+    };
+
     bool overran() const { return fake_ > bits_; }
     // The data ended, and fewer than 16 of its bits are left: a code may be cut.
     bool nearEnd() const { return ended_ && bits_ - fake_ < 16; }
@@ -85,38 +139,80 @@ public:
         int used = 0;
         uint8_t partial = 0;
     };
-    Cut cut() const {
+    Cut cut() {
         const int unread = bits_ - fake_;  // bits of the data not read yet
         const uint64_t back = uint64_t((unread + 7) / 8);
-        const Byte& b = ring_[(loaded_ - back) % kRing];
+        if (back == 0)
+            return {next_, 0, 0};  // the last byte read ends where the next would begin
+        const int64_t start = startOf(loaded_ - back);
         if (unread % 8 == 0)
-            return {back == 0 ? ring_[(loaded_ - 1) % kRing].end : b.start, 0, 0};
-        return {b.start, 8 - unread % 8, b.value};
+            return {start, 0, 0};
+        return {start, 8 - unread % 8, in_.u8(start)};  // a stuffed byte's value is its 0xFF
     }
 
 private:
-    struct Byte {
-        int64_t start = 0, end = 0;  // in the file, a stuffed zero and fill bytes included
-        uint8_t value = 0;
+    // The bytes read from `first` on begin at `start` and follow one another in the file, up
+    // to the next run: a new run begins only after a stuffed zero, fill bytes or a restart.
+    struct Run {
+        uint64_t first = 0;
+        int64_t start = 0;
     };
-    static constexpr uint64_t kRing = 16;  // more than the bytes the buffer holds
+    static constexpr uint64_t kRing = 16;  // runs of at least a byte each: more than the buffer holds
+
+    // The next byte read begins at `at` in the file.
+    void mark(int64_t at) {
+        if (runs_ > 0) {
+            const Run& last = ring_[(runs_ - 1) % kRing];
+            if (last.start + int64_t(loaded_ - last.first) == at)
+                return;
+        }
+        ring_[runs_++ % kRing] = {loaded_, at};
+    }
+    int64_t startOf(uint64_t index) const {
+        for (uint64_t r = runs_; r-- > 0 && r + kRing >= runs_;) {
+            const Run& run = ring_[r % kRing];
+            if (run.first <= index)
+                return run.start + int64_t(index - run.first);
+        }
+        return next_;  // not reached: the ring holds more bytes than the buffer
+    }
 
     // Keeps at least 32 bits at hand, a code and its value: refilled a few bytes at a time,
     // straight from the reader's window up to the first 0xFF (a stuffed zero or a marker is
     // taken byte by byte).
     void fill() {
-        if (bits_ >= 32)
-            return;
+        if (bits_ < 32)
+            refill();
+    }
+    // Out of the way of the decoding loop, which then keeps the bits in registers.
+    __attribute__((noinline)) void refill() {
         const int64_t take = std::min<int64_t>((64 - bits_) / 8, in_.size() - next_);
-        if (!ended_ && take > 0) {
+        if (!ended_ && in_.size() - next_ >= 8) {
+            // Eight bytes at once, the first highest, taken up to the first 0xFF among them.
+            uint64_t w;
+            std::memcpy(&w, in_.window(next_, 8), 8);
+            w = __builtin_bswap64(w);
+            constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+            const uint64_t x = ~w;                             // a 0xFF byte is zero here
+            const uint64_t ff = ~(((x & kLow7) + kLow7) | x | kLow7);  // its top bit set
+            const int plain = std::min<int>(ff ? __builtin_clzll(ff) / 8 : 8, int(take));
+            if (plain > 0) {
+                mark(next_);
+                acc_ = plain == 8 ? w : acc_ << (8 * plain) | w >> (64 - 8 * plain);
+                loaded_ += uint64_t(plain);
+                next_ += plain;
+                bits_ += 8 * plain;
+            }
+        } else if (!ended_ && take > 0) {
             const uint8_t* p = in_.window(next_, size_t(take));
             int64_t plain = 0;
             while (plain < take && p[plain] != 0xFF)
                 ++plain;
-            for (int64_t i = 0; i < plain; ++i) {
+            if (plain > 0)
+                mark(next_);
+            for (int64_t i = 0; i < plain; ++i)
                 acc_ = acc_ << 8 | p[i];
-                ring_[loaded_++ % kRing] = {next_ + i, next_ + i + 1, p[i]};
-            }
+            loaded_ += uint64_t(plain);
             next_ += plain;
             bits_ += int(8 * plain);
         }
@@ -148,10 +244,12 @@ private:
                     markerEnd_ = q + 1;
                 }
             }
-            if (!ended_)
-                ring_[loaded_++ % kRing] = {at, next_, v};
-            else
+            if (!ended_) {
+                mark(at);
+                ++loaded_;
+            } else {
                 v = 0;
+            }
         }
         if (ended_)
             fake_ += 8;
@@ -167,9 +265,78 @@ private:
     bool ended_ = false;
     int endCode_ = 0;
     int64_t markerEnd_ = 0;
-    std::array<Byte, kRing> ring_{};
-    uint64_t loaded_ = 0;
+    std::array<Run, kRing> ring_{};
+    uint64_t runs_ = 0;
+    uint64_t loaded_ = 0;  // bytes of data read, a stuffed byte counted once
 };
+
+// An AC table for skipping: per prefix of its look-up whose code is that short, the bits its
+// code and value take together and how far along the block it moves (an end of block moves
+// to the end); 0 where the table's own reading decides.
+struct SkipTable {
+    static constexpr uint16_t kEnd = 0x8000;
+    std::array<uint16_t, 1 << huffcode::Table::kLookBits> look{};
+
+    explicit SkipTable(const huffcode::Table& ac) {
+        for (uint32_t prefix = 0; prefix < look.size(); ++prefix) {
+            int length = 0;
+            const int rs = ac.decode(prefix << (16 - huffcode::Table::kLookBits), length);
+            if (rs < 0 || length > huffcode::Table::kLookBits)
+                continue;
+            const int run = rs >> 4, size = rs & 15;
+            if (rs == 0)
+                look[prefix] = uint16_t(kEnd | length);
+            else if (rs == 0xF0)
+                look[prefix] = uint16_t(16 << 5 | length);
+            else if (size > 0 && size <= 10)
+                look[prefix] = uint16_t((run + 1) << 5 | (length + size));
+        }
+    }
+};
+
+// One block of the scan read as huffcode::readBlock reads it, its coefficients skipped: a
+// code the skip table knows is passed over with its value in one step; any other, and one
+// that would run past the block, is read by the table itself, faults and all.
+bool skipBlock(FileBits& bits, const huffcode::Table& dc, const huffcode::Table& ac, const SkipTable& skip, int& pred) {
+    FileBits::InRegisters held(bits);
+    const int s = held.symbol(dc);
+    if (s < 0 || s > 11)
+        return false;
+    pred = std::clamp(pred + held.value(s), -65536, 65536);
+    for (int k = 1; k < 64;) {
+        const uint16_t e = held.peek(skip.look);
+        const int advance = e >> 5 & 31;
+        if (e & SkipTable::kEnd) {
+            held.skip(e & 31);
+            break;
+        }
+        if (e != 0 && k + advance <= 64) {
+            held.skip(e & 31);
+            k += advance;
+            continue;
+        }
+        const int rs = held.symbol(ac);
+        if (rs < 0)
+            return false;
+        const int run = rs >> 4, size = rs & 15;
+        if (size == 0) {
+            if (run == 0)
+                break;
+            if (run != 15)
+                return false;
+            k += 16;
+            if (k > 64)
+                return false;
+            continue;
+        }
+        k += run;
+        if (k > 63 || size > 10)
+            return false;
+        held.skip(size);
+        ++k;
+    }
+    return true;
+}
 
 // What a walk of a cut scan found: the rows to keep and where their code ends.
 struct WholeRows {
@@ -186,6 +353,7 @@ WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t
     WholeRows r;
     struct Comp {
         huffcode::Table dc, ac;
+        std::optional<SkipTable> skip;
         int blocks = 1;  // in an MCU
     };
     std::vector<Comp> comps(size_t(cinfo.comps_in_scan));
@@ -195,6 +363,7 @@ WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t
         if (!huffcode::build(comp.dc, cinfo.dc_huff_tbl_ptrs, c->dc_tbl_no) ||
             !huffcode::build(comp.ac, cinfo.ac_huff_tbl_ptrs, c->ac_tbl_no))
             return r;
+        comp.skip.emplace(comp.ac);
         comp.blocks = c->MCU_blocks;
     }
     // MCUs of one row of the frame's blocks as libjpeg counts rows (max_v_samp_factor * 8
@@ -224,7 +393,7 @@ WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t
         }
         for (size_t c = 0; c < comps.size() && !ended; ++c)
             for (int b = 0; b < comps[c].blocks && !ended; ++b)
-                if (!huffcode::readBlock(bits, comps[c].dc, comps[c].ac, pred[c], nullptr)) {
+                if (!skipBlock(bits, comps[c].dc, comps[c].ac, *comps[c].skip, pred[c])) {
                     if (!bits.overran() && !bits.nearEnd())
                         return r;
                     ended = true;
@@ -309,6 +478,18 @@ bool holdsDamageLikeRun(ByteReader& in, int64_t from) {
         const uint8_t* w = in.window(q, size_t(n));
         int64_t i = 0;
         for (; i < n; ++i) {
+            // Eight bytes without a zero or a 0xFF among them end every run and start none.
+            if (i + 8 <= n) {
+                uint64_t word;
+                std::memcpy(&word, w + i, 8);
+                constexpr uint64_t kOnes = 0x0101010101010101ULL, kTops = 0x8080808080808080ULL;
+                const uint64_t zero = (word - kOnes) & ~word & kTops, ff = (~word - kOnes) & word & kTops;
+                if ((zero | ff) == 0) {
+                    zeros = stuffed = fill = 0;
+                    i += 7;
+                    continue;
+                }
+            }
             const uint8_t b = w[i];
             if (b != 0xFF) {
                 zeros = b == 0 ? zeros + 1 : 0;

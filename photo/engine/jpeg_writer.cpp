@@ -134,7 +134,17 @@ bool writeWithoutInserted(OutputFile& out, const uint8_t* buf, size_t n, const S
         return to <= from || out.write(buf + from, to - from);
     };
     for (size_t i = from; i < n; ++i) {
-        if (buf[i] != 0xFF || !insertedMarker(buf[i + 1], markers))
+        // Scan data is all but free of them: the search skips to the next, but a run of them
+        // (erased flash, mended into FF 00 pairs) is walked byte by byte.
+        if (buf[i] != 0xFF && i + 1 < n && buf[i + 1] == 0xFF) {
+            ++i;
+        } else if (buf[i] != 0xFF) {
+            const void* ff = std::memchr(buf + i, 0xFF, n - i);
+            if (!ff)
+                break;
+            i = size_t(static_cast<const uint8_t*>(ff) - buf);
+        }
+        if (!insertedMarker(buf[i + 1], markers))
             continue;
         if (!write(i))
             return false;
