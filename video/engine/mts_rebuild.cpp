@@ -671,10 +671,13 @@ struct MtsRebuild {
 
     void copyIntact(int64_t size) {
         findDamagedUnits(extra, size, false);
-        walk(extra, size, false, [this](int64_t p, MtsPacketKind kind, bool) {
+        walk(extra, size, false, [this](int64_t p, MtsPacketKind kind, bool afterDamage) {
             // The packet is copied from where it was found, so a hole in the middle of
             // the file costs only the packets in the hole, not the file's tail.
-            if (isMedia(kind) && isDropped(p))
+            const bool drop = isMedia(kind) && isDropped(p);
+            if (drop || afterDamage)
+                t.noteOutputByte(written);
+            if (drop)
                 return;
             copyPacketAt(p);
             if (isMedia(kind))
@@ -699,7 +702,9 @@ struct MtsRebuild {
     void rebuild(int64_t size) {
         writeTables(true);
         findDamagedUnits(extra, size, true);
-        walk(extra, size, true, [this](int64_t p, MtsPacketKind kind, bool) {
+        walk(extra, size, true, [this](int64_t p, MtsPacketKind kind, bool afterDamage) {
+            if (afterDamage || (kind != MtsPacketKind::Table && isDropped(p)))
+                t.noteOutputByte(written);
             // The tables found are written at regular places instead; a clock of its own
             // PID stays where it stands, as it times the packets around it.
             if (kind == MtsPacketKind::Table) {
