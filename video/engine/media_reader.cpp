@@ -486,8 +486,8 @@ bool decodeSoundAlone(AVFormatContext* g, const AVStream* st, Complaints& compla
 // is read once: every key picture, and each stretch from a key picture on that a place asks
 // for (the opening, a place named, times gone back, the stretch still open at the end). A
 // file whose pictures all fit the budget is kept whole. The packets are the demuxer's own,
-// referenced, not copied. Past kReadMostHeldBytes nothing is kept and the decode reads the
-// file again.
+// referenced, not copied. Past kReadMostHeldBytes kept at once nothing is kept and the
+// decode reads the file again.
 class Held {
 public:
     struct Picture {
@@ -529,8 +529,6 @@ public:
         if (AVPacket* own = take(pkt))
             pictures_.back().after.push_back(own);
     }
-    void finish() { closeGop(); }
-
     // The kept pictures k in [first, last], each in place; null when one of them is not kept.
     Picture* stretch(int64_t first, int64_t last) {
         if (off_)
@@ -581,9 +579,9 @@ private:
                 if (to != i)
                     pictures_[to] = std::move(pictures_[i]);
                 ++to;
-            }
-            else
+            } else {
                 release(pictures_[i]);
+            }
         }
         pictures_.resize(to);
     }
@@ -609,9 +607,13 @@ private:
         gops_.swap(gops);
     }
     void release(Picture& p) {
-        av_packet_free(&p.packet);
-        for (AVPacket*& a : p.after)
+        const auto free = [this](AVPacket*& a) {
+            bytes_ -= a ? a->size : 0;
             av_packet_free(&a);
+        };
+        free(p.packet);
+        for (AVPacket*& a : p.after)
+            free(a);
         p.after.clear();
     }
     void drop() {
@@ -619,6 +621,7 @@ private:
             release(p);
         pictures_.clear();
         gops_.clear();
+        bytes_ = 0;
     }
 
     std::vector<Picture> pictures_;
