@@ -300,7 +300,10 @@ private:
         const int64_t size = int64_t(std::max(picture_->width, 1)) * std::max(picture_->height, 1);
         const int threads = int(std::clamp<int64_t>(size / kPixelsPerThread, 1, int64_t(workers_.size())));
         Codec picture = open(picture_, pictureBase_, complaints, run.pictures > kLongRun ? threads : 1);
-        Codec sound = sound_ ? open(sound_, soundBase_, complaints, 1) : Codec();
+        // A run of a key picture alone holds no sound: no decoder is set up for it.
+        const bool heard = std::any_of(run.packets.begin(), run.packets.end(),
+                                       [this](const AVPacket* p) { return p->stream_index == soundIndex_; });
+        Codec sound = sound_ && heard ? open(sound_, soundBase_, complaints, 1) : Codec();
         Frame frame(av_frame_alloc());
         if (!picture || !frame) {
             ++errorLines_;
