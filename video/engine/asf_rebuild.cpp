@@ -380,6 +380,7 @@ public:
             if (chainEnd_ >= 0 && p > chainEnd_) {
                 gapBytes += uint64_t(p - chainEnd_);  // damage between two packets
                 packetsLost += uint64_t(p - chainEnd_) / uint64_t(packetSize_);
+                thread_.noteOutputByte(out_.tell());
             }
             out_.write(packet_);
             packetBytes += uint64_t(packetSize_);

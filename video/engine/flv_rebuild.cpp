@@ -455,8 +455,10 @@ private:
     // A believed tag: logged from the first video key frame on, counted either way.
     void keep(int64_t i, uint8_t type, bool onChain, int64_t next) {
         const uint32_t tagSize = uint32_t(in_.u24be(i + 1) + kTagHeader);
-        if (chainSeen_ && !onChain && tagLost(chainNext_, i))
+        if (chainSeen_ && !onChain && tagLost(chainNext_, i)) {
             ++gaps;
+            thread_.noteOutputPicture(int64_t(pictureTimes.frames));
+        }
         chainWhole_ = chainWhole_ && onChain && gaps == 0;
         chainSeen_ = true;
         chainNext_ = next;

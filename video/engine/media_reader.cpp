@@ -200,8 +200,10 @@ struct Run {
     }
 };
 
-// Pictures past which a run gets frame threads of its own.
+// Pictures past which a run gets frame threads of its own, and the pixels of a picture
+// worth one such thread.
 constexpr int64_t kLongRun = 8;
+constexpr int64_t kPixelsPerThread = int64_t(1) << 18;
 
 // Decodes runs side by side, each on a worker with decoders of its own (one thread each: the
 // runs are the parallel work), until the pixel budget is spent or the deadline passes. The
@@ -278,6 +280,12 @@ private:
         c->pkt_timebase = timeBase;
         c->thread_count = threads;
         c->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+        // The picture is never shown: its smoothing across block edges, which finds no fault,
+        // is left out.
+        if (par->codec_type == AVMEDIA_TYPE_VIDEO) {
+            c->skip_loop_filter = AVDISCARD_ALL;
+            c->flags2 |= AV_CODEC_FLAG2_FAST;
+        }
         if (avcodec_open2(c.get(), codec, nullptr) < 0)
             return {};
         return c;
@@ -287,10 +295,15 @@ private:
         Complaints complaints;
         readingOnThisThread = &complaints;
         // A long run (the end, a stretch from a key picture far back) is the slowest of
-        // the reading: its pictures depend on each other, so frame threads share it.
-        Codec picture = open(picture_, pictureBase_, complaints,
-                             run.pictures > kLongRun ? int(workers_.size()) : 1);
-        Codec sound = sound_ ? open(sound_, soundBase_, complaints, 1) : Codec();
+        // the reading: its pictures depend on each other, so frame threads share it, as
+        // many as its pictures' size is worth (each thread sets up buffers of its own).
+        const int64_t size = int64_t(std::max(picture_->width, 1)) * std::max(picture_->height, 1);
+        const int threads = int(std::clamp<int64_t>(size / kPixelsPerThread, 1, int64_t(workers_.size())));
+        Codec picture = open(picture_, pictureBase_, complaints, run.pictures > kLongRun ? threads : 1);
+        // A run of a key picture alone holds no sound: no decoder is set up for it.
+        const bool heard = std::any_of(run.packets.begin(), run.packets.end(),
+                                       [this](const AVPacket* p) { return p->stream_index == soundIndex_; });
+        Codec sound = sound_ && heard ? open(sound_, soundBase_, complaints, 1) : Codec();
         Frame frame(av_frame_alloc());
         if (!picture || !frame) {
             ++errorLines_;
@@ -472,6 +485,157 @@ bool decodeSoundAlone(AVFormatContext* g, const AVStream* st, Complaints& compla
     return !deadline.passed();
 }
 
+// The packets of the picture stream the decode may want, kept from the listing so the file
+// is read once: every key picture, and each stretch from a key picture on that a place asks
+// for (the opening, a place named, times gone back, the stretch still open at the end). A
+// file whose pictures all fit the budget is kept whole. The packets are the demuxer's own,
+// referenced, not copied. Past kReadMostHeldBytes kept at once nothing is kept and the
+// decode reads the file again.
+class Held {
+public:
+    struct Picture {
+        int64_t k;
+        bool key;
+        AVPacket* packet;
+        std::vector<AVPacket*> after;  // sound read after it, before the next picture
+    };
+
+    Held() = default;
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { drop(); }
+
+    bool off() const { return off_; }
+    // Until `whole` pictures are listed every one is kept: the file may be decoded whole.
+    void keepWhole(int64_t whole) { whole_ = whole; }
+    // Picture k needs the stretch from its key picture through picture `until`.
+    void mark(int64_t until) { keepThrough_ = std::max(keepThrough_, until); }
+
+    void addPicture(int64_t k, bool key, AVPacket* pkt) {
+        if (off_)
+            return;
+        if (key)
+            closeGop();
+        if (key || gops_.empty())
+            gops_.push_back({pictures_.size(), -1});
+        AVPacket* own = take(pkt);
+        if (own)
+            pictures_.push_back({k, key, own, {}});
+        if (k + 1 > whole_ && !pruned_) {
+            pruned_ = true;
+            compact();
+        }
+    }
+    void addSound(AVPacket* pkt) {
+        if (off_ || pictures_.empty())
+            return;
+        if (AVPacket* own = take(pkt))
+            pictures_.back().after.push_back(own);
+    }
+    // The kept pictures k in [first, last], each in place; null when one of them is not kept.
+    Picture* stretch(int64_t first, int64_t last) {
+        if (off_)
+            return nullptr;
+        const auto it = std::lower_bound(pictures_.begin(), pictures_.end(), first,
+                                         [](const Picture& p, int64_t k) { return p.k < k; });
+        const size_t at = size_t(it - pictures_.begin());
+        if (it == pictures_.end() || it->k != first || at + size_t(last - first) >= pictures_.size() ||
+            pictures_[at + size_t(last - first)].k != last)
+            return nullptr;
+        return &pictures_[at];
+    }
+
+private:
+    struct Gop {
+        size_t first;  // its key picture's place in pictures_
+        int64_t keep;  // the last picture it keeps, once closed
+    };
+
+    AVPacket* take(AVPacket* pkt) {
+        bytes_ += pkt->size;
+        if (bytes_ > VideoLimits::kReadMostHeldBytes) {
+            drop();
+            off_ = true;
+            return nullptr;
+        }
+        AVPacket* own = av_packet_alloc();
+        if (!own) {
+            drop();
+            off_ = true;
+            return nullptr;
+        }
+        av_packet_move_ref(own, pkt);
+        return own;
+    }
+    void closeGop() {
+        if (gops_.empty() || gops_.back().keep >= 0)
+            return;
+        gops_.back().keep = keepThrough_;
+        if (pruned_)
+            prune(gops_.back().first, gops_.back().keep);
+    }
+    // The pictures of the stretch from `from` on past `keep`, but its key picture.
+    void prune(size_t from, int64_t keep) {
+        size_t to = from;
+        for (size_t i = from; i < pictures_.size(); ++i) {
+            if (pictures_[i].key || pictures_[i].k <= keep) {
+                if (to != i)
+                    pictures_[to] = std::move(pictures_[i]);
+                ++to;
+            } else {
+                release(pictures_[i]);
+            }
+        }
+        pictures_.resize(to);
+    }
+    // Leaving the whole file behind: every stretch closed so far keeps only what it needs.
+    void compact() {
+        std::vector<Picture> kept;
+        kept.reserve(pictures_.size());
+        size_t g = 0;
+        int64_t keep = std::numeric_limits<int64_t>::max();
+        std::vector<Gop> gops;
+        for (size_t i = 0; i < pictures_.size(); ++i) {
+            while (g < gops_.size() && gops_[g].first == i) {
+                keep = gops_[g].keep >= 0 ? gops_[g].keep : std::numeric_limits<int64_t>::max();
+                gops.push_back({kept.size(), gops_[g].keep});
+                ++g;
+            }
+            if (pictures_[i].key || pictures_[i].k <= keep)
+                kept.push_back(std::move(pictures_[i]));
+            else
+                release(pictures_[i]);
+        }
+        pictures_.swap(kept);
+        gops_.swap(gops);
+    }
+    void release(Picture& p) {
+        const auto free = [this](AVPacket*& a) {
+            bytes_ -= a ? a->size : 0;
+            av_packet_free(&a);
+        };
+        free(p.packet);
+        for (AVPacket*& a : p.after)
+            free(a);
+        p.after.clear();
+    }
+    void drop() {
+        for (Picture& p : pictures_)
+            release(p);
+        pictures_.clear();
+        gops_.clear();
+        bytes_ = 0;
+    }
+
+    std::vector<Picture> pictures_;
+    std::vector<Gop> gops_;
+    int64_t keepThrough_ = -1;
+    int64_t whole_ = 0;
+    int64_t bytes_ = 0;
+    bool pruned_ = false;
+    bool off_ = false;
+};
+
 }  // namespace
 
 ReadBudget defaultReadBudget() { return {VideoLimits::kReadPixels, VideoLimits::kReadWallMs, 0}; }
@@ -525,6 +689,16 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     Packet pkt(av_packet_alloc());
     if (!pkt)
         return unfinished("the library failed");
+    // What the decode will want is kept as the listing passes it: the places known before
+    // the reading, in the order the pictures come.
+    const bool named = places.onlyNamed || places.keyPicturesOnly;
+    const int64_t tail = VideoLimits::kReadPlaceTail;
+    Held held;
+    int heldIndex = -1;
+    std::vector<int64_t> placeBytes = places.bytes, placePictures = places.pictures;
+    std::sort(placeBytes.begin(), placeBytes.end());
+    std::sort(placePictures.begin(), placePictures.end());
+    size_t nextByte = 0, nextPicture = 0;
     for (;;) {
         const int got = av_read_frame(f.get(), pkt.get());
         if (got < 0) {
@@ -548,12 +722,15 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 t.amr = st->codecpar->codec_id == AV_CODEC_ID_AMR_NB || st->codecpar->codec_id == AV_CODEC_ID_AMR_WB;
             }
             const int64_t time = pkt->pts != AV_NOPTS_VALUE ? pkt->pts : pkt->dts;
+            bool oddHere = false, listed = false;
             if (pkt->dts != AV_NOPTS_VALUE && t.lastDts != AV_NOPTS_VALUE) {
                 const bool back = pkt->dts < t.lastDts, same = pkt->dts == t.lastDts;
                 t.backwards += back;
                 t.repeats += same;
-                if ((back || same) && t.type == AVMEDIA_TYPE_VIDEO && t.odd.size() < size_t(VideoLimits::kReadMostPlaces))
+                if ((back || same) && t.type == AVMEDIA_TYPE_VIDEO && t.odd.size() < size_t(VideoLimits::kReadMostPlaces)) {
                     t.odd.push_back(t.packets);
+                    oddHere = true;
+                }
             }
             if (pkt->dts != AV_NOPTS_VALUE)
                 t.lastDts = pkt->dts;
@@ -561,6 +738,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 ++listedPictures;
                 t.pictures.push_back({time != AV_NOPTS_VALUE ? time : std::numeric_limits<int64_t>::min(), pkt->pos,
                                       (pkt->flags & AV_PKT_FLAG_KEY) != 0});
+                listed = true;
             }
             ++t.packets;
             if (time != AV_NOPTS_VALUE) {
@@ -574,6 +752,31 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 const double at = t.seconds(time);
                 t.start = std::min(t.start, pkt->dts != AV_NOPTS_VALUE ? std::min(at, t.seconds(pkt->dts)) : at);
                 t.end = std::max(t.end, t.seconds(time + duration));
+            }
+            if (listed && heldIndex < 0) {
+                heldIndex = index;
+                const AVCodecParameters* par = f->streams[index]->codecpar;
+                const int64_t each = std::max<int64_t>(int64_t(std::max(par->width, 16)) * std::max(par->height, 16), 256);
+                held.keepWhole(named ? 0 : budget.pixels / each);
+            }
+            if (listed && index == heldIndex) {
+                const int64_t k = int64_t(t.pictures.size()) - 1;
+                const int64_t pos = pkt->pos;
+                held.addPicture(k, t.pictures.back().key, pkt.get());
+                if (!named && k == 0)
+                    held.mark(VideoLimits::kReadOpeningPictures - 1);
+                if (!named && oddHere)
+                    held.mark(k + tail);
+                for (; nextByte < placeBytes.size() && pos >= 0 && placeBytes[nextByte] <= pos; ++nextByte)
+                    held.mark(k + tail);
+                for (; nextPicture < placePictures.size() && placePictures[nextPicture] <= k; ++nextPicture)
+                    held.mark(k + tail);
+                const double at = time != AV_NOPTS_VALUE ? t.seconds(time) : std::numeric_limits<double>::quiet_NaN();
+                for (const auto& [from, to] : places.spans)
+                    if (at >= from && at <= to)
+                        held.mark(k);
+            } else if (t.type == AVMEDIA_TYPE_AUDIO && heldIndex >= 0) {
+                held.addSound(pkt.get());
             }
         }
         av_packet_unref(pkt.get());
@@ -685,7 +888,6 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         return it == keys.begin() ? int64_t(0) : *(it - 1);
     };
     std::vector<Window> windows;
-    const int64_t tail = VideoLimits::kReadPlaceTail;
     const auto place = [&](int64_t k, int64_t past) {
         if (k < 0 || k >= n || windows.size() >= size_t(VideoLimits::kReadMostPlaces))
             return;
@@ -697,7 +899,6 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     };
     const int64_t statedPixels = std::max<int64_t>(int64_t(std::max(r.width, 16)) * std::max(r.height, 16), 256);
     // A file whose every picture fits the budget is decoded whole, as a player meets it.
-    const bool named = places.onlyNamed || places.keyPicturesOnly;
     if (!named && n <= budget.pixels / statedPixels)
         windows.push_back({0, n - 1, false});
     if (!named) {
@@ -792,62 +993,90 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
             r.spans.push_back({w.first == 0 ? -kEver : std::min(a, b), w.last == n - 1 ? kEver : std::max(a, b)});
     }
 
-    // --- The decode: one pass in reading order; each window is cut into runs from a key
-    // picture, and the runs are decoded side by side, each by decoders of its own.
-    // The second reading's demuxer says again what the listing heard.
-    Complaints again;
-    readingOnThisThread = &again;
-    // Opened as the listing was (a demuxer reads its packets otherwise when its streams
-    // were not probed), so it numbers and cuts them the same way.
-    Format g = openFormat(name, again, deadline, &error);
-    if (!g)
-        return unfinished("the library failed");
-    avformat_find_stream_info(g.get(), nullptr);
+    // --- The decode: each window is cut into runs from a key picture, and the runs are
+    // decoded side by side, each by decoders of its own. The packets come from what the
+    // listing kept, else from a second reading of the file.
     if (!avcodec_find_decoder(videoCodecId))
         return unfinished("no decoder for its pictures");
     RunDecoder runs(budget.threads > 0 ? budget.threads : defaultThreads(), f->streams[video.index],
                     sound.index >= 0 ? f->streams[sound.index] : nullptr, budget.pixels, deadline);
     if (!runs.ready())
         return unfinished("the library failed");
-    int64_t k = -1;
+    std::vector<Held::Picture*> kept(merged.size(), nullptr);
+    bool fromHeld = video.index == heldIndex && !held.off();
+    for (size_t i = 0; fromHeld && i < merged.size(); ++i)
+        fromHeld = (kept[i] = held.stretch(merged[i].first, merged[i].last)) != nullptr;
     size_t w = 0;
     std::unique_ptr<Run> run;
-    const auto ref = [&]() -> bool {
-        AVPacket* copy = av_packet_clone(pkt.get());
-        if (!copy)
-            return false;
-        run->packets.push_back(copy);
-        run->bytes += copy->size;
-        return true;
-    };
     bool failed = false;
-    while (w < merged.size() && !runs.spent()) {
-        if (deadline.passed())
-            break;
-        const int got = av_read_frame(g.get(), pkt.get());
-        if (got < 0)
-            break;
-        if (pkt->stream_index == video.index) {
-            ++k;
+    // A run held whole before its decode is bounded: one that grows past it ends its window
+    // there.
+    if (fromHeld) {
+        for (; w < merged.size() && !runs.spent() && !deadline.passed(); ++w) {
             const Window& win = merged[w];
-            if (k >= win.first && k <= win.last) {
+            Held::Picture* p = kept[w];
+            for (int64_t k = win.first; k <= win.last; ++k, ++p) {
                 if (run && pictures[size_t(k)].key)
                     runs.add(std::move(run));
                 if (!run)
                     run = std::make_unique<Run>();
-                failed = failed || !ref();
+                run->bytes += p->packet->size;
+                run->packets.push_back(std::exchange(p->packet, nullptr));
                 ++run->pictures;
-                // A run held whole before its decode is bounded: one that grows past it ends
-                // its window there.
-                if (k == win.last || run->bytes > VideoLimits::kReadMostRunBytes) {
-                    runs.add(std::move(run));
-                    ++w;
-                }
+                if (k == win.last || run->bytes > VideoLimits::kReadMostRunBytes)
+                    break;
+                for (AVPacket*& s : p->after)
+                    if (s->stream_index == sound.index)
+                        run->packets.push_back(std::exchange(s, nullptr));
             }
-        } else if (pkt->stream_index == sound.index && run) {
-            failed = failed || !ref();
+            runs.add(std::move(run));
         }
-        av_packet_unref(pkt.get());
+    } else {
+        // The second reading's demuxer says again what the listing heard.
+        Complaints again;
+        readingOnThisThread = &again;
+        // Opened as the listing was (a demuxer reads its packets otherwise when its streams
+        // were not probed), so it numbers and cuts them the same way.
+        Format g = openFormat(name, again, deadline, &error);
+        if (!g)
+            return unfinished("the library failed");
+        avformat_find_stream_info(g.get(), nullptr);
+        int64_t k = -1;
+        const auto ref = [&]() -> bool {
+            AVPacket* copy = av_packet_clone(pkt.get());
+            if (!copy)
+                return false;
+            run->packets.push_back(copy);
+            run->bytes += copy->size;
+            return true;
+        };
+        while (w < merged.size() && !runs.spent()) {
+            if (deadline.passed())
+                break;
+            const int got = av_read_frame(g.get(), pkt.get());
+            if (got < 0)
+                break;
+            if (pkt->stream_index == video.index) {
+                ++k;
+                const Window& win = merged[w];
+                if (k >= win.first && k <= win.last) {
+                    if (run && pictures[size_t(k)].key)
+                        runs.add(std::move(run));
+                    if (!run)
+                        run = std::make_unique<Run>();
+                    failed = failed || !ref();
+                    ++run->pictures;
+                    if (k == win.last || run->bytes > VideoLimits::kReadMostRunBytes) {
+                        runs.add(std::move(run));
+                        ++w;
+                    }
+                }
+            } else if (pkt->stream_index == sound.index && run) {
+                failed = failed || !ref();
+            }
+            av_packet_unref(pkt.get());
+        }
+        readingOnThisThread = &complaints;
     }
     if (run)
         runs.add(std::move(run));

@@ -683,6 +683,12 @@ private:
     }
 
     void endDamage(int64_t p) {
+        if (damageStart_ >= 0 && t_.outputPlaces.pictures.size() < size_t(VideoLimits::kReadMostPlaces)) {
+            int64_t pictures = 0;
+            for (const OutCluster& c : out_)
+                pictures += c.frames[0];
+            t_.noteOutputPicture(pictures);
+        }
         if (damageStart_ >= 0) {
             layout_.pictureBytesLeftOut += uint64_t(p - damageStart_);
             if (p < size_)

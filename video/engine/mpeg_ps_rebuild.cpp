@@ -277,6 +277,8 @@ public:
                 kept += k.second - k.first;
             const int64_t dropped = (it.end - it.payload) - kept;
             (isVideo(it.id) ? pictureBytes : soundBytes) += uint64_t(dropped);
+            if (dropped > 0 && joins.size() < size_t(VideoLimits::kReadMostPlaces))
+                joins.push_back(out.tell());
             if (kept == 0)
                 continue;
             std::vector<uint8_t> header = r_.bytesAt(it.pos, size_t(it.payload - it.pos));
@@ -295,6 +297,8 @@ public:
 
     // Units the damage took: at least one picture per damaged stretch (its bytes held
     // pictures even where no cut unit could be told), and each sound frame cut out.
+    std::vector<int64_t> joins;  // where the output leaves a cut unit out
+
     uint64_t picturesCut() const {
         uint64_t cut = 0;
         for (const auto& d : drops_)
@@ -592,6 +596,8 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
     } else if (!CopyFileRange(d, out, uint64_t(nextPackPos - g), g) || !edit.write(out, pictureBytes, soundBytes)) {
         return output.abandon();
     }
+    for (const int64_t at : edit.joins)
+        t.noteOutputByte(at);
     t.containerLeftOut = {pictureBytes, soundBytes, true,
                           std::max<uint64_t>(picturesBefore(d, headLeftOut), headLeftOut > 0) + edit.picturesCut(),
                           edit.soundFramesCut()};

@@ -201,6 +201,7 @@ struct MtsRebuild {
     // Packets written other than found: a sound unit's last whole frames end where the
     // damage began.
     std::map<int64_t, std::array<uint8_t, kMtsPacketSize>> rewritten;  // the first stride bytes hold it
+    std::vector<uint8_t> tables;  // the file's own table packets, as written
 
     // Progress and the stop flag are looked at once per block of input, not per packet or
     // byte: reading the clock for every byte of damage made the resync crawl.
@@ -795,10 +796,13 @@ struct MtsRebuild {
 
     void copyIntact(int64_t size) {
         findDamagedUnits(extra, size, false);
-        walk(extra, size, false, [this](int64_t p, MtsPacketKind kind, bool) {
+        walk(extra, size, false, [this](int64_t p, MtsPacketKind kind, bool afterDamage) {
             // The packet is copied from where it was found, so a hole in the middle of
             // the file costs only the packets in the hole, not the file's tail.
-            if (isMedia(kind) && isDropped(p))
+            const bool drop = isMedia(kind) && isDropped(p);
+            if (drop || afterDamage)
+                t.noteOutputByte(written);
+            if (drop)
                 return;
             copyPacketAt(p);
             if (isMedia(kind))
@@ -808,9 +812,16 @@ struct MtsRebuild {
 
     void writeTables(bool withSit) {
         if (program.known) {
-            // The file's own tables: they name every track it carries.
-            for (int64_t p : program.tablePackets)
-                copyPacketAt(p);
+            // The file's own tables: they name every track it carries. They stand at the
+            // file's start, far behind the copy: read there once, not at every insert.
+            if (tables.empty())
+                for (int64_t p : program.tablePackets) {
+                    const auto it = rewritten.find(p);
+                    const uint8_t* b = it != rewritten.end() ? it->second.data() : in.window(p - extra, size_t(stride));
+                    tables.insert(tables.end(), b, b + stride);
+                }
+            for (size_t k = 0; k + size_t(stride) <= tables.size(); k += size_t(stride))
+                put(tables.data() + k);
             return;
         }
         putTable(kMtsPatPacket);
@@ -823,7 +834,9 @@ struct MtsRebuild {
     void rebuild(int64_t size) {
         writeTables(true);
         findDamagedUnits(extra, size, true);
-        walk(extra, size, true, [this](int64_t p, MtsPacketKind kind, bool) {
+        walk(extra, size, true, [this](int64_t p, MtsPacketKind kind, bool afterDamage) {
+            if (afterDamage || (kind != MtsPacketKind::Table && isDropped(p)))
+                t.noteOutputByte(written);
             // The tables found are written at regular places instead; a clock of its own
             // PID stays where it stands, as it times the packets around it.
             if (kind == MtsPacketKind::Table) {

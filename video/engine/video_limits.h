@@ -172,4 +172,6 @@ struct VideoLimits {
     static constexpr int kReadWallMs = 60 * 1000;
     // Bytes of packets one run from a key picture holds while it waits for its decode.
     static constexpr int64_t kReadMostRunBytes = 64 << 20;
+    // Bytes of packets the listing keeps for the decode; past them the file is read again.
+    static constexpr int64_t kReadMostHeldBytes = int64_t(256) << 20;
 };

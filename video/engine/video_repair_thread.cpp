@@ -156,6 +156,12 @@ void QVideoRepairThread::reportProgress(unsigned long value) {
         emit setProgressvalue(value);
 }
 
+void QVideoRepairThread::noteOutputByte(int64_t pos) {
+    std::vector<int64_t>& at = outputPlaces.bytes;
+    if (pos >= 0 && at.size() < size_t(VideoLimits::kReadMostPlaces) && (at.empty() || at.back() != pos))
+        at.push_back(pos);
+}
+
 void QVideoRepairThread::noteOutputPicture(int64_t picture) {
     std::vector<int64_t>& at = outputPlaces.pictures;
     if (picture >= 0 && at.size() < size_t(VideoLimits::kReadMostPlaces) && (at.empty() || at.back() != picture))

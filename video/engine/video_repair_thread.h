@@ -212,6 +212,8 @@ public:
     // The output's picture of that number follows such a place (bounded: the verdict takes
     // no more than VideoLimits::kReadMostPlaces).
     void noteOutputPicture(int64_t picture);
+    // ... or the picture at or after that byte of the output.
+    void noteOutputByte(int64_t pos);
 
     VideoHandlers handlers = VideoHandlers::defaults();
 

@@ -45,4 +45,5 @@ _verdict_clip() {
 }
 recipe_verdict_clip_mkv() { _verdict_clip "$(vsrc 160x120 25 12)" -cluster_time_limit 200 -write_crc32 0 -f matroska; }
 recipe_verdict_clip_flv() { _verdict_clip "$(vsrc 160x120 25 12)" -f flv; }
+recipe_verdict_clip_mts() { _verdict_clip "$(vsrc 160x120 25 12)" -f mpegts; }
 recipe_verdict_flat_mkv() { _verdict_clip "color=c=black:s=160x120:r=25:d=12" -f matroska; }

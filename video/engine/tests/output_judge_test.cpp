@@ -300,3 +300,67 @@ TEST(OutputJudge, ReadingDamagedBytesEndsWithinItsBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stretch of bytes in the middle of each container overwritten: its rebuild names the
+// place where it skipped and joined again, and the reading of the output decodes there,
+// well inside the file, beside its opening and its end.
+TEST(OutputJudge, EachContainerRebuildNamesWhereItJoined) {
+    struct Clip {
+        const char* name;
+        bool made;  // by a recipe, else a shared fixture
+    };
+    const Clip clips[] = {
+        {"video/lego-robot-h264-aac.mkv", false}, {"video/bbb-480x270-h264-aac.flv", false},
+        {"video/sample-960x540.asf", false},      {"verdict_clip.mts", true},
+        {"video/sample-mpeg2-ps.mpg", false},
+    };
+    for (const Clip& c : clips) {
+        SCOPED_TRACE(c.name);
+        const QString original = c.made ? media(QString::fromLatin1(c.name)) : fixture(QString::fromLatin1(c.name));
+        ASSERT_FALSE(original.isEmpty());
+        const QString folder = scratchDir() + QStringLiteral("/joined_") + QFileInfo(original).suffix();
+        QDir().mkpath(folder);
+        const QString damaged = folder + QLatin1Char('/') + QFileInfo(original).fileName();
+        QByteArray bytes = readAll(original);
+        for (int at = bytes.size() / 2, b = 0; b < 24 * 1024 && at + b < bytes.size(); ++b)
+            bytes[at + b] = char(0x55 ^ (b * 7));
+        ASSERT_TRUE(writeAll(damaged, bytes));
+
+        const QString dest = folder + QStringLiteral("/out");
+        QDir().mkpath(dest);
+        const QString output = dest + QStringLiteral("/Repaired/") + QFileInfo(damaged).fileName();
+        QVideoRepairThread::SetDestinationPath(dest);
+        ReadPlaces named;
+        MediaReading there;
+        {
+            QVideoRepairThread t;
+            t.handlers.checks.Read = [&](const QString& file, const ReadPlaces& places) {
+                if (!file.endsWith(QStringLiteral("/Repaired/") + QFileInfo(damaged).fileName()) ||
+                    places.onlyNamed || places.keyPicturesOnly)
+                    return readMedia(file, places);
+                named = places;
+                ReadPlaces only = places;
+                only.onlyNamed = true;
+                there = readMedia(file, only);
+                return readMedia(file, places);
+            };
+            t.RepairFiles({damaged}, QString());
+        }
+        stopFlag = false;
+        QVideoRepairThread::SetDestinationPath(QString());
+        ASSERT_TRUE(QFileInfo::exists(output));
+        EXPECT_FALSE(named.bytes.empty() && named.pictures.empty()) << "the rebuild names no place";
+        ASSERT_EQ(there.read, MediaReading::Read::Done) << there.why.toStdString();
+        EXPECT_GT(there.picturesDecoded, 0);
+        // A place inside the file: neither its opening nor its end.
+        bool inside = false;
+        for (const auto& [from, to] : there.spans)
+            inside = inside || (from > there.start + 0.1 * (there.end - there.start) &&
+                                to < there.end - 0.1 * (there.end - there.start));
+        EXPECT_TRUE(inside) << there.spans.size() << " stretches read";
+    }
+}
+
+}  // namespace
