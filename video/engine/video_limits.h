@@ -75,9 +75,12 @@ struct VideoLimits {
     // looked for.
     static constexpr uint64_t kDelimiterSearchSpan = 3145728;
     static constexpr uint64_t kMarkerSearchSpan = 2097152;
-    // The raw-stream extraction's view of the damaged data, and its boundary probes' window.
-    static constexpr size_t kStreamView = 512 * 1024;
+    // The raw-stream extraction's view of the damaged data, its boundary probes' window and
+    // the window of its short looks ahead. The cut steps over pictures by their lengths and
+    // the system copies them: a small view reads the headers it looks at, not every picture.
+    static constexpr size_t kStreamView = 16 * 1024;
     static constexpr size_t kStreamProbeWindow = 64 * 1024;
+    static constexpr size_t kStreamPeekWindow = 4096;
     // Units held ahead of the first key picture.
     static constexpr size_t kMostLeadingUnits = 64;
     // Sound that waits for the picture it interrupts.

@@ -14,6 +14,27 @@
 
 namespace samplewalk {
 
+namespace {
+
+// The first i below n where the four bytes at w + i equal code, or -1. memchr finds the
+// candidates: a search over megabytes of pictures costs a library call per first byte met,
+// not a comparison per byte.
+int64_t firstIn(const uint8_t* w, int64_t n, const char* code) {
+    const uint8_t* p = w;
+    const uint8_t* const end = w + n;
+    while (p < end) {
+        p = static_cast<const uint8_t*>(std::memchr(p, static_cast<unsigned char>(code[0]), size_t(end - p)));
+        if (!p)
+            return -1;
+        if (std::memcmp(p, code, 4) == 0)
+            return p - w;
+        ++p;
+    }
+    return -1;
+}
+
+}  // namespace
+
 int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
     TopLevelWalk seen;
     const int64_t end = in.size();
@@ -95,15 +116,15 @@ int64_t findEitherCode(ByteReader& in, int64_t from, const char* a, const char* 
             return -1;
         const int64_t n = std::min(VideoLimits::kChunk, end - pos);
         const uint8_t* w = in.window(pos, static_cast<size_t>(n) + 3);
-        for (int64_t i = 0; i < n; ++i) {
-            if (w[i] == a[0] && std::memcmp(w + i, a, 4) == 0) {
-                *which = 0;
-                return pos + i;
-            }
-            if (w[i] == b[0] && std::memcmp(w + i, b, 4) == 0) {
-                *which = 1;
-                return pos + i;
-            }
+        const int64_t atA = firstIn(w, n, a);
+        const int64_t atB = std::memcmp(a, b, 4) == 0 ? atA : firstIn(w, n, b);
+        if (atA >= 0 && (atB < 0 || atA <= atB)) {
+            *which = 0;
+            return pos + atA;
+        }
+        if (atB >= 0) {
+            *which = 1;
+            return pos + atB;
         }
     }
     return -1;

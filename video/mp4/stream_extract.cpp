@@ -375,7 +375,7 @@ private:
     const uint8_t* at(int64_t pos, size_t n) {
         if (pos >= viewStart_ && pos + static_cast<int64_t>(n) <= viewStart_ + static_cast<int64_t>(viewLength_))
             return view_ + (pos - viewStart_);
-        return probe_.window(pos, n);
+        return n <= kPeek ? peek_.window(pos, n) : probe_.window(pos, n);
     }
     uint32_t be32(int64_t pos) { return readBe32(at(pos, 4)); }
     // A unit's length prefix at b, of the size the sample's stream uses.
@@ -405,7 +405,7 @@ private:
     // The file gave out before its end (it shrank, or the card was pulled): the cut ends
     // where its bytes end, as in a file cut there, and what it held beyond counts as lost.
     void noteLostBytes() {
-        const int64_t lost = std::min(in_.lostFrom(), probe_.lostFrom());
+        const int64_t lost = std::min({in_.lostFrom(), probe_.lostFrom(), peek_.lostFrom()});
         if (lost >= end_)
             return;
         t_.stream.videoBytesDropped += static_cast<uint64_t>(end_ - std::max(lost, data_.start));
@@ -1074,6 +1074,11 @@ private:
     std::vector<std::pair<int64_t, uint32_t>> pendingSound_;  // source offset, size
     uint64_t pendingSoundBytes_ = 0;
     ByteReader probe_{in_.path(), VideoLimits::kStreamProbeWindow};
+    // Looks at a unit's or frame's first bytes past the view (the next unit's header, the
+    // frame that may follow) read a page, not a probe window of picture bytes the copy
+    // takes from the file by itself.
+    static constexpr size_t kPeek = 512;
+    ByteReader peek_{in_.path(), VideoLimits::kStreamPeekWindow};
     std::unique_ptr<SpanCopier> copier_;  // writes the container's media data meanwhile
     struct Parsed {
         int64_t pos = -1;
@@ -1418,7 +1423,7 @@ bool extract(QVideoRepairThread& t, OutputFile* videoStream, const QString& audi
     CutOutcome cut;
     {
         ByteReader in;  // read-only
-        if (in.open(damagedPath, samplewalk::windowFor(damagedPath))) {
+        if (in.open(damagedPath, std::min(VideoLimits::kStreamView, samplewalk::windowFor(damagedPath)))) {
             t.damagedFileSize = static_cast<uint64_t>(in.size());
             currentFileSize = in.size();
             cut = cutDamagedFile(t, in, videoStream, audioTablePath, videoTablePath, videoStreamPath, hevc, audio,

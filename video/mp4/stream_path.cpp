@@ -15,6 +15,7 @@
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/media_header.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -386,7 +387,7 @@ QByteArray codecFamily(const QByteArray& entryType) {
 // The damaged file's movie box where it survives: found by the walk of the top-level boxes
 // or, where damage broke that walk, by its name near the end of the file, as cameras
 // write it last.
-sampletracks::Movie survivingMovie(ByteReader& in) {
+sampletracks::Movie findSurvivingMovie(ByteReader& in) {
     const int64_t walked = samplewalk::locateMoov(in);
     if (walked >= 0)
         return sampletracks::read(in, walked);
@@ -402,6 +403,31 @@ sampletracks::Movie survivingMovie(ByteReader& in) {
         at += 4;
     }
     return {};
+}
+
+// The same, kept for the two files last asked about while their size and time stay: the
+// driver's codec question (of the damaged file, then the sample) and the sample's fit both
+// ask it, and the search by name reads megabytes of the file's end.
+sampletracks::Movie survivingMovie(ByteReader& in) {
+    struct Kept {
+        QString path;
+        int64_t size = -1;
+        QDateTime modified;
+        sampletracks::Movie movie;
+    };
+    thread_local Kept kept[2];
+    thread_local int next = 0;
+    const QFileInfo info(in.path());
+    const QDateTime modified = info.lastModified();
+    for (const Kept& k : kept)
+        if (k.size == in.size() && info.size() == in.size() && k.path == in.path() && k.modified == modified)
+            return k.movie;
+    sampletracks::Movie movie = findSurvivingMovie(in);
+    if (!stopFlag) {
+        kept[next] = {in.path(), in.size(), modified, movie};
+        next = 1 - next;
+    }
+    return movie;
 }
 
 // Whether the sample describes the streams the damaged file's surviving index names: the

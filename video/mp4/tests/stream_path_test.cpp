@@ -2,6 +2,7 @@
 // tool. The mux steps are replaced by fakes that record what they were given; the raw
 // streams they would mux are checked as a user would, with Debian's ffmpeg.
 #include "video/mp4/stream_path.h"
+#include "common/byte_reader.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/sample_tracks.h"
 
@@ -443,6 +444,22 @@ TEST(StreamPath, ShortHevcSample) {
     EXPECT_TRUE(rig.run(true));
     ASSERT_EQ(rig.calls.size(), 1u);
     EXPECT_GT(countFrames(rig.work("video.hevc")), 0);
+}
+
+// The driver and the stream path both ask which codec the file's index names: the second
+// question reads nothing again, and a file replaced under the same name is read anew.
+TEST(StreamPath, CodecOfTheIndexIsReadOnceAndFollowsAReplacedFile) {
+    const QString path = scratchDir() + "/clip.mp4";
+    const QByteArray mpeg4 = readAll(media("mpeg4_only.mp4"));
+    const QByteArray h264 = readAll(media("h264_only.mp4"));
+    ASSERT_NE(mpeg4.size(), h264.size());
+    ASSERT_TRUE(writeAll(path, mpeg4));
+    EXPECT_EQ(VideoCodecNotCut(path, QString()), QByteArray("mp4v"));
+    const uint64_t before = ByteReader::bytesFetchedByAll();
+    EXPECT_EQ(VideoCodecNotCut(path, QString()), QByteArray("mp4v"));
+    EXPECT_EQ(ByteReader::bytesFetchedByAll(), before);
+    ASSERT_TRUE(writeAll(path, h264));
+    EXPECT_EQ(VideoCodecNotCut(path, QString()), QByteArray());
 }
 
 // A real camera file, its index lost, repaired with a sample cut from its own healthy copy.
