@@ -535,6 +535,23 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
     r.keysTold = intraOnly || pictures <= 2 || marked * 2 <= pictures;
 }
 
+// The size of a picture, decoded alone; what the decode says is not this reading's to count.
+void sizeByPicture(const AVStream* st, const AVPacket* pkt, int* width, int* height) {
+    Complaints quiet;
+    Complaints* const outer = std::exchange(readingOnThisThread, &quiet);
+    {
+        bool missing = false;
+        Codec c = openDecoder(st, quiet, 1, &missing);
+        Frame frame(av_frame_alloc());
+        if (c && frame && avcodec_send_packet(c.get(), pkt) >= 0 && avcodec_send_packet(c.get(), nullptr) >= 0 &&
+            avcodec_receive_frame(c.get(), frame.get()) == 0 && frame->width > 0 && frame->height > 0) {
+            *width = frame->width;
+            *height = frame->height;
+        }
+    }
+    readingOnThisThread = outer;
+}
+
 // A file of sound alone: its sound decoded whole (sound costs little to decode). False when
 // the deadline or the stop came first.
 bool decodeSoundAlone(AVFormatContext* g, const AVStream* st, Complaints& complaints, const Deadline& deadline,
@@ -980,7 +997,15 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         const int64_t t = pictures[size_t(k)].time;
         return t == std::numeric_limits<int64_t>::min() ? std::numeric_limits<double>::quiet_NaN() : video.seconds(t);
     };
-    const int64_t statedPixels = std::max<int64_t>(int64_t(std::max(r.width, 16)) * std::max(r.height, 16), 256);
+    // A stream that states no picture size (the library found none where it looked) is sized
+    // by its first key picture, decoded alone: planned as tiny pictures, the places would
+    // outgrow the budget, which the opening would spend before the end was reached.
+    int planWidth = r.width, planHeight = r.height;
+    if ((planWidth <= 0 || planHeight <= 0) && !keys.empty() && video.index == heldIndex)
+        if (const Held::Picture* p = held.stretch(keys.front(), keys.front()); p && p->packet)
+            sizeByPicture(f->streams[video.index], p->packet, &planWidth, &planHeight);
+    const int64_t statedPixels =
+        std::max<int64_t>(int64_t(std::max(planWidth, 16)) * std::max(planHeight, 16), 256);
     // A file whose every picture fits the budget is decoded whole, as a player meets it.
     if (!named && n <= budget.pixels / statedPixels)
         windows.push_back({0, n - 1, false});
