@@ -104,7 +104,7 @@ struct PicturePools {
 int pooledPictureBuffer(AVCodecContext* c, AVFrame* frame, int flags) {
     const Complaints* owner = static_cast<const Complaints*>(c->opaque);
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
-    if (!owner || !owner->pictures || !desc || c->codec_type != AVMEDIA_TYPE_VIDEO ||
+    if (!owner || !owner->pictures || !desc || c->codec_type != AVMEDIA_TYPE_VIDEO || frame->format != c->pix_fmt ||
         !(c->codec->capabilities & AV_CODEC_CAP_DR1) ||
         (desc->flags & (AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BITSTREAM)) ||
         frame->width <= 0 || frame->height <= 0)
