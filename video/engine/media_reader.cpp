@@ -18,12 +18,15 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/avutil.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/log.h>
+#include <libavutil/pixdesc.h>
 }
 
 namespace {
@@ -35,8 +38,11 @@ using Clock = std::chrono::steady_clock;
 // pointer of the context that logged it, else through the thread that reads.
 // A line said again and again right after itself is printed once, then once more as "Last
 // message repeated N times", as the tool does.
+struct PicturePools;
+
 struct Complaints {
     std::atomic<int64_t> lines{0};
+    PicturePools* pictures = nullptr;  // where its decoders take their picture buffers, if anywhere
     std::mutex mutex;
     void* lastContext = nullptr;
     char last[256] = {};
@@ -62,6 +68,80 @@ struct Complaints {
 };
 
 thread_local Complaints* readingOnThisThread = nullptr;
+
+// Picture buffers shared by every decoder of one reading, kept between them. The library's
+// own buffers are new and zeroed for each new decoder, and a reading sets up hundreds of
+// decoders: the zeroing alone cost a tenth of the reading. The pictures are only counted,
+// never shown, so what a buffer held before does not matter.
+struct PicturePools {
+    std::mutex mutex;
+    std::vector<std::pair<size_t, AVBufferPool*>> pools;  // by buffer size; few sizes a file
+
+    PicturePools() = default;
+    PicturePools(const PicturePools&) = delete;
+    PicturePools& operator=(const PicturePools&) = delete;
+    ~PicturePools() {
+        for (auto& [size, pool] : pools)
+            av_buffer_pool_uninit(&pool);
+    }
+    AVBufferRef* take(size_t size) {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (auto& [each, pool] : pools)
+            if (each == size)
+                return av_buffer_pool_get(pool);
+        if (pools.size() >= 16 || size > size_t(std::numeric_limits<int>::max()))
+            return nullptr;
+        AVBufferPool* pool = av_buffer_pool_init(size, av_buffer_alloc);
+        if (!pool)
+            return nullptr;
+        pools.push_back({size, pool});
+        return av_buffer_pool_get(pool);
+    }
+};
+
+// Lays a picture out as the library's own buffers do (its alignment of sizes and rows), on
+// buffers from the reading's pools. Anything unusual is left to the library.
+int pooledPictureBuffer(AVCodecContext* c, AVFrame* frame, int flags) {
+    const Complaints* owner = static_cast<const Complaints*>(c->opaque);
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
+    if (!owner || !owner->pictures || !desc || c->codec_type != AVMEDIA_TYPE_VIDEO || frame->format != c->pix_fmt ||
+        !(c->codec->capabilities & AV_CODEC_CAP_DR1) ||
+        (desc->flags & (AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BITSTREAM)) ||
+        frame->width <= 0 || frame->height <= 0)
+        return avcodec_default_get_buffer2(c, frame, flags);
+    int w = frame->width, h = frame->height;
+    int align[AV_NUM_DATA_POINTERS] = {};
+    avcodec_align_dimensions2(c, &w, &h, align);
+    int linesize[4] = {};
+    for (bool unaligned = true; unaligned;) {
+        if (av_image_fill_linesizes(linesize, AVPixelFormat(frame->format), w) < 0)
+            return avcodec_default_get_buffer2(c, frame, flags);
+        w += w & ~(w - 1);
+        unaligned = false;
+        for (int i = 0; i < 4; ++i)
+            unaligned = unaligned || (align[i] > 0 && linesize[i] % align[i] != 0);
+    }
+    const ptrdiff_t lines[4] = {linesize[0], linesize[1], linesize[2], linesize[3]};
+    size_t sizes[4] = {};
+    if (av_image_fill_plane_sizes(sizes, AVPixelFormat(frame->format), h, lines) < 0)
+        return avcodec_default_get_buffer2(c, frame, flags);
+    std::memset(frame->data, 0, sizeof frame->data);
+    std::memset(frame->linesize, 0, sizeof frame->linesize);
+    frame->extended_data = frame->data;
+    constexpr size_t kSpare = 16 + 64 - 1;  // room the library's decoders may read past a plane
+    for (int i = 0; i < 4 && sizes[i] > 0; ++i) {
+        frame->buf[i] = owner->pictures->take(sizes[i] + kSpare);
+        if (!frame->buf[i]) {
+            for (AVBufferRef*& b : frame->buf)
+                av_buffer_unref(&b);
+            std::memset(frame->data, 0, sizeof frame->data);
+            return AVERROR(ENOMEM);
+        }
+        frame->data[i] = frame->buf[i]->data;
+        frame->linesize[i] = linesize[i];
+    }
+    return 0;
+}
 
 Complaints* ownerOf(void* avcl) {
     if (avcl) {
@@ -277,6 +357,7 @@ private:
         if (!c || avcodec_parameters_to_context(c.get(), par) < 0)
             return {};
         c->opaque = &complaints;
+        c->get_buffer2 = pooledPictureBuffer;
         c->pkt_timebase = timeBase;
         c->thread_count = threads;
         c->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
@@ -293,6 +374,7 @@ private:
 
     void decode(Run& run) {
         Complaints complaints;
+        complaints.pictures = &pools_;
         readingOnThisThread = &complaints;
         // A long run (the end, a stretch from a key picture far back) is the slowest of
         // the reading: its pictures depend on each other, so frame threads share it, as
@@ -379,6 +461,7 @@ private:
     AVCodecParameters* sound_;
     AVRational pictureBase_{0, 1}, soundBase_{0, 1};
     bool ready_ = false;
+    PicturePools pools_;  // outlives the workers' decoders: declared before them
     std::mutex mutex_;
     std::condition_variable work_, roomLeft_;
     std::deque<std::unique_ptr<Run>> queue_;
@@ -450,6 +533,23 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
         av_packet_unref(pkt.get());
     }
     r.keysTold = intraOnly || pictures <= 2 || marked * 2 <= pictures;
+}
+
+// The size of a picture, decoded alone; what the decode says is not this reading's to count.
+void sizeByPicture(const AVStream* st, const AVPacket* pkt, int* width, int* height) {
+    Complaints quiet;
+    Complaints* const outer = std::exchange(readingOnThisThread, &quiet);
+    {
+        bool missing = false;
+        Codec c = openDecoder(st, quiet, 1, &missing);
+        Frame frame(av_frame_alloc());
+        if (c && frame && avcodec_send_packet(c.get(), pkt) >= 0 && avcodec_send_packet(c.get(), nullptr) >= 0 &&
+            avcodec_receive_frame(c.get(), frame.get()) == 0 && frame->width > 0 && frame->height > 0) {
+            *width = frame->width;
+            *height = frame->height;
+        }
+    }
+    readingOnThisThread = outer;
 }
 
 // A file of sound alone: its sound decoded whole (sound costs little to decode). False when
@@ -897,7 +997,15 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         const int64_t t = pictures[size_t(k)].time;
         return t == std::numeric_limits<int64_t>::min() ? std::numeric_limits<double>::quiet_NaN() : video.seconds(t);
     };
-    const int64_t statedPixels = std::max<int64_t>(int64_t(std::max(r.width, 16)) * std::max(r.height, 16), 256);
+    // A stream that states no picture size (the library found none where it looked) is sized
+    // by its first key picture, decoded alone: planned as tiny pictures, the places would
+    // outgrow the budget, which the opening would spend before the end was reached.
+    int planWidth = r.width, planHeight = r.height;
+    if ((planWidth <= 0 || planHeight <= 0) && !keys.empty() && video.index == heldIndex)
+        if (const Held::Picture* p = held.stretch(keys.front(), keys.front()); p && p->packet)
+            sizeByPicture(f->streams[video.index], p->packet, &planWidth, &planHeight);
+    const int64_t statedPixels =
+        std::max<int64_t>(int64_t(std::max(planWidth, 16)) * std::max(planHeight, 16), 256);
     // A file whose every picture fits the budget is decoded whole, as a player meets it.
     if (!named && n <= budget.pixels / statedPixels)
         windows.push_back({0, n - 1, false});
