@@ -119,10 +119,11 @@ struct Picture {
     }
 };
 
+constexpr size_t kPlanePadding = 64;  // libde265's own planes end with a few spare bytes
+
 // Picture memory handed to libde265 zeroed: the blocks of a picture its slice never reached
 // are left as the memory was, and the borders of the tiles are compared, so a picture must
-// be the same for the same bytes whatever the memory held before.
-constexpr size_t kPlanePadding = 64;  // libde265's own planes end with a few spare bytes
+// be the same for the same bytes whatever the memory held before. No side beyond a photo's.
 int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* img, void*) {
     const int alignment = std::max(16, spec->alignment);
     const bool mono = spec->format == de265_image_format_mono8;
@@ -131,7 +132,7 @@ int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* im
     for (int c = 0; c < (mono ? 1 : 3); ++c) {
         const int width = c == 0 ? spec->width : (spec->width + xShift) >> xShift;
         const int height = c == 0 ? spec->height : (spec->height + yShift) >> yShift;
-        if (width <= 0 || height <= 0)
+        if (width <= 0 || height <= 0 || width > PhotoLimits::kHeicMaxSide || height > PhotoLimits::kHeicMaxSide)
             return 0;
         // Two bytes a sample whatever the depth: the depth is not part of what is asked for.
         const int stride = (width + alignment - 1) / alignment * alignment;
