@@ -88,5 +88,11 @@ FORWARD_TO_LIBRARY(de265Library, int, de265_get_image_width, (const de265_image*
 FORWARD_TO_LIBRARY(de265Library, int, de265_get_image_height, (const de265_image* i, int channel), (i, channel))
 FORWARD_TO_LIBRARY(de265Library, const uint8_t*, de265_get_image_plane, (const de265_image* i, int channel, int* stride),
         (i, channel, stride))
+FORWARD_TO_LIBRARY(de265Library, void, de265_set_image_allocation_functions,
+        (de265_decoder_context * c, de265_image_allocation* a, void* user), (c, a, user))
+FORWARD_TO_LIBRARY(de265Library, void, de265_set_image_plane, (de265_image * i, int channel, void* mem, int stride, void* user),
+        (i, channel, mem, stride, user))
+FORWARD_TO_LIBRARY(de265Library, void, de265_set_parameter_bool, (de265_decoder_context * c, de265_param p, int value),
+        (c, p, value))
 
 #undef FORWARD_TO_LIBRARY

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <libde265/de265.h>
 #include <memory>
 #include <thread>
@@ -117,6 +119,40 @@ struct Picture {
     }
 };
 
+constexpr size_t kPlanePadding = 64;  // libde265's own planes end with a few spare bytes
+
+// Picture memory handed to libde265 zeroed: the blocks of a picture its slice never reached
+// are left as the memory was, and the borders of the tiles are compared, so a picture must
+// be the same for the same bytes whatever the memory held before. No side beyond a photo's.
+int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* img, void*) {
+    const int alignment = std::max(16, spec->alignment);
+    const bool mono = spec->format == de265_image_format_mono8;
+    const int xShift = spec->format == de265_image_format_YUV420P8 || spec->format == de265_image_format_YUV422P8;
+    const int yShift = spec->format == de265_image_format_YUV420P8;
+    for (int c = 0; c < (mono ? 1 : 3); ++c) {
+        const int width = c == 0 ? spec->width : (spec->width + xShift) >> xShift;
+        const int height = c == 0 ? spec->height : (spec->height + yShift) >> yShift;
+        if (width <= 0 || height <= 0 || width > PhotoLimits::kHeicMaxSide || height > PhotoLimits::kHeicMaxSide)
+            return 0;
+        // Two bytes a sample whatever the depth: the depth is not part of what is asked for.
+        const int stride = (width + alignment - 1) / alignment * alignment;
+        const size_t size = size_t(stride) * 2 * size_t(height) + kPlanePadding;
+        void* plane = std::aligned_alloc(size_t(alignment), (size + size_t(alignment) - 1) / size_t(alignment) * size_t(alignment));
+        if (!plane)
+            return 0;
+        std::memset(plane, 0, size);
+        de265_set_image_plane(img, c, plane, stride, nullptr);
+    }
+    return 1;
+}
+
+void releasePlanes(de265_decoder_context*, de265_image* img, void*) {
+    for (int c = 0; c < 3; ++c) {
+        int stride = 0;
+        std::free(const_cast<uint8_t*>(de265_get_image_plane(img, c, &stride)));
+    }
+}
+
 // The picture libde265 makes of the parameter sets and the units, the last slice shortened
 // by `cut` bytes before its final one (which holds the slice's stop bit).
 Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, const std::vector<Unit>& units, size_t cut) {
@@ -125,6 +161,12 @@ Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, co
         de265_new_decoder(), [](de265_decoder_context* c) { de265_free_decoder(c); });
     if (!ctx)
         return picture;
+    static de265_image_allocation zeroed{zeroedPlanes, releasePlanes};
+    de265_set_image_allocation_functions(ctx.get(), &zeroed, nullptr);
+    // libde265's sample offset filter reads memory of its own that it never wrote, so a
+    // damaged picture could read whole in one run and hurt in the next. The borders compared
+    // need no such filtering.
+    de265_set_parameter_bool(ctx.get(), DE265_DECODER_PARAM_DISABLE_SAO, 1);
     for (const std::vector<uint8_t>& u : ps.units)
         if (de265_push_NAL(ctx.get(), u.data(), int(u.size()), 0, nullptr) != DE265_OK)
             return picture;
