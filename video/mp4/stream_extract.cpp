@@ -949,7 +949,8 @@ private:
     // files carry zero bytes at 4-5, 8-9 and 12-15) or a sound or video frame follows it,
     // so the two bytes turning up inside a sound frame do not cut it.
     bool telemetryRecordAt(int64_t p) {
-        const uint8_t* b = at(p, kTelemetryRecord + 4);
+        // The record, and the first bytes of the sound frame or unit header behind it.
+        const uint8_t* b = at(p, kTelemetryRecord + size_t(n_) + 3);
         if (b[0] != 0x47 || b[1] != 0x50)
             return false;
         if ((b[4] | b[5] | b[8] | b[9] | b[12] | b[13] | b[14] | b[15]) == 0)
