@@ -26,6 +26,10 @@ constexpr int kInsertsPerSit = 10;
 constexpr int64_t kLargeFile = 104857600;
 // Unit heads of a stream looked at to tell what it carries: damage may have taken a few.
 constexpr int64_t kUnitsLookedAt = 16;
+// How far into a picture's unit its parameter sets are looked for: behind an encoder's SEI,
+// ahead of the first slice.
+constexpr int64_t kSetUpPacketsLooked = 256;
+constexpr size_t kSetUpBytesLooked = 16 * 1024;
 
 constexpr uint8_t kPatStart[] = {0x47, 0x40, 0x00};
 constexpr uint8_t kPcrHeader[] = {0x47, 0x10, 0x01, 0x20};
@@ -253,22 +257,48 @@ struct MtsRebuild {
 
     // Whether the picture whose unit starts in the packet at p carries its stream's
     // parameter sets (H.264 and HEVC) or a sequence header (MPEG video), which a decoder
-    // needs before any picture: they lead the unit, within its first packet. A stream of
-    // another coding is not judged.
-    bool carriesSetUp(int64_t p, uint16_t pid) {
+    // needs before any picture: they come ahead of its first slice, though not always in
+    // its first packet (an encoder's SEI of several hundred bytes may lead them, as in a
+    // stream remuxed from MP4). The unit's packets are read up to its first slice. A stream
+    // of another coding is not judged.
+    bool carriesSetUp(int64_t p, uint16_t pid, int64_t size) {
         const auto known = program.pictures.find(pid);
         const uint8_t type = program.known ? (known == program.pictures.end() ? 0 : known->second) : 0x1B;
-        const uint8_t* h = in.window(p, kTransportPacket);
-        const size_t from = h[3] & 0x20 ? 5 + size_t(h[4]) : 4;
-        for (size_t i = from; i + 4 < kTransportPacket; ++i) {
-            if (h[i] != 0 || h[i + 1] != 0 || h[i + 2] != 1)
+        if (type != 0x1B && type != 0x20 && type != 0x24 && type != 0x01 && type != 0x02)
+            return true;
+        std::vector<uint8_t> head;
+        size_t next = 0;  // where the search for a unit start goes on
+        for (int64_t q = p, looked = 0; q + int64_t(kTransportPacket) <= size && looked < kSetUpPacketsLooked &&
+                                        head.size() < kSetUpBytesLooked;
+             q += stride, ++looked) {
+            const uint8_t* h = in.window(q, kTransportPacket);
+            if (h[0] != 0x47)
+                break;  // off the grid: damage
+            if (pidOf(h) != pid)
                 continue;
-            const uint8_t code = h[i + 3];
-            switch (type) {
-            case 0x1B: case 0x20: if ((code & 0x1F) == 7) return true; break;
-            case 0x24: if (((code >> 1) & 0x3F) == 32 || ((code >> 1) & 0x3F) == 33) return true; break;
-            case 0x01: case 0x02: if (code == 0xB3) return true; break;
-            default: return true;
+            if (q != p && (h[1] & 0x40))
+                break;  // the next unit
+            head.insert(head.end(), h + payloadStart(h), h + kTransportPacket);
+            if (q == p && head.size() >= 9 && head[0] == 0 && head[1] == 0 && head[2] == 1)
+                next = 9 + size_t(head[8]);  // behind the PES header
+            for (; next + 4 <= head.size(); ++next) {
+                if (head[next] != 0 || head[next + 1] != 0 || head[next + 2] != 1)
+                    continue;
+                const uint8_t code = head[next + 3];
+                switch (type) {
+                case 0x1B: case 0x20:
+                    if ((code & 0x1F) == 7) return true;
+                    if ((code & 0x1F) >= 1 && (code & 0x1F) <= 5) return false;
+                    break;
+                case 0x24:
+                    if (((code >> 1) & 0x3F) == 32 || ((code >> 1) & 0x3F) == 33) return true;
+                    if (((code >> 1) & 0x3F) < 32) return false;
+                    break;
+                default:
+                    if (code == 0xB3) return true;
+                    if (code == 0x00) return false;
+                    break;
+                }
             }
         }
         return false;
@@ -531,7 +561,7 @@ struct MtsRebuild {
             finishUnit(pid, u);
             if (!u.setUp && isPicturePid(pid)) {
                 // Pictures ahead of the first that sets the stream up cannot decode.
-                if (!carriesSetUp(p, pid)) {
+                if (!carriesSetUp(p, pid, in.size())) {
                     ++droppedPictures;
                     ++picturesMet;
                     u.started = false;

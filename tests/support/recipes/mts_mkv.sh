@@ -17,6 +17,15 @@ recipe_h264_ac3_ts() {
      -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a ac3 -b:a 96k "${bitexact[@]}" -f mpegts "$out"
 }
 
+# M2TS remuxed from an MP4 of x264's (-c copy), as users convert: the first picture's
+# parameter sets stand behind the encoder's SEI of several hundred bytes, beyond the unit's
+# first packet. 6 s at 30 fps, a keyframe every 2 s.
+recipe_h264_aac_from_mp4_m2ts() {
+  ff -f lavfi -i "$(vsrc 320x240 30 6)" -f lavfi -i "$(asrc 48000 6)" \
+     -c:v libx264 -preset veryfast -g 60 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f mp4 "$work/v.mp4"
+  ff -i "$work/v.mp4" -c copy "${bitexact[@]}" -f mpegts -mpegts_m2ts_mode 1 "$out"
+}
+
 # The Matroska files have a keyframe and a cluster every half second, eight in all.
 
 # Matroska from mkvmerge (no CRC-32 elements), H.264 only.

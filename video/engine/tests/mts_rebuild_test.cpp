@@ -400,11 +400,15 @@ TEST(MtsRebuild, DriverReportsRepairedOnlyWhenAPictureDecodes) {
 // Plain transport streams of 188-byte packets (ffmpeg's, many cameras') and the AVCHD
 // camera's 192-byte ones: each, cut or with its head zeroed (the camera's tables only: its
 // parameter sets come once, right behind them), repairs through the driver with and
-// without its own original as the sample, packet size kept, decoding cleanly.
+// without its own original as the sample, packet size kept, decoding cleanly. It keeps
+// every picture the remux keeps but the one the cut broke, its first group of pictures
+// too where that group's parameter sets stand behind an SEI (an MP4 remuxed), so its
+// picture size is stated and it remuxes into MP4 as it is.
 TEST(MtsRebuild, EitherPacketSizeRepairsThroughTheDriver) {
     struct Source { const char* name; QString path; int packet; int64_t head; };
     const Source sources[] = {{"ts", media("h264_ac3.ts"), 188, 4096},
-                              {"camera", fixture("video/sony-ilce-7m3.mts"), 192, 4 * 192}};
+                              {"camera", fixture("video/sony-ilce-7m3.mts"), 192, 4 * 192},
+                              {"from mp4", media("h264_aac_from_mp4.m2ts"), 192, 3 * 192}};
     for (const Source& s : sources) {
         ASSERT_TRUE(QFileInfo::exists(s.path)) << "missing " << s.name;
         const int64_t size = QFileInfo(s.path).size();
@@ -428,6 +432,11 @@ TEST(MtsRebuild, EitherPacketSizeRepairsThroughTheDriver) {
                 EXPECT_EQ(decodeErrors(output).toStdString(), "");
                 EXPECT_EQ(QFileInfo(output).size() % s.packet, 0);
                 EXPECT_GE(countFrames(output) * 10, countFrames(s.path) * 5);
+                EXPECT_GE(countFrames(output), remuxFrameCount(path) - 1);
+                EXPECT_GT(streamValue(output, "v", "width").toInt(), 0);
+                const ToolResult mp4 = runTool("ffmpeg", {"-v", "error", "-i", output, "-c", "copy", "-y",
+                                                          scratchDir() + "/copy.mp4"});
+                EXPECT_EQ(mp4.exitCode, 0) << mp4.err.toStdString();
             }
         }
     }
