@@ -160,6 +160,15 @@ void recordVideoFormat(AviFieldSource src, AviHeaderInfo& info, int64_t s, uint3
     info.videoFormatSize = u;
     info.videoFormatPos = s + 20;
     src.readAt(s + 20 + 16, info.videoCodec, 4);
+    // An avcC behind the bitmap header: version 1, then the length size in its fifth byte.
+    constexpr uint32_t kBitmapHeader = 40;
+    info.avcLengthSize = 0;
+    if (u >= kBitmapHeader + 7) {
+        const std::vector<uint8_t> c = src.bytesAt(s + 20 + kBitmapHeader, 5);
+        const uint32_t lengthSize = c.size() == 5 && c[0] == 1 ? (c[4] & 3u) + 1 : 0;
+        if (lengthSize != 3)
+            info.avcLengthSize = lengthSize;
+    }
     info.videoPictureSizePos = s + 24;
     info.videoFormatRestPos = s + 32;
 }
@@ -338,14 +347,40 @@ bool zeroRunsMeanDamage(const char* codec, KeyRule rule) {
            (rule == KeyRule::EveryPicture && std::memcmp(codec, "\0\0\0\0", 4) != 0);
 }
 
+// Whether the H.264 picture at data, its units each behind a big-endian length of
+// lengthSize bytes, holds an IDR slice ahead of any other slice.
+bool lengthPrefixedAvcIsKey(ByteReader& d, int64_t data, uint32_t size, uint32_t lengthSize) {
+    for (int64_t q = data, end = data + size; q + int64_t(lengthSize) < end;) {
+        uint64_t length = 0;
+        for (uint32_t k = 0; k < lengthSize; ++k)
+            length = length << 8 | d.u8(q + k);
+        q += lengthSize;
+        if (length == 0 || length > uint64_t(end - q))
+            return false;
+        const int type = d.u8(q) & 0x1F;
+        if (type == 5)
+            return true;
+        if (type == 1)
+            return false;
+        q += int64_t(length);
+    }
+    return false;
+}
+
 // Whether the compressed picture at data (size bytes) stands alone: an IDR slice in an
-// Annex B stream, an intra-coded object plane, or any picture of an intra-only code.
-// Unknown codes keep the fixed pattern (the first of every 1024).
-bool pictureIsKey(ByteReader& d, int64_t data, uint32_t size, KeyRule rule, uint32_t pictureNumber) {
+// H.264 stream (behind start codes, or lengths where avcLengthSize says so), an
+// intra-coded object plane, or any picture of an intra-only code. Unknown codes keep the
+// fixed pattern (the first of every 1024).
+bool pictureIsKey(ByteReader& d, int64_t data, uint32_t size, KeyRule rule, uint32_t pictureNumber,
+                  uint32_t avcLengthSize) {
     switch (rule) {
     case KeyRule::EveryPicture: return true;
     case KeyRule::Unknown: return pictureNumber % 1024 == 1;
     case KeyRule::Zmbv: return size > 0 && (d.u8(data) & 1) != 0;  // the picture's intra flag
+    case KeyRule::Avc:
+        if (avcLengthSize > 0)
+            return lengthPrefixedAvcIsKey(d, data, size, avcLengthSize);
+        break;
     default: break;
     }
     uint32_t zeros = 0;
@@ -716,7 +751,8 @@ private:
         const bool decodes = chunkDecodes(d_, p_ + 8, chunkSize, audio, compressed, info_, zeroRunsDamage_);
         bool key = audio;
         if (video && decodes) {
-            key = !compressed || pictureIsKey(d_, p_ + 8, chunkSize, rule_, totals_.videoChunkCount + 1);
+            key = !compressed ||
+                  pictureIsKey(d_, p_ + 8, chunkSize, rule_, totals_.videoChunkCount + 1, info_.avcLengthSize);
             keyMet_ = keyMet_ || key || rule_ == KeyRule::Unknown;
             skipping_ = !keyMet_;
             resuming_ = resuming_ && !key;

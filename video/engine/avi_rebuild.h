@@ -38,6 +38,9 @@ struct AviHeaderInfo {
     // The video format's compression code (four characters, file order): which pictures
     // stand alone, for the index's key flags.
     char videoCodec[4] = {0, 0, 0, 0};
+    // Bytes of the length before each H.264 unit where the format carries an avcC (a stream
+    // remuxed from MP4 keeps that framing); 0 for units behind start codes.
+    uint32_t avcLengthSize = 0;
     // The pace of the streams as the header source states it, for the empty picture chunks
     // the walk keeps: seconds a picture, and the sound's bytes a second (0 where unstated).
     double picturePeriod = 0;

@@ -47,6 +47,14 @@ recipe_h264_aac_avi() {
      -c:v libx264 -preset veryfast -g 50 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f avi "$out"
 }
 
+# An MP4 remuxed to AVI as "ffmpeg -c copy" does: the avc1 tag, length-prefixed units, and
+# the parameter sets only in the avcC behind the video format.
+recipe_avc1_aac_avi() {
+  local final="$out"
+  out="$work/whole.mp4"; recipe_h264_aac_25fps_mp4; out="$final"
+  ff -i "$work/whole.mp4" -c copy "${bitexact[@]}" -f avi "$final"
+}
+
 # A real encoder's H.264 without sound or timing in its parameter sets, copied from an
 # FLV into AVI: ten seconds, parameter sets before each key picture.
 recipe_h264_untimed_silent_avi() {

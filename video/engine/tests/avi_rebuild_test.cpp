@@ -235,13 +235,15 @@ TEST(AviRebuild, RefusesRiffPastFourGigabytes) {
     EXPECT_TRUE(repairedVideoPaths.isEmpty());
 }
 
-// The key flags of the index's picture entries ("00dc"), in order.
+// The key flags of the index's pictures that hold data (an empty chunk repeats the one before).
 QList<bool> pictureKeyFlags(const QByteArray& file) {
     QList<bool> flags;
     const int idx = file.lastIndexOf("idx1");
-    for (uint32_t e = 0; idx > 0 && e < le32(file, idx + 4) / 16; ++e)
-        if (file.mid(idx + 8 + int(e) * 16, 4) == "00dc")
-            flags << (le32(file, idx + 8 + int(e) * 16 + 4) & 0x10);
+    for (uint32_t e = 0; idx > 0 && e < le32(file, idx + 4) / 16; ++e) {
+        const int at = idx + 8 + int(e) * 16;
+        if (file.mid(at, 4) == "00dc" && le32(file, at + 12) > 0)
+            flags << (le32(file, at + 4) & 0x10);
+    }
     return flags;
 }
 
@@ -250,7 +252,7 @@ QList<bool> pictureKeyFlags(const QByteArray& file) {
 // sound chunk;
 // the byte scans report progress at a rate the window can take.
 TEST(AviRebuild, IndexFlagsTheKeyPicturesAndThrottlesProgress) {
-    for (const char* name : {"divx_pcm.avi", "h264_aac.avi", "mjpeg"}) {
+    for (const char* name : {"divx_pcm.avi", "h264_aac.avi", "avc1_aac.avi", "mjpeg"}) {
         SCOPED_TRACE(name);
         const QString healthy = std::strcmp(name, "mjpeg") == 0 ? fixture("video/mjpeg-pcm-100-0306.avi") : media(name);
         const QByteArray original = readAll(healthy);
@@ -413,15 +415,18 @@ TEST(AviRebuild, CountsWhatItWroteAsAPlayerReadsIt) {
         const char* recording;  // a recipe's file or a shared fixture ("video/…")
         bool soundCounted;
         std::function<void(const QString& path, const QByteArray& healthy)> damage;
+        bool cut;
     };
     const auto cut = [](const QString& p, const QByteArray& b) { truncateFile(p, b.size() * 7 / 10); };
     const auto zeroed = [](const QString& p, const QByteArray& b) { zeroRange(p, b.size() / 2, 20000); };
     const std::vector<Case> cases = {
-        {"H.264 and AAC, cut", "h264_aac.avi", true, cut},
-        {"H.264 and AAC, zeroed in the middle", "h264_aac.avi", true, zeroed},
-        {"empty chunks for skipped pictures, cut", "mpeg4_skipped_pictures.avi", true, cut},
-        {"MPEG-4 and PCM, cut", "divx_pcm.avi", false, cut},
-        {"camera MJPEG and PCM, cut", "video/mjpeg-pcm-100-0306.avi", false, cut},
+        {"H.264 and AAC, cut", "h264_aac.avi", true, cut, true},
+        {"H.264 and AAC, zeroed in the middle", "h264_aac.avi", true, zeroed, false},
+        {"avc1 H.264 remuxed from an MP4 and AAC, cut", "avc1_aac.avi", true, cut, true},
+        {"avc1 H.264 remuxed from an MP4 and AAC, zeroed in the middle", "avc1_aac.avi", true, zeroed, false},
+        {"empty chunks for skipped pictures, cut", "mpeg4_skipped_pictures.avi", true, cut, true},
+        {"MPEG-4 and PCM, cut", "divx_pcm.avi", false, cut, true},
+        {"camera MJPEG and PCM, cut", "video/mjpeg-pcm-100-0306.avi", false, cut, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -436,6 +441,14 @@ TEST(AviRebuild, CountsWhatItWroteAsAPlayerReadsIt) {
         const MediaCounts own = job.thread->containerWritten;
         const MediaCounts read = readMedia(job.output).counts;
         ASSERT_GT(read.pictures, 0);
+        if (c.cut) {
+            // A cut costs nothing before it: every picture the remux keeps but the torn last one.
+            EXPECT_EQ("", decodeErrors(job.output).toStdString());
+            const QString remux = scratchDir() + QStringLiteral("/remux-") + QFileInfo(damaged).fileName();
+            ASSERT_EQ(0,
+                      runTool("ffmpeg", {"-nostdin", "-v", "quiet", "-y", "-i", damaged, "-c", "copy", remux}).exitCode);
+            EXPECT_GE(read.pictures + 1, countFrames(remux, "v"));
+        }
         EXPECT_EQ(own.pictures, read.pictures);
         EXPECT_NEAR(own.pictureSeconds, read.pictureSeconds, 1e-9);
         ASSERT_GT(read.soundFrames, 0);
