@@ -24,69 +24,61 @@ using namespace jpegglue;
 
 namespace {
 
-// The scan's bits straight from the file, stuffed zeros taken out as they are read, with
-// where each byte stood, so that a place in the code maps back to the file. Where the data
-// ends (a marker or the file's end) zero bits follow, as in libjpeg; overran() then says
-// that a read took some of them.
-class FileBits {
+// Codes and values read from the bits held in acc_ (bits_ of them unread), each holder
+// refilling them its own way: the file's reader, and its copy held in registers for a block.
+template <class Holder>
+class CodeReading {
 public:
-    FileBits(ByteReader& in, int64_t from) : in_(in), next_(from) {}
-
     int symbol(const huffcode::Table& t) {
-        fill();
+        Holder& h = static_cast<Holder&>(*this);
+        h.fill();
         int length = 0;
-        const int v = t.decode(uint32_t(acc_ >> (bits_ - 16)) & 0xFFFF, length);
+        const int v = t.decode(uint32_t(h.acc_ >> (h.bits_ - 16)) & 0xFFFF, length);
         if (v >= 0)
-            bits_ -= length;
+            h.bits_ -= length;
         return v;
     }
     int value(int size) {
         if (size == 0)
             return 0;
+        Holder& h = static_cast<Holder&>(*this);
         // A code is read with at least 32 bits at hand: its value is among them.
-        if (bits_ < size)
-            fill();
-        bits_ -= size;
-        const int v = int(acc_ >> bits_) & ((1 << size) - 1);
+        if (h.bits_ < size)
+            h.fill();
+        h.bits_ -= size;
+        const int v = int(h.acc_ >> h.bits_) & ((1 << size) - 1);
         return v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
     }
     void skip(int size) {
-        if (bits_ < size)
-            fill();
-        bits_ -= size;
+        Holder& h = static_cast<Holder&>(*this);
+        if (h.bits_ < size)
+            h.fill();
+        h.bits_ -= size;
     }
+};
+
+// The scan's bits straight from the file, stuffed zeros taken out as they are read, with
+// where each byte stood, so that a place in the code maps back to the file. Where the data
+// ends (a marker or the file's end) zero bits follow, as in libjpeg; overran() then says
+// that a read took some of them.
+class FileBits : public CodeReading<FileBits> {
+    friend class CodeReading<FileBits>;
+
+public:
+    FileBits(ByteReader& in, int64_t from) : in_(in), next_(from) {}
+
     // The same reading with the bits held in registers for as long as it lives (a block, say):
     // the reader's own count is written back around a refill, which alone changes the rest,
     // and at the end.
-    class InRegisters {
+    class InRegisters : public CodeReading<InRegisters> {
+        friend class CodeReading<InRegisters>;
+
     public:
         explicit InRegisters(FileBits& owner) : owner_(owner), acc_(owner.acc_), bits_(owner.bits_) {}
         ~InRegisters() { owner_.bits_ = bits_; }
         InRegisters(const InRegisters&) = delete;
         InRegisters& operator=(const InRegisters&) = delete;
 
-        int symbol(const huffcode::Table& t) {
-            fill();
-            int length = 0;
-            const int v = t.decode(uint32_t(acc_ >> (bits_ - 16)) & 0xFFFF, length);
-            if (v >= 0)
-                bits_ -= length;
-            return v;
-        }
-        int value(int size) {
-            if (size == 0)
-                return 0;
-            if (bits_ < size)
-                fill();
-            bits_ -= size;
-            const int v = int(acc_ >> bits_) & ((1 << size) - 1);
-            return v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
-        }
-        void skip(int size) {
-            if (bits_ < size)
-                fill();
-            bits_ -= size;
-        }
         // The entry of a look-up by the next kLookBits bits, none of them taken.
         template <typename Look>
         uint16_t peek(const Look& look) {
