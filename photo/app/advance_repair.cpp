@@ -253,7 +253,10 @@ void BrowseRepairDlg::RepairJpegWithSample() {
                 return;
             auto* child = new QTreeWidgetItem(row);
             child->setCheckState(0, Qt::Checked);
-            row->setToolTip(brimlow::kResName, QString());  // an earlier sample's refusal
+            // An earlier sample's refusal goes from the row and its link.
+            row->setToolTip(brimlow::kResName, QString());
+            if (QWidget* link = resultsTree->itemWidget(row, brimlow::kResType))
+                link->setToolTip(QString());
             if (thumbnail) {
                 child->setText(brimlow::kResType, tr("Thumbnail"));
             } else {

@@ -4,12 +4,12 @@
 #include "photo/engine/scan_check.h"
 
 #include "photo/engine/libjpeg_glue.h"
+#include "photo/engine/scan_walk.h"
 #include "photo/state/jpeg_limits.h"
 
 #include <algorithm>
 #include <array>
 #include <csetjmp>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -73,10 +73,6 @@ int64_t zeroRunIn(ByteReader& in, int64_t from) {
 // pixels, 128 with every pixel's own.
 constexpr int64_t kMaxWeighedMcus = int64_t(1) << 21;
 
-// The largest coefficient, times its table value, that the transform of 8-bit samples
-// gives (the DC of a block at either end of the range, or its strongest pattern).
-constexpr int kTransformRange = 1024;
-
 // Watches every block on its way into the inverse transform, where libjpeg has just decoded
 // it: the first iMCU row holding a coefficient no encoder of 8-bit samples writes. Per
 // component, the largest magnitude each coefficient may have under its table.
@@ -114,9 +110,7 @@ void watchBlocks(jpeg_decompress_struct& cinfo, BlockWatch& w) {
         const jpeg_component_info& comp = cinfo.comp_info[ci];
         for (int k = 0; k < DCTSIZE2; ++k) {
             const int q = comp.quant_table ? comp.quant_table->quantval[k] : 0;
-            // |c| * q > range + q exactly where |c| > (range + q) / q, rounded down; a zero
-            // value scales nothing, and no coefficient under it is beyond the range.
-            const int16_t limit = int16_t(q > 0 ? std::min(32767, (kTransformRange + q) / q) : 32767);
+            const int16_t limit = scanrecovery::coefficientLimit(q);
             w.above[size_t(ci)][size_t(k / 8)][k % 8] = limit;
             w.below[size_t(ci)][size_t(k / 8)][k % 8] = int16_t(-limit);
         }

@@ -100,12 +100,8 @@ bool scanCodeOf(const jpeg_decompress_struct& cinfo, int64_t maxPixels, int64_t 
             !huffcode::build(part.ac, cinfo.ac_huff_tbl_ptrs, c.ac_tbl_no))
             return false;
         std::copy_n(q->quantval, 64, part.quant.begin());
-        for (size_t k = 0; k < 64; ++k) {
-            // |c| * q > range + q exactly where |c| > (range + q) / q, rounded down.
-            // A zero value scales nothing: no coefficient under it is beyond the range.
-            const int value = part.quant[k];
-            part.limit[k] = int16_t(value > 0 ? std::min(32767, (kTransformRange + value) / value) : 32767);
-        }
+        for (size_t k = 0; k < 64; ++k)
+            part.limit[k] = coefficientLimit(part.quant[k]);
         part.h = cinfo.comps_in_scan > 1 ? c.h_samp_factor : 1;
         part.v = cinfo.comps_in_scan > 1 ? c.v_samp_factor : 1;
         code.parts.push_back(part);

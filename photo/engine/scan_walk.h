@@ -94,6 +94,11 @@ bool recoverableFrame(const jpeg_decompress_struct& cinfo, int64_t maxPixels, in
 // gives (the DC of a block at either end of the range, or its strongest pattern).
 constexpr int kTransformRange = 1024;
 
+// The largest coefficient a table value q lets through the transform's range: |c| * q >
+// range + q exactly where |c| > (range + q) / q, rounded down. A zero value scales
+// nothing: no coefficient under it is beyond the range.
+inline int16_t coefficientLimit(int q) { return int16_t(q > 0 ? std::min(32767, (kTransformRange + q) / q) : 32767); }
+
 // What a walk over a frame's code needs: each component's tables, table values and
 // sampling in scan order, and the MCU grid.
 struct ScanCode {

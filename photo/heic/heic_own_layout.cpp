@@ -361,8 +361,7 @@ bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileH
             return false;
         if (shown.empty())
             shown = order;
-        ByteReader written;
-        return written.open(out.path()) && checkTiles(written).whole();
+        return checkTiles(out.path()).whole();
     };
     for (const std::vector<uint32_t>& order : orders) {
         if (tried(order))

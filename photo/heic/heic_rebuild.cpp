@@ -549,7 +549,6 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     // A file that lost only its item locations keeps every item in its own layout (Exif,
     // XMP, thumbnail and all); a template keeps only the picture.
     const bool ownFirst = heic::lostItemLocations(s.heicSourceFile);
-    heicLostRows = 0;
     if (ownFirst && heic::rebuildOwnLayout(s.heicSourceFile, out, tileWidth, tileHeight)) {
         heicOutputComplete = true;
         heicSampleTileWidth = tileWidth;

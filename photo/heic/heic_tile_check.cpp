@@ -361,7 +361,6 @@ TileHealth checkTiles(ByteReader& f) {
         }
         stored[k] = storedPicture(f, meta, loc, tiles[k]);
     }
-    health.pictures = int(tiles.size());
     std::vector<Picture> shown(tiles.size());
     std::vector<char> whole(tiles.size(), 0);
     std::atomic<size_t> next{0};
@@ -387,7 +386,7 @@ TileHealth checkTiles(ByteReader& f) {
     if (isGrid && grid.columns > 0) {
         std::vector<bool> known(tiles.size());
         for (size_t k = 0; k < tiles.size(); ++k)
-            known[k] = std::find(health.hurt.begin(), health.hurt.end(), tiles[k]) != health.hurt.end();
+            known[k] = !whole[k];
         for (const size_t k : tilesNotJoining(shown, known, grid.columns))
             health.hurt.push_back(tiles[k]);
     }

@@ -15,7 +15,6 @@ namespace heic {
 
 struct TileHealth {
     bool read = false;             // the primary picture's items were found
-    int pictures = 0;              // coded pictures checked (the tiles, or the one picture)
     std::vector<uint32_t> hurt;    // item IDs of those that are not whole
     int lostRows = 0;              // stored picture rows the hurt ones take
     bool whole() const { return read && hurt.empty(); }

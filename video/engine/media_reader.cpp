@@ -249,9 +249,8 @@ struct Window {
 
 int defaultThreads() { return std::clamp(QThread::idealThreadCount(), 1, 8); }
 
-Codec openDecoder(const AVStream* st, Complaints& complaints, int threads, bool* missing) {
+Codec openDecoder(const AVStream* st, Complaints& complaints, int threads) {
     const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
-    *missing = !codec;
     if (!codec)
         return {};
     Codec c(avcodec_alloc_context3(codec));
@@ -506,8 +505,7 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
             ++tried;
             Complaints complaints;
             readingOnThisThread = &complaints;
-            bool missing = false;
-            Codec decoder = openDecoder(st, complaints, 1, &missing);
+            Codec decoder = openDecoder(st, complaints, 1);
             int64_t decoded = 0, failures = 0;
             if (decoder) {
                 ++r.picturesRead;
@@ -540,8 +538,7 @@ void sizeByPicture(const AVStream* st, const AVPacket* pkt, int* width, int* hei
     Complaints quiet;
     Complaints* const outer = std::exchange(readingOnThisThread, &quiet);
     {
-        bool missing = false;
-        Codec c = openDecoder(st, quiet, 1, &missing);
+        Codec c = openDecoder(st, quiet, 1);
         Frame frame(av_frame_alloc());
         if (c && frame && avcodec_send_packet(c.get(), pkt) >= 0 && avcodec_send_packet(c.get(), nullptr) >= 0 &&
             avcodec_receive_frame(c.get(), frame.get()) == 0 && frame->width > 0 && frame->height > 0) {
@@ -557,8 +554,7 @@ void sizeByPicture(const AVStream* st, const AVPacket* pkt, int* width, int* hei
 bool decodeSoundAlone(AVFormatContext* g, const AVStream* st, Complaints& complaints, const Deadline& deadline,
                       MediaReading& r) {
     const int index = st->index;
-    bool missing = false;
-    Codec decoder = openDecoder(st, complaints, 1, &missing);
+    Codec decoder = openDecoder(st, complaints, 1);
     Packet pkt(av_packet_alloc());
     Frame frame(av_frame_alloc());
     if (!decoder || !pkt || !frame)
@@ -791,7 +787,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         return unfinished("the library failed");
     // What the decode will want is kept as the listing passes it: the places known before
     // the reading, in the order the pictures come.
-    const bool named = places.onlyNamed || places.keyPicturesOnly;
+    const bool named = places.onlyNamed;
     const int64_t tail = VideoLimits::kReadPlaceTail;
     Held held;
     int heldIndex = -1;
@@ -1051,7 +1047,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
             merged.push_back(w);
     }
     // Each key picture outside them on its own: a damaged one anywhere shows.
-    if (!places.onlyNamed || places.keyPicturesOnly) {
+    if (!places.onlyNamed) {
         std::vector<Window> all;
         size_t m = 0;
         for (const int64_t k : keys) {
@@ -1200,7 +1196,6 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     r.soundsDecoded = t.soundsDecoded;
     r.pixels = t.pixels;
     r.cleanPlaces = t.cleanPlaces;
-    r.budgetSpent = runs.spent() && w < merged.size();
     r.errorLines += listingComplaints + t.errorLines;
     r.read = MediaReading::Read::Done;
     return r;

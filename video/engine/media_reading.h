@@ -61,7 +61,6 @@ struct MediaReading {
     int64_t errorLines = 0;  // complaints of the reading's demuxer and decoders, and failed decodes
     int64_t cleanPlaces = 0;  // places whose pictures decoded without a complaint
     bool keysTold = false;    // the container says where its key pictures are, believably
-    bool budgetSpent = false;  // the pixel budget ended the decode before its last place
 
     bool done() const { return read == Read::Done; }
 };

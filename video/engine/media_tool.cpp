@@ -5,8 +5,6 @@
 
 #include "platform/app_paths.h"
 #include "platform/work_base.h"
-#include "common/byte_reader.h"
-#include "common/iso_box.h"
 #include "video/engine/media_header.h"
 #include "video/engine/video_repair_thread.h"
 
@@ -15,19 +13,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QProcess>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
-#include <limits>
-#include <map>
 #include <numeric>
 #include <vector>
 #include <csignal>
 #include <sys/prctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -45,8 +38,8 @@ const QStringList kCommonArguments = {QStringLiteral("-hide_banner"), QStringLit
                                       QStringLiteral("-nostats"),     QStringLiteral("-loglevel"),
                                       QStringLiteral("error"),        QStringLiteral("-n")};
 
-// A tool ends with the thread that started it: a check still waiting on its pipes for a
-// writer would otherwise wait for good once this program is killed or crashes.
+// A tool ends with the thread that started it: a run would otherwise outlive this program
+// once it is killed or crashes.
 class ToolProcess : public QProcess {
 public:
     ToolProcess() : parent_(getpid()) {}

@@ -249,12 +249,8 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     // Every container file is a video; an MP4-family file may hold sound alone.
     const bool hadPictures = !job.isoMedia || pictures.recorded > 0 || job.inputPlays.pictures > 0 ||
                              job.rebuilt.pictures > 0;
-    if (held.pictures == 0 && hadPictures) {
-        v.repair = false;
-        v.why = NotRepairedWhy::NoPictures;
-        v.reason = QStringLiteral("the output holds no picture of a video that had pictures");
-        return v;
-    }
+    if (held.pictures == 0 && hadPictures)
+        return refuse(NotRepairedWhy::NoPictures, QStringLiteral("the output holds no picture of a video that had pictures"));
     if (out.done() && !job.soundOnly) {
         const QString fault = placesFault(out);
         if (!fault.isEmpty())

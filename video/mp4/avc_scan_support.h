@@ -198,10 +198,8 @@ private:
 class NalStartTest {
 public:
     NalStartTest(std::initializer_list<uint8_t> headers) {
-        for (uint8_t h : headers) {
-            set_.set(h);
-            headers_[h] = true;
-        }
+        for (uint8_t h : headers)
+            set_[h] = true;
     }
     bool operator()(const uint8_t* p) const { return p[0] == 0 && set_[p[4]]; }
     bool operator()(const uint8_t* p, int lengthSize) const {
@@ -209,11 +207,10 @@ public:
             return (*this)(p);
         return set_[p[lengthSize]] && (p[0] | p[lengthSize - 1]) != 0;
     }
-    const std::array<bool, 256>& headers() const { return headers_; }
+    const std::array<bool, 256>& headers() const { return set_; }
 
 private:
-    std::bitset<256> set_;
-    std::array<bool, 256> headers_{};
+    std::array<bool, 256> set_{};
 };
 
 inline FirstBytes firstBytes(std::initializer_list<uint8_t> bytes) {

@@ -21,10 +21,9 @@ class AvcAacScan : ScanContext {
 public:
     AvcAacScan(QVideoRepairThread& t, int lengthSize)
         : ScanContext(t, lengthSize),
-          unitStart_(framing_.delimiter()[0]),
           plainStops_(plainAudioStart().withFirstBytes(firstBytes({0x00, 'f', 'w', 'p', 'm', 'u', 0x47}))),
           plainAudioStops_(plainAudioStart().withFirstBytes(firstBytes({0x00, 'm'}))),
-          delimiterAudioStops_(delimiterAudioStart().withFirstBytes(firstBytes({unitStart_, 'm', 0x47}))),
+          delimiterAudioStops_(delimiterAudioStart().withFirstBytes(firstBytes({framing_.delimiter()[0], 'm', 0x47}))),
           delimiterBounds_{delimiterAudioStart(), delimiterAudioStops_, framing_.delimiter(), framing_.delimiterSize(),
                            true, true},
           aac_(t.mp4.soundStsdCopy.isEmpty() ? sampletracks::AacConfig{}
@@ -291,7 +290,6 @@ private:
     }
 
     UnitRun run_;
-    const uint8_t unitStart_;  // the first byte of a delimiter
     const FirstBytes plainStops_;
     const FirstBytes plainAudioStops_;
     const FirstBytes delimiterAudioStops_;

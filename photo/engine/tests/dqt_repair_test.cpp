@@ -315,12 +315,13 @@ TEST_F(DqtRepair, IntactFilesKeepEveryTable) {
     for (const QString& path : files) {
         SCOPED_TRACE(path.toStdString());
         const QByteArray original = testsupport::readAll(path);
+        const QByteArray sourceHash = testsupport::fileHash(path);
         const QByteArray out = repairBytes(original, "intact.jpg");
         ASSERT_FALSE(out.isEmpty());
         EXPECT_EQ(dqtBytes(out), dqtBytes(original));
         // Its rows all join: nothing of a healthy photo is marked as not the photo's.
         EXPECT_EQ(gState.rowsLost.value("/" + QFileInfo(mainPath).fileName()), 0);
-        EXPECT_EQ(testsupport::fileHash(path), testsupport::fileHash(path));  // source untouched
+        EXPECT_EQ(testsupport::fileHash(path), sourceHash);  // source untouched
     }
 }
 

@@ -42,9 +42,8 @@ MediaReading readingWith(const char* fault) {
         r.backwards = 9;
     else if (f == QLatin1String("errors"))
         r.errorLines = 40;
-    else if (f == QLatin1String("no time"))
+    else if (f == QLatin1String("no time")) {
         r = MediaReading{};
-    if (f == QLatin1String("no time")) {
         r.read = MediaReading::Read::Unfinished;
         r.why = QStringLiteral("out of time");
     }
