@@ -395,6 +395,7 @@ public:
     uint32_t lastShown = 0;  // the latest presentation time of a payload written
     AsfObjects video, sound;
     uint64_t gapBytes = 0, cutBytes = 0;
+    bool torn = false;  // the file ends inside a packet
     uint64_t packetsLost = 0;  // whole packets damage took, each with a piece of a picture or sound frame
 
 private:
@@ -424,6 +425,7 @@ private:
     // The packet at p that the end of the file cut.
     void keepCutPacket(ByteReader& in, int64_t p, int64_t fileSize) {
         cutBytes = uint64_t(fileSize - p);
+        torn = true;
         // Only a packet that continues the chain: nothing behind it can confirm it.
         if (packetBytes == 0 || p != chainEnd_)
             return;
@@ -485,6 +487,7 @@ void reportAsfCounts(QVideoRepairThread& thread, const AsfPacketCopy& copy, uint
             soundCut = uint64_t(std::llround(cutAway / sound.step()));
     }
     thread.containerLeftOut = {copy.gapBytes + copy.cutBytes, 0, true, copy.packetsLost + picturesCut, soundCut};
+    thread.containerCut = copy.torn;
     thread.containerWritten = {video.count, sound.stream >= 0 ? sound.count : 0, video.step() / 1000.0,
                                sound.step() / 1000.0};
 }

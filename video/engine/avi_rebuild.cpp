@@ -570,6 +570,7 @@ bool rebuildAviWith(QVideoRepairThread& t, AviFieldSource headerSource, AviHeade
     t.containerLeftOut = {totals.pictureBytesLeftOut, totals.soundBytesLeftOut, true, totals.picturesLeftOut,
                           totals.soundFramesLeftOut};
     t.containerWritten = writtenCounts(headerSource, info, totals, sound);
+    t.containerCut = totals.torn;
     return true;
 }
 
@@ -656,6 +657,7 @@ public:
             }
             takeChunk(w, chunkSize, audio, video);
         }
+        totals_.torn = p_ >= size_ && chainEnd_ < size_;
         gapBefore(std::min(p_, size_), false);
         const bool written = index_.close();
         return written && !stopFlag;

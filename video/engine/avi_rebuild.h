@@ -59,6 +59,8 @@ struct AviChunkTotals {
     // stretches between chunks that hold none (pictures, unless they were sound chunks).
     uint64_t pictureBytesLeftOut = 0, soundBytesLeftOut = 0;
     uint64_t picturesLeftOut = 0, soundFramesLeftOut = 0;
+    // The file ends inside a chunk (or in damage), not at a chunk's end or the index.
+    bool torn = false;
 };
 
 // Rebuild from the damaged file's own headers. True when the repaired file was written.

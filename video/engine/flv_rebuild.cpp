@@ -425,6 +425,8 @@ public:
     // what the file plays as it is.
     int64_t chainPictures = 0, chainSound = 0;
     uint64_t gaps = 0;  // stretches off the chain met so far
+    // The file ends past the last tag believed: in a tag cut off with it, or in damage.
+    bool torn() const { return chainNext_ >= 0 && chainNext_ < fileSize_; }
 
 private:
     // Whether the tag at i (ending at next) is believed.
@@ -651,6 +653,8 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     if (written) {
         repairResult = true;
         thread.containerTimingGuessed = scan.pictureLine.guessed;
+        // A duration the script tag states already counted the cut.
+        thread.containerCut = scan.torn() && !(description.statedDuration > 0);
         reportFlvCounts(thread, scan, description, copiedBytes, fileSize);
     } else if (!stopFlag) {
         // Only a header and a script tag: nothing to play.

@@ -690,6 +690,7 @@ private:
             t_.noteOutputPicture(pictures);
         }
         if (damageStart_ >= 0) {
+            layout_.torn = layout_.torn || p >= size_;
             layout_.pictureBytesLeftOut += uint64_t(p - damageStart_);
             if (p < size_)
                 ++layout_.picturesLeftOut;  // a stretch the file's end closes may be only a cut block
@@ -739,6 +740,7 @@ private:
         built_->timecode = head.timecode;
         built_->declaredEnd = head.dataStart + int64_t(std::min<uint64_t>(head.size.value, uint64_t(size_)));
         limit_ = std::min(built_->declaredEnd, size_);
+        layout_.torn = layout_.torn || (!head.size.unknown && built_->declaredEnd > size_);
         return head.timecodeEnd;
     }
 
@@ -1154,6 +1156,7 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
     const double unit = double(layout.timecodeScale) / 1e9;  // seconds per timecode unit
     t.containerWritten = {pictures.frames, sound.frames, pictureStep * unit, soundStep * unit};
     t.containerInputPlays = {layout.inputPlays[0], layout.inputPlays[1], 0, 0};
+    t.containerCut = layout.torn;
     if (stopFlag || layout.clusterCount == 0) {
         // Header elements alone play nothing.
         t.logHandle.close();

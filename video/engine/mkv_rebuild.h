@@ -82,6 +82,8 @@ struct MkvLayout {
     // The frames of the whole clusters before the first damage: what the file plays as it is.
     int64_t inputPlays[2] = {0, 0};
     bool damageMet = false;
+    // The file ends inside a cluster or a block (or in damage): the recording ran on past it.
+    bool torn = false;
     double pace[2] = {0, 0};  // timecode units from one picture, one sound frame, to the next (whole clusters)
 };
 

@@ -203,8 +203,10 @@ public:
                 it.end = q + 6 + r_.u16be(q + 4);
                 it.payload = carriesUnits(it.id) ? payloadStart(q, it.end) : it.end;
             }
-            if (it.end > size)
+            if (it.end > size) {
+                torn = true;
                 break;  // cut by the end of the file: the rest is copied as it stands
+            }
             if (items_.size() >= VideoLimits::kPsMostItems)
                 return false;  // too many to hold: copied as it stands
             if (carriesUnits(it.id)) {
@@ -298,6 +300,7 @@ public:
     // Units the damage took: at least one picture per damaged stretch (its bytes held
     // pictures even where no cut unit could be told), and each sound frame cut out.
     std::vector<int64_t> joins;  // where the output leaves a cut unit out
+    bool torn = false;           // the file ends inside a packet
 
     uint64_t picturesCut() const {
         uint64_t cut = 0;
@@ -598,6 +601,7 @@ bool RebuildMpegPs(QVideoRepairThread& t, const MpegHeaderSet& headers, bool has
     }
     for (const int64_t at : edit.joins)
         t.noteOutputByte(at);
+    t.containerCut = edit.torn;
     t.containerLeftOut = {pictureBytes, soundBytes, true,
                           std::max<uint64_t>(picturesBefore(d, headLeftOut), headLeftOut > 0) + edit.picturesCut(),
                           edit.soundFramesCut()};

@@ -198,6 +198,7 @@ struct MtsRebuild {
     size_t nextDropped = 0;
     uint64_t damageBytes = 0, droppedPictureBytes = 0, droppedSoundBytes = 0;
     uint64_t droppedPictures = 0, droppedSoundFrames = 0;  // left out, counted once each
+    bool torn = false;  // a unit runs on past the file's end
     // What the first walk met: the pictures and sound frames whose units began, and the
     // time one of each plays (90 kHz ticks), from the time stamps of consecutive units.
     uint64_t picturesMet = 0, soundFramesMet = 0;
@@ -802,8 +803,10 @@ struct MtsRebuild {
         });
         // The last unit of each stream may run on past the file's end, even one that ends
         // where a packet ends: only its PES length or its stuffing says it is whole.
-        for (auto& [pid, u] : units)
+        for (auto& [pid, u] : units) {
+            torn = torn || (!u.packets.empty() && !u.wholeAtEnd());
             finishUnit(pid, u, !u.wholeAtEnd());
+        }
         std::sort(dropped.begin(), dropped.end());
         damageBytes = 0;  // counted again by the copying walk
     }
@@ -946,6 +949,7 @@ bool RebuildMts(QVideoRepairThread& t) {
         // up nearly all of a recording.
         t.containerLeftOut = {job.damageBytes + job.droppedPictureBytes, job.droppedSoundBytes, true,
                               job.droppedPictures, job.droppedSoundFrames};
+        t.containerCut = job.torn;
         // What it wrote, so that the loss is told in time without reading the output again.
         MediaCounts held;
         held.pictures = int64_t(job.picturesMet - std::min(job.picturesMet, job.droppedPictures));

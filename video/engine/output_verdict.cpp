@@ -136,6 +136,25 @@ double secondsOfLostBytes(const StatedLength& stated, const QString& damaged, co
     return double(std::min(stated.bytes - size, VideoLimits::kLargestCutShare * size)) / double(size) * kept;
 }
 
+// What one track of a cut output lacks by the other's clock: the units it would have played
+// over the time the other runs on past its own last one.
+struct RunOn {
+    uint64_t pictures = 0, soundFrames = 0;
+};
+
+RunOn trackRunsOn(const MediaCounts& held) {
+    RunOn r;
+    if (held.pictures <= 0 || held.soundFrames <= 0 || held.pictureEnd <= 0 || held.soundEnd <= 0)
+        return r;
+    const double most = double(VideoLimits::kMostSamples);
+    const auto units = [most](double span, double each) {
+        return span > 0 && each > 0 ? uint64_t(std::min(std::floor(span / each + 1e-6), most)) : 0;
+    };
+    r.pictures = units(held.soundEnd - held.pictureEnd, held.pictureSeconds);
+    r.soundFrames = units(held.pictureEnd - held.soundEnd, held.soundFrameSeconds);
+    return r;
+}
+
 }  // namespace
 
 QString brokenTiming(const MediaReading& t) {
@@ -331,6 +350,19 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
                   (sound.recorded > 0 || stated.sound == 1 || lacks.soundFrames > 0 || lacks.soundBytes > 0);
     if (v.soundLost && v.soundMs == 0 && stated.soundSeconds > 0)
         v.soundMs = quint64(stated.soundSeconds * 1000.0 + 0.5);
+    // A cut file that states no length, no size and has no index: the one track that runs
+    // on past the other tells what the other lacks, at its own pace; how much both lack past
+    // the later one nothing tells, and the user is told its end is missing.
+    const bool lengthTold = indexed.pictures >= 0 || indexed.soundFrames >= 0 || stated.pictureSeconds > 0 ||
+                            stated.soundSeconds > 0 || lostBytes > 0;
+    if (job.cut && !lengthTold) {
+        const RunOn runOn = trackRunsOn(held);
+        lacks.pictures += runOn.pictures;
+        lacks.soundFrames += runOn.soundFrames;
+        v.pictureMs += milliseconds(runOn.pictures, held.pictureSeconds);
+        v.soundMs += milliseconds(runOn.soundFrames, held.soundFrameSeconds);
+        v.cutAmountUnknown = true;
+    }
     // Pictures the rebuild wrote that a player does not read (tagged with another codec, in a
     // stream of their own) are lacking, as far as nothing counted them already.
     if (out.done() && job.written.pictures > held.pictures && held.pictures >= 0 &&

@@ -21,6 +21,8 @@ struct VerdictJob {
     // Set the output against the damaged file as it stands (the same bytes, fewer pictures
     // or sound frames than it already plays).
     bool judgedAgainstInput = false;
+    // The damaged file ends inside a unit: the recording ran on past what the output keeps.
+    bool cut = false;
     QVideoRepairThread::LeftOut rebuilt;  // what the rebuild counted it left out
     MediaCounts written;                  // what the rebuild knows it wrote (-1: not known)
     MediaCounts inputPlays;               // what the damaged file already plays (-1: not known)
@@ -39,6 +41,10 @@ struct OutputVerdict {
     QVideoRepairThread::LeftOut lacks;          // pictures, sound frames and bytes it lacks
     quint64 pictureMs = 0, soundMs = 0;         // how long those would have played (0: not known)
     bool soundLost = false;                     // the recording's sound track is missing or empty
+    // A cut whose length nothing tells (no index, no stated length or size): the user is
+    // told its end is missing, amount unknown, beside what one track's clock tells the
+    // other lacks.
+    bool cutAmountUnknown = false;
 };
 
 // The one verdict of an output: checks read the output (and the damaged file over the same

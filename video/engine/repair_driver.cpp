@@ -284,6 +284,7 @@ OutputVerdict judge(Thread& t, const FileRun& run, const QVideoRepairThread::Lef
     job.indexNamesRecording = !c || c->indexNamesRecording;
     job.moovAt = run.moovFound ? int64_t(t.moovPos) : -1;
     job.judgedAgainstInput = c && c->judgedAgainstInput;
+    job.cut = t.containerCut;
     job.rebuilt = rebuilt;
     job.written = t.containerWritten;
     job.inputPlays = t.containerInputPlays;
@@ -318,6 +319,8 @@ void sendNotes(Thread& t, const OutputVerdict& v) {
     sendMark(t, v);
     if (!v.checked)
         emit t.NotChecked(t.fileName);
+    if (v.cutAmountUnknown)
+        emit t.CutAmountUnknown(t.fileName);
 }
 
 // --- Container rebuilds
@@ -744,6 +747,7 @@ void resetFileState(Thread& t) {
     t.containerInputPlays = {};
     t.notRepaired = NotRepairedWhy::None;
     t.containerTimingGuessed = false;
+    t.containerCut = false;
     t.outputPlaces = {};
     outputWritten = mediaToolPathUsed = false;
     audioTrackPresent = false;  // each file's probe (or its sample's) says it anew

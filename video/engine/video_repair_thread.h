@@ -206,6 +206,10 @@ public:
     // A container rebuild had to guess the pictures' pace (the header that stated it was
     // lost and nothing else told it). Cleared per file.
     bool containerTimingGuessed = false;
+    // The damaged file ends inside a unit (a cluster, tag or chunk cut off with the file):
+    // the rebuild dropped a torn tail, so the recording ran on past the output's end.
+    // Cleared per file.
+    bool containerCut = false;
     // Where the rebuild of the file in work joined, skipped, resynced or stopped, in its
     // output: the verdict decodes there. Cleared per file.
     ReadPlaces outputPlaces;
@@ -236,6 +240,9 @@ signals:
     // The repaired file is kept, but its check could not finish (out of time, no decoder,
     // the library failed). Sent just before the file's WriteStatus.
     void NotChecked(QString name);
+    // The repaired file is kept, but the damaged file was cut and nothing in it tells how
+    // much of the recording's end is missing. Sent just before the file's WriteStatus.
+    void CutAmountUnknown(QString name);
     // Why the file was not repaired (a NotRepairedWhy), and the video codec's name where that
     // is the reason. Sent just before the file's not-repaired result, only with a reason.
     void NotRepairedReason(QString name, int why, QString codec);

@@ -51,3 +51,11 @@ for at in (p + 64, p + 72):
 open(sys.argv[2], 'wb').write(b)
 PY
 }
+
+# H.264 + AAC in an FLV whose onMetaData states no duration and no file size, as a live
+# stream's recorder writes it.
+recipe_h264_aac_no_duration_flv() {
+  ff -f lavfi -i "$(vsrc 160x120 25 3)" -f lavfi -i "$(asrc 44100 3)" \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k "${bitexact[@]}" \
+     -flvflags no_duration_filesize -f flv "$out"
+}

@@ -58,3 +58,20 @@ recipe_h264_3ac3_m2ts() {
      -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a ac3 -b:a 96k \
      "${bitexact[@]}" -f mpegts -mpegts_m2ts_mode 1 "$out"
 }
+
+# WebM as a browser's recorder writes it: VP9 + Opus, live (a Segment and Clusters of
+# unknown size, no Duration, no Cues): nothing in it states how long it plays.
+recipe_vp9_opus_live_webm() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -c:v libvpx-vp9 -deadline realtime -cpu-used 8 -b:v 400k -g 25 -c:a libopus -b:a 128k \
+     "${bitexact[@]}" -live 1 -f webm "$out"
+}
+
+# The same recording whose pictures stop at 2.5 s while its sound runs on to its end, as a
+# recorder writes it when its picture source stalls: its packets are the recording's own.
+recipe_vp9_opus_live_stalled_webm() {
+  local final="$out"
+  out="$work/whole.webm"; recipe_vp9_opus_live_webm; out="$final"
+  ff -t 2.5 -i "$work/whole.webm" -i "$work/whole.webm" -map 0:v -map 1:a -c copy \
+     "${bitexact[@]}" -live 1 -f webm "$final"
+}
