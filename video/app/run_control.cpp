@@ -167,6 +167,8 @@ constexpr int kSoundLostRole = Qt::UserRole + 11;  // the recording's sound is m
 constexpr int kTimingGuessedRole = Qt::UserRole + 6;
 // ... and whether its check could not finish (it was kept as it was written).
 constexpr int kNotCheckedRole = Qt::UserRole + 12;
+// ... and whether it was cut where nothing told how much of its end is missing.
+constexpr int kCutAmountUnknownRole = Qt::UserRole + 13;
 // Why a row was not repaired (a NotRepairedWhy; none: 0), and the video codec that was the
 // reason (status cell).
 constexpr int kNotRepairedWhyRole = Qt::UserRole + 9;
@@ -980,6 +982,10 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
         const QString unchecked = tr("The repaired video could not be checked in time: it was kept as it was rebuilt.");
         note = note.isEmpty() ? unchecked : note + QLatin1Char('\n') + unchecked;
     }
+    if (repaired && row->data(kResStatus, kCutAmountUnknownRole).toBool()) {
+        const QString cut = tr("Cut short: the end of the recording is missing; how much cannot be told from the file.");
+        note = note.isEmpty() ? cut : note + QLatin1Char('\n') + cut;
+    }
     // A row not repaired says why where the worker could tell; it has no video to mark.
     const QString why = rowState(row) == RowState::AwaitingSample ? notRepairedReason(row) : QString();
     // The name's tooltip always holds the whole name, which the column may elide.
@@ -1005,6 +1011,8 @@ void VideoRepairWin::OnTimingGuessed(QString name) { pendingTimingGuessed = name
 
 void VideoRepairWin::OnNotChecked(QString name) { pendingNotChecked = name; }
 
+void VideoRepairWin::OnCutAmountUnknown(QString name) { pendingCutAmountUnknown = name; }
+
 void VideoRepairWin::OnNotRepairedReason(QString name, int why, QString codec) {
     pendingNotRepaired = NotRepairedNote{name, why, codec};
 }
@@ -1014,6 +1022,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
     const std::optional<LeftOut> leftOut = std::exchange(pendingLeftOut, std::nullopt);
     const bool timingGuessed = std::exchange(pendingTimingGuessed, QString()) == name;
     const bool notChecked = std::exchange(pendingNotChecked, QString()) == name;
+    const bool cutAmountUnknown = std::exchange(pendingCutAmountUnknown, QString()) == name;
     const std::optional<NotRepairedNote> notRepaired = std::exchange(pendingNotRepaired, std::nullopt);
     // A video finished as the stop came is kept, as the stop question says: its row shows it.
     if (stopFlag && !(repaired || secondFlag))
@@ -1039,6 +1048,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setData(kResStatus, kSoundLostRole, ours && leftOut->soundLost);
         row->setData(kResStatus, kTimingGuessedRole, timingGuessed);
         row->setData(kResStatus, kNotCheckedRole, notChecked);
+        row->setData(kResStatus, kCutAmountUnknownRole, cutAmountUnknown);
         row->setData(kResStatus, kNotRepairedWhyRole, 0);
         showLeftOut(row);
     };

@@ -1189,6 +1189,11 @@
         <translation>Não foi possível verificar o vídeo reparado a tempo: ele foi mantido como foi reconstruído.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation>Cortado antes do fim: falta o final da gravação; não é possível saber pelo arquivo quanto falta.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>Na fila</translation>

@@ -1189,6 +1189,11 @@
         <translation>未能及时检查修复后的视频：已按重建后的原样保留。</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation>视频被截断：录制内容的结尾缺失；无法从文件判断缺失了多少。</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>排队中</translation>

@@ -1189,6 +1189,11 @@
         <translation>Das reparierte Video konnte nicht rechtzeitig geprüft werden: Es wurde so behalten, wie es wiederhergestellt wurde.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation>Vorzeitig abgeschnitten: Das Ende der Aufnahme fehlt; wie viel, lässt sich aus der Datei nicht ermitteln.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>Ausstehend</translation>

@@ -1189,6 +1189,11 @@
         <translation>De gerepareerde video kon niet op tijd worden gecontroleerd: hij is bewaard zoals hij is opgebouwd.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation>Voortijdig afgebroken: het einde van de opname ontbreekt; hoeveel, is niet uit het bestand op te maken.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>In wachtrij</translation>

@@ -1189,6 +1189,11 @@
         <translation>No se pudo comprobar a tiempo el vídeo reparado: se ha conservado tal como se reconstruyó.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation>Cortado antes de tiempo: falta el final de la grabación; el archivo no permite saber cuánto.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>En cola</translation>

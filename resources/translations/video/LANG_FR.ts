@@ -1189,6 +1189,11 @@
         <translation>La vidéo réparée n&apos;a pas pu être vérifiée à temps : elle a été conservée telle qu&apos;elle a été reconstruite.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation>Vidéo tronquée : la fin de l&apos;enregistrement manque ; le fichier ne permet pas de savoir quelle part.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>En attente</translation>

@@ -1189,6 +1189,11 @@
         <translation>मरम्मत किए गए वीडियो की जाँच समय पर नहीं हो सकी: उसे वैसे ही रखा गया जैसा वह दोबारा बनाया गया था।</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation>बीच में कटा हुआ: रिकॉर्डिंग का अंतिम भाग गायब है; फ़ाइल से यह पता नहीं चल सकता कि कितना।</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>कतार में</translation>

@@ -1189,6 +1189,11 @@
         <translation>Non è stato possibile controllare in tempo il video riparato: è stato conservato così come è stato ricostruito.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation>Interrotto prima della fine: manca la parte finale della registrazione; dal file non si può capire quanta.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>In coda</translation>

@@ -1189,6 +1189,11 @@
         <translation>修復したビデオを時間内に確認できませんでした。再構築したままの状態で保存しました。</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation>途中で切れています。録画の終わりが欠けていますが、どれだけ欠けているかはファイルからは分かりません。</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>待機中</translation>

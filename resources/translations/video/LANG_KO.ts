@@ -1189,6 +1189,11 @@
         <translation>복구된 동영상을 제시간에 확인하지 못했습니다. 다시 만든 그대로 보관했습니다.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation>중간에 잘렸습니다. 녹화의 끝부분이 없으며, 얼마나 없는지는 파일로 알 수 없습니다.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>대기 중</translation>

@@ -456,6 +456,30 @@ TEST(RowStates, AnOutputThatCouldNotBeCheckedIsKeptAndSaysSo) {
     EXPECT_FALSE(r->icon(0).isNull());
 }
 
+// A browser's recording cut short states no length, so nothing tells how much of it went:
+// the row is completed, and its mark says the end is missing. The whole recording is none.
+TEST(RowStates, ACutWhoseLengthNothingTellsIsMarkedCut) {
+    const QString dir = scratchDir() + "/cut-unknown";
+    QDir().mkpath(dir);
+    const QString source = testsupport::media("vp9_opus_live.webm");
+    ASSERT_FALSE(source.isEmpty());
+    const QString cut = dir + "/call.webm", whole = dir + "/talk.webm";
+    ASSERT_TRUE(QFile::copy(source, cut));
+    ASSERT_TRUE(QFile::copy(source, whole));
+    QFile::setPermissions(cut, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(testsupport::truncateFile(cut, QFileInfo(source).size() * 7 / 10));
+    Window w;
+    w.add({cut, whole});
+    w.repair();
+    const QString line = "Cut short: the end of the recording is missing; how much cannot be told from the file.";
+    QTreeWidgetItem* r = w.row("call.webm");
+    ASSERT_EQ(r->text(8), "Completed");
+    EXPECT_TRUE(r->toolTip(8).contains(line)) << r->toolTip(8).toStdString();
+    EXPECT_TRUE(r->toolTip(0).endsWith(line)) << r->toolTip(0).toStdString();
+    EXPECT_FALSE(r->icon(0).isNull());
+    EXPECT_FALSE(w.row("talk.webm")->toolTip(8).contains(line));
+}
+
 // Leaving through More Tools is an exit: what the program made goes, after Back too, and
 // unsaved results are named first.
 TEST(RowStates, MoreToolsLeavesNothingBehind) {
