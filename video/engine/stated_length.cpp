@@ -5,6 +5,7 @@
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/video_limits.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -31,6 +32,72 @@ StatedLength aviLength(const QString& path) {
     return stated;
 }
 
+// A Matroska element's head at pos, bounded by limit: its id, where its data starts and ends
+// (an element cut by limit ends there; open: its size is unknown).
+struct CueWalkElement {
+    uint32_t id = 0;
+    int64_t data = 0, end = 0;
+    bool open = false;
+};
+
+bool readCueWalkElement(ByteReader& in, int64_t pos, int64_t limit, CueWalkElement& e) {
+    if (pos < 0 || pos + 2 > limit)
+        return false;
+    const uint8_t first = in.u8(pos);
+    const int idLength = first >= 0x80 ? 1 : first >= 0x40 ? 2 : first >= 0x20 ? 3 : first >= 0x10 ? 4 : 0;
+    if (idLength == 0 || in.u8(pos + idLength) == 0)
+        return false;
+    e.id = 0;
+    for (int i = 0; i < idLength; ++i)
+        e.id = e.id << 8 | in.u8(pos + i);
+    const EbmlSize size = ReadEbmlSize(pos + idLength, in);
+    e.data = pos + idLength + size.length;
+    if (e.data > limit)
+        return false;
+    e.open = size.unknown;
+    e.end = size.unknown ? limit : e.data + int64_t(std::min<uint64_t>(size.value, uint64_t(limit - e.data)));
+    return true;
+}
+
+// The latest time a Matroska file's Cues name, in seconds (-1: none read). Only an index in
+// front of the clusters, as a muxer that moves it there writes it, survives a cut; the
+// recording ran at least to the last picture it names. Every walk is bounded by the file.
+double lastCueSeconds(ByteReader& in, uint64_t timecodeScale) {
+    constexpr uint32_t kEbml = 0x1A45DFA3, kSegment = 0x18538067, kCluster = 0x1F43B675, kCues = 0x1C53BB6B;
+    constexpr uint32_t kCuePoint = 0xBB, kCueTime = 0xB3;
+    constexpr int kMostElementsAhead = 64;  // top-level elements before the first cluster
+    const int64_t size = in.size();
+    CueWalkElement head, segment;
+    if (!readCueWalkElement(in, 0, size, head) || head.id != kEbml ||
+        !readCueWalkElement(in, head.end, size, segment) || segment.id != kSegment)
+        return -1;
+    CueWalkElement top;
+    int64_t p = segment.data;
+    for (int k = 0; k < kMostElementsAhead; ++k, p = top.end) {
+        if (!readCueWalkElement(in, p, segment.end, top) || top.id == kCluster)
+            return -1;
+        if (top.id != kCues)
+            continue;
+        int64_t latest = -1;
+        CueWalkElement point, child;
+        for (int64_t q = top.data; q < top.end && readCueWalkElement(in, q, top.end, point); q = point.end) {
+            if (point.id != kCuePoint)
+                continue;
+            for (int64_t c = point.data; c < point.end && readCueWalkElement(in, c, point.end, child); c = child.end) {
+                const int64_t bytes = child.end - child.data;
+                if (child.id != kCueTime || bytes < 1 || bytes > 7)
+                    continue;
+                int64_t time = 0;
+                for (int64_t i = 0; i < bytes; ++i)
+                    time = time << 8 | in.u8(child.data + i);
+                latest = std::max(latest, time);
+            }
+        }
+        return latest >= 0 ? double(latest) * double(timecodeScale) / 1e9 : -1;
+    }
+    return -1;
+}
+
 StatedLength matroskaLength(ByteReader& in) {
     StatedLength stated;
     MkvLayout layout;
@@ -38,6 +105,12 @@ StatedLength matroskaLength(ByteReader& in) {
     if (layout.infoTaken && layout.statedDuration > 0)
         stated.pictureSeconds = stated.soundSeconds =
             layout.statedDuration * double(layout.timecodeScale) / 1e9;
+    // Without a Duration, the index names how far the recording ran.
+    if (!(stated.pictureSeconds > 0) && layout.infoTaken) {
+        const double cue = believed(lastCueSeconds(in, layout.timecodeScale));
+        if (cue > 0)
+            stated.pictureSeconds = stated.soundSeconds = cue;
+    }
     if (layout.segmentEnd > 0)
         stated.bytes = layout.segmentEnd;
     if (layout.tracksTaken) {

@@ -16,7 +16,8 @@ struct StatedLength {
     int64_t bytes = -1;
 };
 
-// AVI (frame count and stream lengths), Matroska/WebM (Duration), FLV (the header's sound
+// AVI (frame count and stream lengths), Matroska/WebM (Duration, else the last time its
+// Cues name where they stand in front of the clusters), FLV (the header's sound
 // flag: its rebuild counts a cut from the onMetaData duration itself), ASF/WMV (play
 // duration less the preroll).
 // Nothing stated for other files. A stated length beyond any recording's is not believed.

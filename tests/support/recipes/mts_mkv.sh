@@ -75,3 +75,11 @@ recipe_vp9_opus_live_stalled_webm() {
   ff -t 2.5 -i "$work/whole.webm" -i "$work/whole.webm" -map 0:v -map 1:a -c copy \
      "${bitexact[@]}" -live 1 -f webm "$final"
 }
+
+# WebM with its index (Cues) in front of the clusters, as a muxer that moves it there
+# writes it: a keyframe every 12 pictures, each named by a cue.
+recipe_vp9_opus_cues_front_webm() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -c:v libvpx-vp9 -deadline realtime -cpu-used 8 -b:v 400k -g 12 -keyint_min 12 -c:a libopus -b:a 128k \
+     "${bitexact[@]}" -cues_to_front 1 -f webm "$out"
+}

@@ -103,4 +103,42 @@ TEST(CutMark, SoundRunningPastThePicturesCountsThePicturesLacking) {
     EXPECT_EQ(0u, r.soundFramesLeftOut);
 }
 
+// A live recorder's WebM whose index stands in front of the clusters: a cut takes its
+// Duration's place and its Segment's size (both gone, as such a recorder leaves them), but
+// the cues name how far the recording ran, and the pictures lacking up to the last one
+// named are counted. The whole file is no cut.
+TEST(CutMark, CuesInFrontCountWhatACutTook) {
+    const QString source = media("vp9_opus_cues_front.webm");
+    ASSERT_FALSE(source.isEmpty());
+    QByteArray bytes = readAll(source);
+    const int duration = bytes.indexOf(QByteArray("\x44\x89\x88", 3));
+    const int segment = bytes.indexOf(QByteArray("\x18\x53\x80\x67\x01", 5));
+    ASSERT_GT(duration, 0);
+    ASSERT_GT(segment, 0);
+    bytes.replace(duration, 11, QByteArray("\xEC\x89", 2) + QByteArray(9, '\0'));  // a Void in its place
+    bytes.replace(segment + 5, 7, QByteArray(7, '\xFF'));                          // size unknown
+    const QString live = scratchDir() + "/cues-front-live.webm";
+    ASSERT_TRUE(writeAll(live, bytes));
+
+    const realfiles::DriverRun whole = repairCopy(live, "cues-whole.webm");
+    EXPECT_EQ(0, whole.cutAmountUnknown);
+    EXPECT_EQ(0u, whole.picturesLeftOut);
+
+    const realfiles::DriverRun r = repairCopy(live, "cues-cut.webm", bytes.size() * 7 / 10);
+    ASSERT_TRUE(r.repaired);
+    EXPECT_EQ(0, r.cutAmountUnknown);
+    const double picturesEnd = lastEnd(mediaListing(r.output), "v");
+    const MediaListing recording = mediaListing(source);
+    const int video = recording.firstOfKind("v");
+    double lastKey = 0;
+    for (const MediaPacket& p : recording.packets)
+        if (p.stream == video && p.flags.startsWith('K'))
+            lastKey = std::max(lastKey, p.ptsTime.toDouble());
+    int64_t named = 0;  // the recording's pictures from the output's end up to the last cue
+    for (const MediaPacket& p : recording.packets)
+        named += p.stream == video && p.ptsTime.toDouble() >= picturesEnd - 0.001 && p.ptsTime.toDouble() <= lastKey + 0.001;
+    ASSERT_GT(named, 10);
+    EXPECT_LE(std::abs(int64_t(r.picturesLeftOut) - named), 1) << "marked " << r.picturesLeftOut << ", named " << named;
+}
+
 }  // namespace
