@@ -657,7 +657,8 @@ public:
             }
             takeChunk(w, chunkSize, audio, video);
         }
-        totals_.torn = p_ >= size_ && chainEnd_ < size_;
+        // A writer's zero padding behind the last chunk is no cut.
+        totals_.torn = p_ >= size_ && chainEnd_ < size_ && !zeroPadding(d_, chainEnd_, size_);
         gapBefore(std::min(p_, size_), false);
         const bool written = index_.close();
         return written && !stopFlag;
