@@ -119,11 +119,20 @@ struct Picture {
 
 constexpr size_t kPlanePadding = 64;  // libde265's own planes end with a few spare bytes
 
-// Picture memory handed to libde265 zeroed (or filled with the byte `fill` points to): the
-// blocks of a picture its slice never reached are left as the memory was, and the borders
-// of the tiles are compared, so a picture must be the same for the same bytes whatever the
-// memory held before. No side beyond a photo's.
-int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* img, void* fill) {
+// The memory a decode hands libde265: what fills it, and the brightness plane's stride in
+// samples (libde265 answers a stride in samples for planes it was handed, whatever the
+// depth: a row of a deeper picture takes two bytes a sample).
+struct PlaneMemory {
+    uint8_t fill = 0;
+    int lumaStride = 0;
+};
+
+// Picture memory handed to libde265 zeroed (or filled with the memory's byte): the blocks
+// of a picture its slice never reached are left as the memory was, and the borders of the
+// tiles are compared, so a picture must be the same for the same bytes whatever the memory
+// held before. No side beyond a photo's.
+int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* img, void* userdata) {
+    PlaneMemory* memory = static_cast<PlaneMemory*>(userdata);
     const int alignment = std::max(16, spec->alignment);
     const bool mono = spec->format == de265_image_format_mono8;
     const int xShift = spec->format == de265_image_format_YUV420P8 || spec->format == de265_image_format_YUV422P8;
@@ -139,8 +148,10 @@ int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* im
         void* plane = std::aligned_alloc(size_t(alignment), (size + size_t(alignment) - 1) / size_t(alignment) * size_t(alignment));
         if (!plane)
             return 0;
-        std::memset(plane, fill ? *static_cast<const uint8_t*>(fill) : 0, size);
+        std::memset(plane, memory->fill, size);
         de265_set_image_plane(img, c, plane, stride, nullptr);
+        if (c == 0)
+            memory->lumaStride = stride;
     }
     return 1;
 }
@@ -163,7 +174,8 @@ Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, co
     if (!ctx)
         return picture;
     static de265_image_allocation zeroed{zeroedPlanes, releasePlanes};
-    de265_set_image_allocation_functions(ctx.get(), &zeroed, &fill);
+    PlaneMemory memory{fill, 0};
+    de265_set_image_allocation_functions(ctx.get(), &zeroed, &memory);
     // libde265's sample offset filter reads memory of its own that it never wrote, so a
     // damaged picture could read whole in one run and hurt in the next. The borders compared
     // need no such filtering.
@@ -207,11 +219,12 @@ Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, co
         return picture;
     picture.decoded = true;
     const int bits = de265_get_bits_per_pixel(image, 0);
-    int stride = 0;
-    const uint8_t* plane = de265_get_image_plane(image, 0, &stride);
+    int answered = 0;
+    const uint8_t* plane = de265_get_image_plane(image, 0, &answered);
     const int width = de265_get_image_width(image, 0), height = de265_get_image_height(image, 0);
     const int bytes = (bits + 7) / 8;
-    if (!plane || width <= 0 || height <= 0 || bytes < 1 || bytes > 2 || stride < width * bytes)
+    const int64_t stride = int64_t(memory.lumaStride) * bytes;
+    if (!plane || width <= 0 || height <= 0 || bytes < 1 || bytes > 2 || memory.lumaStride < width)
         return picture;
     picture.width = width;
     picture.height = height;

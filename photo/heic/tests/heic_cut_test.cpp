@@ -101,7 +101,7 @@ bool primaryCut(const QString& original, int64_t cut) {
 }  // namespace
 
 // Phone grids of three makers (one stores its first tile last), a single picture, libheif's
-// own and a stereo pair, cut at 50, 70 and 90 %: the batch
+// own, a camera's 10-bit 4:2:2 one and a stereo pair, cut at 50, 70 and 90 %: the batch
 // brings each back, "Partly repaired" with the rows it lost counted where the cut reached
 // the picture, and the rows it keeps are the original's, pixel for pixel.
 TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
@@ -110,6 +110,7 @@ TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
                              phoneFile("hmd-nokia-8.3-5g-hdr.heif"),
                              phoneFile("nokia-sample-cheers-1440x960.heic"),
                              media(QStringLiteral("heif_single.heic")),
+                             media(QStringLiteral("camera-10bit-422.hif")),
                              media(QStringLiteral("stereo-pair.heic"))};
     for (const QString& original : files) {
         const QImage expected = gridheic::decode(original);
