@@ -156,6 +156,33 @@ TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
     }
 }
 
+// A layout whose header follows its media data loses it with any cut: the Advance Repair
+// with a sample of the phone (its own original here) brings back the whole rows of tiles,
+// which a viewer shows turned a quarter: the stored top rows are its right-hand side.
+TEST_F(HeicCut, AHeaderAfterTheTilesComesFromASample) {
+    const QString original = phoneFile(kMdatFirst);
+    const QImage expected = gridheic::decode(original);
+    ASSERT_FALSE(expected.isNull());
+    const QByteArray bytes = readAll(original);
+    for (const int percent : {50, 70, 90}) {
+        SCOPED_TRACE("cut at " + std::to_string(percent) + " %");
+        resetHeicState();
+        QDir(outputDir()).removeRecursively();
+        const int64_t cut = int64_t(bytes.size()) * percent / 100;
+        const QString input = scratchDir() + QStringLiteral("/IMG_0042.heic");
+        ASSERT_TRUE(writeAll(input, bytes.left(int(cut))));
+        ASSERT_TRUE(batchRepair(input).isEmpty()) << "no header to rebuild from";
+        const QString name = sampleRepair(input, original);
+        ASSERT_FALSE(name.isEmpty()) << "no output";
+        const QImage rebuilt = gridheic::decode(outputDir() + QLatin1Char('/') + name);
+        const auto [top, height] = survivingBand(original, cut);
+        ASSERT_EQ(top, 0);
+        ASSERT_EQ(rebuilt.size(), QSize(height, expected.height()));
+        EXPECT_TRUE(rebuilt == expected.copy(expected.width() - height, 0, height, expected.height())) << "pixels differ";
+        EXPECT_EQ(gState.rowsLost.value(name), expected.width() - height);
+    }
+}
+
 // A photo whose header boxes were zeroed, rebuilt with its own original as the sample, where
 // the items lie in two extents each in the sample, in the damaged file or in both; and such
 // a file cut at 70 %, which the batch rebuilds in its own layout. The picture is the
