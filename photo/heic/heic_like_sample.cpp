@@ -229,7 +229,7 @@ bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& s
         // (A single picture's thumbnail or the other eye of a pair is cut with what follows.)
         if (int64_t(p.length) > dEnd - dAt && dEnd == d.size() && (grid || p.item->id != primary)) {
             const int units = unitCount(s, p.at, p.at + int64_t(p.length));
-            if (!grid || !codedPicture(p) || units == 0 ||
+            if (!codedPicture(p) || units == 0 ||
                 unitsLength(d, dAt, dEnd, units, (s.u8(p.at + 4) >> 1) & 0x3F) == 0) {
                 for (size_t j = i; j < placed.size(); ++j)
                     cut.push_back(placed[j].item->id);
