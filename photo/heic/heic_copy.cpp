@@ -111,7 +111,9 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     ok = shown || (sampleGrid && heicMendedTiles > 0 && health.read &&
                    health.hurt.size() <= size_t(heicMendedTiles) && heic::decodesPrimaryImage(outPath));
     int lostRows = heicLostRows;
-    if (ok && health.read && !health.whole())
+    // A single picture the rebuild cut is hurt as a whole to the check, which reads no
+    // rows: the rebuild decoded where its data ends.
+    if (ok && health.read && !health.whole() && (health.tiled || heicLostRows == 0))
         lostRows = std::max({lostRows, health.lostRows, 1});
     heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = 0;
     if (!ok) {

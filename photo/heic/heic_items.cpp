@@ -46,6 +46,18 @@ Box mediaData(ByteReader& f) {
     return {};
 }
 
+int64_t statedEnd(ByteReader& f, const Box& mdat) {
+    if (!mdat.found() || mdat.end() != f.size())
+        return mdat.end();
+    const uint64_t size = mdat.header == 16 ? f.u64be(mdat.start + 8) : f.u32be(mdat.start);
+    return size > uint64_t(mdat.size) && size <= uint64_t(INT64_MAX - mdat.start) ? mdat.start + int64_t(size)
+                                                                                   : mdat.end();
+}
+
+bool cutShort(ByteReader& f) {
+    return childBox(f, 0, f.size(), "meta").found() && statedEnd(f, mediaData(f)) > f.size();
+}
+
 std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf) {
     std::map<uint32_t, uint32_t> types;
     const int64_t first = iinf.payload() + (f.u8(iinf.payload()) == 0 ? 6 : 8);

@@ -29,6 +29,10 @@ Box childBox(ByteReader& f, int64_t from, int64_t end, const char* type);
 // whose size fits (a file whose first boxes were wiped). A box that claims more than the
 // file holds (a cut file) ends at the end of the file.
 Box mediaData(ByteReader& f);
+// Where a file's media data box says it ends: past the end of a file cut short.
+int64_t statedEnd(ByteReader& f, const Box& mdat);
+// Whether the file keeps its header and its media data box states more than the file holds.
+bool cutShort(ByteReader& f);
 // Item types by ID, from the infe entries of version 2 and 3.
 std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf);
 // Item types whose data are HEVC NAL units with 4-byte lengths.

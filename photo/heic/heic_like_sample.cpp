@@ -7,6 +7,7 @@
 #include "photo/heic/heic_items.h"
 #include "photo/heic/heic_layouts.h"
 #include "photo/heic/heic_scan.h"
+#include "photo/heic/heic_tile_check.h"
 
 #include "common/copy_range.h"
 #include "common/iso_box.h"
@@ -57,7 +58,6 @@ int64_t unitsLength(ByteReader& f, int64_t at, int64_t end, int units, int first
 // in the damaged file.
 struct Placed {
     const Item* item;
-    const Extent* extent;
     uint64_t length;
     int64_t at;
 };
@@ -102,20 +102,26 @@ bool damagedTileKept(ByteReader& d, ByteReader& s, const std::vector<Placed>& pl
 }
 
 // The sample's items in its media data, in the order they lie there; false when one lies
-// elsewhere, in pieces or not at all.
+// elsewhere or not at all. An item stored in several extents counts as one when they lie
+// back to back (a reader joins them): its bytes are measured whole and shared out again.
 // `declaredEnd` is where the media data box says it ends, past the end of a file cut short.
 bool sampleItemsInOrder(const Iloc& loc, const Box& sMdat, int64_t declaredEnd, std::vector<Placed>& placed) {
     const uint64_t end = uint64_t(std::max(sMdat.end(), declaredEnd));
     for (const Item& item : loc.items) {
         if (item.method == 1)
             continue;  // in the meta box's idat: copied with it
-        if (item.method != 0 || item.extents.size() != 1)
+        if (item.method != 0 || item.extents.empty())
             return false;
-        const Extent& x = item.extents.front();
-        const uint64_t at = item.base + x.offset;
-        if (x.length == 0 || at < uint64_t(sMdat.payload()) || at > end || x.length > end - at)
+        const uint64_t at = item.base + item.extents.front().offset;
+        uint64_t length = 0;
+        for (const Extent& x : item.extents) {
+            if (x.length == 0 || item.base + x.offset != at + length || at + length < at || x.length > end - at - length)
+                return false;
+            length += x.length;
+        }
+        if (at < uint64_t(sMdat.payload()) || at > end || length > end - at)
             return false;
-        placed.push_back({&item, &x, x.length, int64_t(at)});
+        placed.push_back({&item, length, int64_t(at)});
     }
     if (placed.empty())
         return false;
@@ -159,16 +165,47 @@ bool holdsItsKind(ByteReader& d, int64_t at, int64_t length, uint32_t type) {
     return true;
 }
 
+// A picture that is no grid's tile whose data the end of the file cut: its units measured
+// from `at` until the end cuts one. The bytes it keeps (0 when its units do not run into the
+// end, or keep nothing); `field` receives where the length of the unit the end cut stands
+// (-1 when the end fell between units) and `length` what that unit keeps of itself.
+int64_t cutPicture(ByteReader& d, int64_t at, int64_t end, int sampleUnits, int64_t& field, uint32_t& length) {
+    field = -1;
+    int units = 0;
+    int64_t p = at;
+    for (; p + 4 + 2 <= end; ++units) {
+        const uint32_t unit = d.u32be(p);
+        if (unit < 2 || (d.u8(p + 4) & 0x80) != 0)
+            return 0;
+        if (int64_t(unit) > end - p - 4) {
+            field = p;
+            length = uint32_t(end - p - 4);
+            return end - at;
+        }
+        p += 4 + int64_t(unit);
+    }
+    // The end fell between units: a cut only when the picture had more of them.
+    return units > 0 && (sampleUnits == 0 || units < sampleUnits) ? p - at : 0;
+}
+
 // Each item moved onto the damaged file: a picture measured by its units, another item by
 // the sample's length, or by where the picture after it is found. A damaged tile of a grid
 // keeps the sample's length and is listed in `damaged`; `payloadEnd` is where the items end.
 // A file cut short: the items from the first that runs past its end on are taken out of
 // `placed` into `cut` (by ID); so is an item that is no tile and whose data the damage
-// took (a thumbnail that does not measure, an Exif block without its TIFF header).
+// took (a thumbnail that does not measure, an Exif block without its TIFF header). A primary
+// picture that is no grid keeps what the cut left of it (`lastUnit` tells where it ends);
+// the file is cut when its end falls inside the picture by its stated length, or when its
+// media data box states more than the file holds (`mdatCut`).
+struct CutUnit {
+    bool picture = false; // the primary picture was cut
+    int64_t field = -1;   // the length field of the unit the end of the file cut
+    uint32_t length = 0;  // what that unit keeps of itself
+};
 bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& sMdat,
-                    const std::map<uint32_t, uint32_t>& types, const std::vector<uint32_t>& tiles,
-                    std::vector<Placed>& placed, std::vector<size_t>& damaged, int64_t& payloadEnd,
-                    std::vector<uint32_t>& cut) {
+                    const std::map<uint32_t, uint32_t>& types, const std::vector<uint32_t>& tiles, uint32_t primary,
+                    bool mdatCut, std::vector<Placed>& placed, std::vector<size_t>& damaged, int64_t& payloadEnd,
+                    std::vector<uint32_t>& cut, CutUnit& lastUnit) {
     const bool grid = !tiles.empty();
     auto isTile = [&](const Placed& p) { return std::find(tiles.begin(), tiles.end(), p.item->id) != tiles.end(); };
     std::vector<size_t> lost;
@@ -189,7 +226,8 @@ bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& s
             return false;
         Placed& p = placed[i];
         dAt += gap[i];
-        if (int64_t(p.length) > dEnd - dAt && dEnd == d.size() && grid) {
+        // (A single picture's thumbnail or the other eye of a pair is cut with what follows.)
+        if (int64_t(p.length) > dEnd - dAt && dEnd == d.size() && (grid || p.item->id != primary)) {
             const int units = unitCount(s, p.at, p.at + int64_t(p.length));
             if (!codedPicture(p) || units == 0 ||
                 unitsLength(d, dAt, dEnd, units, (s.u8(p.at + 4) >> 1) & 0x3F) == 0) {
@@ -203,11 +241,25 @@ bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& s
             // A picture the sample cannot measure itself (the sample is then the damaged
             // file, its own layout) is one the damage reached: only a tile may stay.
             const int counted = unitCount(s, p.at, p.at + int64_t(p.length));
-            if (counted == 0 && !grid)
-                return false;
             const int units = std::max(counted, 1);
             const int firstType = (s.u8(p.at + 4) >> 1) & 0x3F;
             int64_t length = counted == 0 ? 0 : unitsLength(d, dAt, dEnd, units, firstType);
+            if (length == 0 && !grid && p.item->id == primary && dEnd == d.size() &&
+                (mdatCut || int64_t(p.length) > dEnd - dAt)) {
+                const int64_t kept = cutPicture(d, dAt, dEnd, counted, lastUnit.field, lastUnit.length);
+                if (kept > 0) {
+                    lastUnit.picture = true;
+                    p.length = uint64_t(kept);
+                    p.at = dAt;
+                    dAt += kept;
+                    for (size_t j = i + 1; j < placed.size(); ++j)
+                        cut.push_back(placed[j].item->id);
+                    placed.resize(i + 1);
+                    break;
+                }
+            }
+            if (counted == 0 && !grid)
+                return false;
             // A damaged tile: the picture after it lies where the sample's length puts it.
             const bool damagedTile =
                 length == 0 && grid && isTile(p) && damagedTileKept(d, s, placed, gap, i, dAt, dEnd, units);
@@ -403,9 +455,10 @@ bool dropReferences(ByteReader& s, const Box& iref, const std::vector<uint32_t>&
     return putInPlace(kept, removed, b.size(), iref.start, sMdat, head, tail);
 }
 
-// The header of a grid whose last rows were cut off, made to show the `rows` rows that are
-// left: the grid description and the grid's size property say the smaller picture.
-bool keepTopRows(ByteReader& s, const Box& meta, const Box& sMdat, const Iloc& loc, uint32_t primary, int rows,
+// The header of a grid whose rows were cut off, made to show the `rows` rows that are left
+// (its tile references keep only theirs): the grid description and the grid's size
+// property say the smaller picture.
+bool keepRows(ByteReader& s, const Box& meta, const Box& sMdat, const Iloc& loc, uint32_t primary, int rows,
                  uint32_t height, std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
     const Box idat = childBox(s, meta.payload() + 4, meta.end(), "idat");
     const auto item = std::find_if(loc.items.begin(), loc.items.end(),
@@ -438,16 +491,29 @@ bool sampleBytesWithLocations(ByteReader& s, const Box& meta, const Box& sMdat, 
     const bool metaFirst = meta.start < sMdat.start;
     for (const Placed& p : placed) {
         const uint64_t abs = uint64_t(newPayload + (p.at - dPayload));
-        if (abs < p.item->base || !fits(abs - p.item->base, loc.offsetSize) || !fits(p.length, loc.lengthSize) ||
-            loc.offsetSize == 0 || loc.lengthSize == 0)
+        if (abs < p.item->base || loc.offsetSize == 0 || loc.lengthSize == 0)
             return false;
         std::vector<uint8_t>& b = metaFirst ? head : tail;
         const int64_t shift = metaFirst ? 0 : sMdat.end();
-        const int64_t offsetAt = p.extent->offsetField - shift, lengthAt = p.extent->lengthField - shift;
-        if (offsetAt < 0 || lengthAt < 0 || lengthAt + loc.lengthSize > int64_t(b.size()))
-            return false;
-        patchField(b, offsetAt, abs - p.item->base, loc.offsetSize);
-        patchField(b, lengthAt, p.length, loc.lengthSize);
+        // The extents stay back to back: each keeps the sample's length but the last, which
+        // takes what is left, as far as the item's bytes reach (none may be empty).
+        uint64_t offset = abs - p.item->base, left = p.length;
+        const std::vector<Extent>& extents = p.item->extents;
+        for (size_t e = 0; e < extents.size(); ++e) {
+            const uint64_t after = extents.size() - 1 - e;  // extents still to come
+            if (left <= after)
+                return false;
+            const uint64_t length = after == 0 ? left : std::min(extents[e].length, left - after);
+            const int64_t offsetAt = extents[e].offsetField - shift, lengthAt = extents[e].lengthField - shift;
+            if (offsetAt < 0 ||
+                lengthAt < 0 || lengthAt + loc.lengthSize > int64_t(b.size()) || !fits(offset, loc.offsetSize) ||
+                !fits(length, loc.lengthSize))
+                return false;
+            patchField(b, offsetAt, offset, loc.offsetSize);
+            patchField(b, lengthAt, length, loc.lengthSize);
+            offset += length;
+            left -= length;
+        }
     }
     return true;
 }
@@ -507,12 +573,7 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     // sample's does (the pictures are then measured where that puts them).
     if (!own && !dMdat.found() && sMdat.found() && sMdat.payload() < d.size())
         dMdat = {sMdat.start, std::min(sMdat.size, d.size() - sMdat.start), sMdat.header};
-    int64_t declaredEnd = sMdat.end();
-    if (own && sMdat.found() && sMdat.end() == s.size()) {
-        const uint64_t size = sMdat.header == 16 ? s.u64be(sMdat.start + 8) : s.u32be(sMdat.start);
-        if (size > uint64_t(sMdat.size) && size <= uint64_t(INT64_MAX - sMdat.start))
-            declaredEnd = sMdat.start + int64_t(size);
-    }
+    const int64_t declaredEnd = own ? statedEnd(s, sMdat) : sMdat.end();
     if (!meta.found() || !sMdat.found() || !dMdat.found() || meta.size > PhotoLimits::kHeicRewrittenBoxBytes)
         return false;
     const Box iloc = childBox(s, meta.payload() + 4, meta.end(), "iloc");
@@ -538,34 +599,68 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     int64_t dPayloadEnd = 0;
     if (tileWidth <= 0)
         tiles.clear();
-    if (!placeOnDamaged(d, s, dMdat, sMdat, types, tiles, placed, damaged, dPayloadEnd, cut))
+    CutUnit lastUnit;
+    if (!placeOnDamaged(d, s, dMdat, sMdat, types, tiles, primary, statedEnd(d, dMdat) > d.size(), placed, damaged,
+                        dPayloadEnd, cut, lastUnit))
         return false;
+    // A single picture the cut took the end of keeps the rows from its top that decode as
+    // the whole picture's would; what it shows below them is lost.
+    int pictureLostRows = 0;
+    if (lastUnit.picture) {
+        const Placed& p = placed.back();
+        if (int64_t(p.length) > PhotoLimits::kHeicLargestPicture)
+            return false;
+        std::vector<uint8_t> bytes = d.bytesAt(p.at, size_t(p.length));
+        const int64_t field = lastUnit.field - p.at;
+        if (lastUnit.field >= 0 && field >= 0 && field + 4 <= int64_t(bytes.size()))
+            for (int k = 0; k < 4; ++k)
+                bytes[size_t(field + k)] = uint8_t(lastUnit.length >> (24 - 8 * k));
+        int height = 0;
+        const int kept = rowsBeforeCut(s, meta, primary, bytes, height);
+        if (kept <= 0)
+            return false;
+        pictureLostRows = height - kept;
+    }
     std::vector<uint8_t> head, tail;
     if (!sampleBytesWithLocations(s, meta, sMdat, loc, placed, dMdat.payload(), head, tail))
         return false;
-    // A file cut short keeps the whole rows of its grid that it still holds, and every
-    // other item that lies before the cut; the items it lost (and the tiles of a row it
-    // cut through) leave the header.
+    // A file cut short keeps the whole rows of its grid that it still holds (the longest
+    // run of rows whose tiles all survive: a layout may store its first tile last), and
+    // every other item that lies before the cut; the items it lost (and the tiles of the
+    // rows left out) leave the header.
     Grid whole;
     int cutRows = 0;
+    uint32_t keptHeight = 0;
     const bool tilesCut = std::any_of(cut.begin(), cut.end(), [&](uint32_t id) {
         return std::find(tiles.begin(), tiles.end(), id) != tiles.end();
     });
     if (tilesCut) {
         if (!fileGrid(s, whole) || whole.columns < 1 || tileHeight <= 0)
             return false;
-        size_t leading = 0;
-        while (leading < tiles.size() && std::find(cut.begin(), cut.end(), tiles[leading]) == cut.end())
-            ++leading;
-        cutRows = int(leading / size_t(whole.columns));
-        if (cutRows < 1 || cutRows >= whole.rows ||
-            !keepTopRows(s, meta, sMdat, loc, primary, cutRows, uint32_t(cutRows) * uint32_t(tileHeight), head,
-                         tail))
+        auto isCut = [&](uint32_t id) { return std::find(cut.begin(), cut.end(), id) != cut.end(); };
+        const int gridRows = std::min(whole.rows, int(tiles.size() / size_t(whole.columns)));
+        int firstRow = 0;
+        for (int r = 0, run = 0; r < gridRows; ++r) {
+            const auto row = tiles.begin() + std::ptrdiff_t(r) * whole.columns;
+            run = std::none_of(row, row + whole.columns, isCut) ? run + 1 : 0;
+            if (run > cutRows) {
+                cutRows = run;
+                firstRow = r - run + 1;
+            }
+        }
+        const uint64_t top = uint64_t(firstRow) * uint32_t(tileHeight);
+        const uint64_t bottom = std::min<uint64_t>(whole.height, uint64_t(firstRow + cutRows) * uint32_t(tileHeight));
+        if (cutRows < 1 || cutRows >= whole.rows || bottom <= top)
             return false;
-        for (size_t k = size_t(cutRows) * size_t(whole.columns); k < tiles.size(); ++k)
-            if (std::find(cut.begin(), cut.end(), tiles[k]) == cut.end())
-                cut.push_back(tiles[k]);
-        tiles.resize(size_t(cutRows) * size_t(whole.columns));
+        keptHeight = uint32_t(bottom - top);
+        if (!keepRows(s, meta, sMdat, loc, primary, cutRows, keptHeight, head, tail))
+            return false;
+        std::vector<uint32_t> band(tiles.begin() + std::ptrdiff_t(firstRow) * whole.columns,
+                                   tiles.begin() + std::ptrdiff_t(firstRow + cutRows) * whole.columns);
+        for (const uint32_t id : tiles)
+            if (std::find(band.begin(), band.end(), id) == band.end() && !isCut(id))
+                cut.push_back(id);
+        tiles = band;
     }
     if (!cut.empty()) {
         if (std::find(cut.begin(), cut.end(), primary) != cut.end() ||
@@ -606,8 +701,18 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
                 hurt.push_back(placed[i].item->id);
         *lostRows = rowsTaken(tiles, hurt, grid.columns, tileHeight, grid.height);
         if (cutRows > 0)
-            *lostRows = int(std::min<uint64_t>(grid.height, uint64_t(*lostRows) + grid.height -
-                                                                 std::min<uint64_t>(grid.height, uint64_t(cutRows) * uint32_t(tileHeight))));
+            *lostRows = int(std::min<uint64_t>(grid.height, uint64_t(*lostRows) + grid.height - keptHeight));
+    }
+    if (lostRows && lastUnit.picture)
+        *lostRows = pictureLostRows;
+    // A single picture the cut took the end of: its last unit states what is left of it.
+    if (lastUnit.field >= 0) {
+        const uint8_t length[4] = {uint8_t(lastUnit.length >> 24), uint8_t(lastUnit.length >> 16),
+                                   uint8_t(lastUnit.length >> 8), uint8_t(lastUnit.length)};
+        if (lastUnit.field < from || !appendRange(d, from, uint64_t(lastUnit.field - from), out) ||
+            !out.write(length, sizeof length))
+            return false;
+        from = lastUnit.field + 4;
     }
     return appendRange(d, from, uint64_t(dPayloadEnd - from), out) && out.write(tail.data(), tail.size()) &&
            out.ok();

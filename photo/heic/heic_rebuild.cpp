@@ -500,7 +500,7 @@ int jpg_repair::AnalyseHeic(QString path) {
         std::find(s.heicLayoutFlags.begin(), s.heicLayoutFlags.end(), 1) != s.heicLayoutFlags.end();
     // A file no template knows may still keep its own items and pictures.
     if (!layout && s.heicTileCount == 0)
-        return heic::lostItemLocations(s.heicSourceFile) ? 1 : 0;
+        return heic::lostItemLocations(s.heicSourceFile) || heic::cutShort(s.heicSourceFile) ? 1 : 0;
     const int iinfBefore = s.heicIinfOffset;
     const int64_t walkBefore = heicOffset;
     heic::BoxOrder order;
@@ -521,7 +521,7 @@ int jpg_repair::AnalyseHeic(QString path) {
     heic::Grid own;
     const bool holed = !accepted && heic::fileGrid(s.heicSourceFile, own) &&
                        s.heicTileCount < own.rows * own.columns;
-    return accepted || holed || heic::lostItemLocations(s.heicSourceFile) ? 1 : 0;
+    return accepted || holed || heic::lostItemLocations(s.heicSourceFile) || heic::cutShort(s.heicSourceFile) ? 1 : 0;
 }
 
 QString jpg_repair::RebuildHeicFromTemplate(QString path) {
@@ -533,12 +533,14 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     if (!s.heicSourceFile.isOpen() || !heic::openOutput(name, {path}))
         return heic::finishHeader(false, name);
     OutputFile& out = s.heicOutputFile;
-    // A file that keeps its own header and is whole to its end, whose chain of tiles breaks
-    // before its grid's count: a hole in the media data. Its own layout keeps every tile
-    // the hole did not touch; the templates would keep only the rows before it.
+    // A file that keeps its own header, whose chain of tiles breaks before its grid's count:
+    // a hole in the media data, or a cut. Its own layout keeps every tile the damage did not
+    // touch (the templates would keep only the rows before it), and a cut single picture
+    // what is left of it.
     heic::Grid own;
     int tileWidth = 0, tileHeight = 0, lostRows = 0;
-    if (heic::fileGrid(s.heicSourceFile, own) && s.heicTileCount < own.rows * own.columns &&
+    if (((heic::fileGrid(s.heicSourceFile, own) && s.heicTileCount < own.rows * own.columns) ||
+         heic::cutShort(s.heicSourceFile)) &&
         heic::rebuildLikeSample(s.heicSourceFile, s.heicSourceFile, out, tileWidth, tileHeight, &lostRows)) {
         heicOutputComplete = true;
         heicLostRows = lostRows;

@@ -19,8 +19,6 @@ namespace heic {
 
 namespace {
 
-// A coded picture larger than this is no phone's tile nor photo: it is not read into memory.
-constexpr int64_t kLargestPicture = 64 * 1024 * 1024;
 // Bytes taken from the end of a picture's last slice for its second reading.
 constexpr size_t kEndCut = 3;
 // Pictures decoded at once.
@@ -74,7 +72,7 @@ std::vector<uint8_t> itemBytes(ByteReader& f, const Item& item) {
     for (const Extent& x : item.extents) {
         const uint64_t at = item.base + x.offset;
         if (at < item.base || at >= size || x.length == 0 || x.length > size - at ||
-            int64_t(b.size() + x.length) > kLargestPicture)
+            int64_t(b.size() + x.length) > PhotoLimits::kHeicLargestPicture)
             return {};
         const std::vector<uint8_t> part = f.bytesAt(int64_t(at), size_t(x.length));
         b.insert(b.end(), part.begin(), part.end());
@@ -121,10 +119,20 @@ struct Picture {
 
 constexpr size_t kPlanePadding = 64;  // libde265's own planes end with a few spare bytes
 
-// Picture memory handed to libde265 zeroed: the blocks of a picture its slice never reached
-// are left as the memory was, and the borders of the tiles are compared, so a picture must
-// be the same for the same bytes whatever the memory held before. No side beyond a photo's.
-int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* img, void*) {
+// The memory a decode hands libde265: what fills it, and the brightness plane's stride in
+// samples (libde265 answers a stride in samples for planes it was handed, whatever the
+// depth: a row of a deeper picture takes two bytes a sample).
+struct PlaneMemory {
+    uint8_t fill = 0;
+    int lumaStride = 0;
+};
+
+// Picture memory handed to libde265 zeroed (or filled with the memory's byte): the blocks
+// of a picture its slice never reached are left as the memory was, and the borders of the
+// tiles are compared, so a picture must be the same for the same bytes whatever the memory
+// held before. No side beyond a photo's.
+int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* img, void* userdata) {
+    PlaneMemory* memory = static_cast<PlaneMemory*>(userdata);
     const int alignment = std::max(16, spec->alignment);
     const bool mono = spec->format == de265_image_format_mono8;
     const int xShift = spec->format == de265_image_format_YUV420P8 || spec->format == de265_image_format_YUV422P8;
@@ -140,8 +148,10 @@ int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* im
         void* plane = std::aligned_alloc(size_t(alignment), (size + size_t(alignment) - 1) / size_t(alignment) * size_t(alignment));
         if (!plane)
             return 0;
-        std::memset(plane, 0, size);
+        std::memset(plane, memory->fill, size);
         de265_set_image_plane(img, c, plane, stride, nullptr);
+        if (c == 0)
+            memory->lumaStride = stride;
     }
     return 1;
 }
@@ -154,15 +164,18 @@ void releasePlanes(de265_decoder_context*, de265_image* img, void*) {
 }
 
 // The picture libde265 makes of the parameter sets and the units, the last slice shortened
-// by `cut` bytes before its final one (which holds the slice's stop bit).
-Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, const std::vector<Unit>& units, size_t cut) {
+// by `cut` bytes before its final one (which holds the slice's stop bit), in memory filled
+// with `fill`.
+Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, const std::vector<Unit>& units, size_t cut,
+                      uint8_t fill = 0) {
     Picture picture;
     std::unique_ptr<de265_decoder_context, void (*)(de265_decoder_context*)> ctx(
         de265_new_decoder(), [](de265_decoder_context* c) { de265_free_decoder(c); });
     if (!ctx)
         return picture;
     static de265_image_allocation zeroed{zeroedPlanes, releasePlanes};
-    de265_set_image_allocation_functions(ctx.get(), &zeroed, nullptr);
+    PlaneMemory memory{fill, 0};
+    de265_set_image_allocation_functions(ctx.get(), &zeroed, &memory);
     // libde265's sample offset filter reads memory of its own that it never wrote, so a
     // damaged picture could read whole in one run and hurt in the next. The borders compared
     // need no such filtering.
@@ -206,11 +219,12 @@ Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, co
         return picture;
     picture.decoded = true;
     const int bits = de265_get_bits_per_pixel(image, 0);
-    int stride = 0;
-    const uint8_t* plane = de265_get_image_plane(image, 0, &stride);
+    int answered = 0;
+    const uint8_t* plane = de265_get_image_plane(image, 0, &answered);
     const int width = de265_get_image_width(image, 0), height = de265_get_image_height(image, 0);
     const int bytes = (bits + 7) / 8;
-    if (!plane || width <= 0 || height <= 0 || bytes < 1 || bytes > 2 || stride < width * bytes)
+    const int64_t stride = int64_t(memory.lumaStride) * bytes;
+    if (!plane || width <= 0 || height <= 0 || bytes < 1 || bytes > 2 || memory.lumaStride < width)
         return picture;
     picture.width = width;
     picture.height = height;
@@ -351,6 +365,7 @@ TileHealth checkTiles(ByteReader& f) {
     if (tiles.size() > size_t(PhotoLimits::kHeicTiles))
         return health;
     health.read = true;
+    health.tiled = isGrid;
     // The file is read in one thread; the pictures, each a decoder of its own, are decoded
     // in several (as libheif decodes a grid's tiles).
     std::vector<Stored> stored(tiles.size());
@@ -400,6 +415,36 @@ TileHealth checkTiles(ByteReader& f) {
         health.lostRows = int(std::clamp<uint32_t>(height, 1, uint32_t(PhotoLimits::kHeicMaxSide)));
     }
     return health;
+}
+
+int rowsBeforeCut(ByteReader& f, const Box& meta, uint32_t id, const std::vector<uint8_t>& bytes, int& height) {
+    height = 0;
+    ParameterSets ps;
+    std::vector<Unit> units;
+    const int64_t configuration = id <= INT32_MAX ? propertyOf(f, meta.payload(), int(id), "hvcC") : -1;
+    if (configuration < 0 || int64_t(bytes.size()) > PhotoLimits::kHeicLargestPicture || !readConfiguration(f, configuration, ps) ||
+        !splitUnits(bytes, ps.lengthSize, units))
+        return 0;
+    // What the data left decodes to, against the same data without its last bytes decoded in
+    // memory of another fill: blocks decoded from bytes before those are alike in both, and
+    // no block either left undecoded is.
+    constexpr size_t kLastBytes = 64;
+    const Picture all = decodePicture(ps, bytes, units, 0, 0x00);
+    const Picture less = decodePicture(ps, bytes, units, kLastBytes, 0xFF);
+    if (!all.decoded || !less.decoded || all.width != less.width || all.height != less.height || all.width <= 0)
+        return 0;
+    height = all.height;
+    const size_t row = size_t(all.width) * size_t(all.bytes);
+    int same = 0;
+    while (same < all.height && std::memcmp(&all.samples[size_t(same) * row], &less.samples[size_t(same) * row], row) == 0)
+        ++same;
+    // The filters that smooth block edges reach a few rows above the first block that
+    // differs, and a viewer's colour a row more: those rows are not counted.
+    constexpr int kFilterReach = 8;
+    // Blocks are decoded in an order of their own inside a block row, so the row of blocks
+    // the first difference lies in is not counted (64 rows: the largest block).
+    constexpr int kLargestBlock = 64;
+    return std::max(0, same / kLargestBlock * kLargestBlock - kFilterReach);
 }
 
 TileHealth checkTiles(const QString& path) {

@@ -17,9 +17,17 @@ struct TileHealth {
     bool read = false;             // the primary picture's items were found
     std::vector<uint32_t> hurt;    // item IDs of those that are not whole
     int lostRows = 0;              // stored picture rows the hurt ones take
+    bool tiled = false;            // the primary picture is a grid (else one picture, whole or hurt)
     bool whole() const { return read && hurt.empty(); }
 };
 TileHealth checkTiles(ByteReader& f);
 TileHealth checkTiles(const QString& path);
+
+struct Box;
+// A picture (item `id` of the file whose meta box is `meta`) whose data the end of its file
+// cut, `bytes` being what is left with its last unit's length shortened to fit: the stored
+// rows from its top that decode as the whole picture's would; `height` receives all its
+// rows. 0 when it does not decode.
+int rowsBeforeCut(ByteReader& f, const Box& meta, uint32_t id, const std::vector<uint8_t>& bytes, int& height);
 
 }  // namespace heic

@@ -68,6 +68,8 @@ struct PhotoLimits {
     // How far from where the sample puts it the next picture is looked for, when a metadata
     // item before it (Exif, XMP) is longer or shorter in the damaged file.
     static constexpr int64_t kHeicShiftWindow = 64 * 1024;
+    // A coded picture larger than this is no phone's tile nor photo: it is not read into memory.
+    static constexpr int64_t kHeicLargestPicture = 64 * 1024 * 1024;
     // Entries of one Exif directory read for a photo's turn.
     static constexpr uint32_t kHeicExifEntries = 512;
     // The largest side a HEIC decode takes on, as libheif bounds it: phone pictures are at

@@ -4,6 +4,8 @@
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 
+#include "common/byte_reader.h"
+
 #include <QFile>
 #include <libheif/heif.h>
 #include <memory>
@@ -343,6 +345,66 @@ std::map<int, std::pair<uint32_t, uint32_t>> ilocExtents(const QByteArray& file)
             p += 8;
         }
     }
+    return out;
+}
+
+bool readIloc(const QString& path, heic::Iloc& loc) {
+    ByteReader f(path);
+    const heic::Box meta = heic::childBox(f, 0, f.size(), "meta");
+    return meta.found() && heic::readIloc(f, heic::childBox(f, meta.payload() + 4, meta.end(), "iloc"), loc);
+}
+
+QByteArray withItemsInTwoExtents(const QString& path) {
+    heic::Iloc loc;
+    const QByteArray b = readAll(path);
+    const int64_t meta = findBox(b, "meta", false), iloc = findBox(b, "iloc"), mdat = findBox(b, "mdat", false);
+    if (!readIloc(path, loc) || meta < 0 || iloc < 0 || mdat < 0 || loc.offsetSize == 0 || loc.lengthSize == 0)
+        return {};
+    const int version = uint8_t(b[int(iloc + 8)]);
+    auto put = [](QByteArray& out, uint64_t v, int size) {
+        for (int i = size - 1; i >= 0; --i)
+            out.append(char(v >> (8 * i)));
+    };
+    int split = 0;
+    for (const heic::Item& item : loc.items)
+        split += item.method == 0 && item.extents.size() == 1 && item.extents[0].length >= 2;
+    const int64_t grown = int64_t(split) * (loc.indexSize + loc.offsetSize + loc.lengthSize);
+    const uint64_t moved = meta < mdat ? uint64_t(grown) : 0;
+    QByteArray payload = b.mid(int(iloc + 8), 8);  // version, flags, field sizes, item count (v0, v1)
+    if (version == 2)
+        payload = b.mid(int(iloc + 8), 10);
+    for (const heic::Item& item : loc.items) {
+        put(payload, item.id, version < 2 ? 2 : 4);
+        if (version >= 1)
+            put(payload, uint64_t(item.method), 2);
+        put(payload, 0, 2);
+        put(payload, item.base, loc.baseSize);
+        const bool two = item.method == 0 && item.extents.size() == 1 && item.extents[0].length >= 2;
+        put(payload, two ? 2 : item.extents.size(), 2);
+        for (const heic::Extent& x : item.extents) {
+            const uint64_t offset = x.offset + (item.method == 0 ? moved : 0);
+            const uint64_t first = two ? x.length / 2 : x.length;
+            put(payload, 0, loc.indexSize);
+            put(payload, offset, loc.offsetSize);
+            put(payload, first, loc.lengthSize);
+            if (two) {
+                put(payload, 0, loc.indexSize);
+                put(payload, offset + first, loc.offsetSize);
+                put(payload, x.length - first, loc.lengthSize);
+            }
+        }
+    }
+    const int64_t oldSize = be32(b, iloc);
+    if (int64_t(payload.size()) + 8 != oldSize + grown)
+        return {};
+    QByteArray out = b;
+    QByteArray box;
+    put(box, uint64_t(payload.size() + 8), 4);
+    box.append("iloc").append(payload);
+    out.replace(int(iloc), int(oldSize), box);
+    QByteArray metaSize;
+    put(metaSize, be32(b, meta) + uint64_t(grown), 4);
+    out.replace(int(meta), 4, metaSize);
     return out;
 }
 

@@ -2,6 +2,8 @@
 // Grid HEIC files for the tests, laid out the way the phones lay theirs out: real HEVC
 // pictures (from the hevc_tiles recipe) as the tiles of a grid item, with the boxes in
 // order A (ftyp, meta, mdat) or order B (ftyp, mdat, meta).
+#include "photo/heic/heic_items.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -41,6 +43,13 @@ std::map<int, std::pair<uint32_t, uint32_t>> ilocExtents(const QByteArray& file)
 // Offset of the first box of that type inside the top-level meta box (or at top level
 // when `inMeta` is false); -1 when absent.
 int64_t findBox(const QByteArray& file, const char* type, bool inMeta = true);
+
+// The item locations of a file's meta box, as the repairs read them; false when it has none.
+bool readIloc(const QString& path, heic::Iloc& loc);
+// The file with every item of its media data stored in two extents back to back (their
+// offsets moved by what the longer item locations add when the header comes first), as
+// some makers store pictures; empty when its item locations cannot be read.
+QByteArray withItemsInTwoExtents(const QString& path);
 
 // The picture libheif, the library behind heif-convert, makes of a HEIC's primary image (a
 // null image when it fails; `errors` gets its message).

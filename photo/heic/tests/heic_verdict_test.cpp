@@ -8,8 +8,6 @@
 #include "photo/heic/heic_tile_check.h"
 #include "tests/support/run_tool.h"
 
-#include "common/byte_reader.h"
-
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -43,10 +41,8 @@ struct Damage {
 // Item ID -> (offset, length) of each item stored in one piece in the file.
 std::map<int, std::pair<uint32_t, uint32_t>> extentsOf(const QString& path) {
     std::map<int, std::pair<uint32_t, uint32_t>> out;
-    ByteReader f(path);
-    const heic::Box meta = heic::childBox(f, 0, f.size(), "meta");
     heic::Iloc loc;
-    if (!meta.found() || !heic::readIloc(f, heic::childBox(f, meta.payload() + 4, meta.end(), "iloc"), loc))
+    if (!gridheic::readIloc(path, loc))
         return out;
     for (const heic::Item& item : loc.items)
         if (item.method == 0 && item.extents.size() == 1)
@@ -246,10 +242,8 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
 TEST_F(HeicVerdict, TilesThatDoNotJoinTheirNeighboursAreMarked) {
     const QString original = phoneFile(kIphone8);
     QByteArray b = readAll(original);
-    ByteReader f(original);
-    const heic::Box meta = heic::childBox(f, 0, f.size(), "meta");
     heic::Iloc loc;
-    ASSERT_TRUE(heic::readIloc(f, heic::childBox(f, meta.payload() + 4, meta.end(), "iloc"), loc));
+    ASSERT_TRUE(gridheic::readIloc(original, loc));
     const uint32_t swapped[2] = {10, 27};  // inner tiles of the 8 x 6 grid, apart
     const heic::Extent* x[2] = {nullptr, nullptr};
     for (const heic::Item& item : loc.items)
@@ -281,11 +275,8 @@ namespace {
 QByteArray rowsStoredBackwards(const QString& path, int columns) {
     QByteArray b = readAll(path);
     const QByteArray o = b;
-    ByteReader f(path);
-    const heic::Box meta = heic::childBox(f, 0, f.size(), "meta");
     heic::Iloc loc;
-    if (!meta.found() || !heic::readIloc(f, heic::childBox(f, meta.payload() + 4, meta.end(), "iloc"), loc) ||
-        loc.offsetSize != 4)
+    if (!gridheic::readIloc(path, loc) || loc.offsetSize != 4)
         return {};
     std::map<uint32_t, const heic::Extent*> tiles;
     for (const heic::Item& item : loc.items)
