@@ -391,18 +391,12 @@ sampletracks::Movie findSurvivingMovie(ByteReader& in) {
     const int64_t walked = samplewalk::locateMoov(in);
     if (walked >= 0)
         return sampletracks::read(in, walked);
-    int which = 0;
-    int64_t at = std::max<int64_t>(0, in.size() - VideoLimits::kMoovNameTail);
-    for (int k = 0; k < VideoLimits::kMostMoovNames && !stopFlag; ++k) {
-        at = samplewalk::findEitherCode(in, at, "moov", "moov", &which);
-        if (at < 4)
-            break;
-        sampletracks::Movie movie = sampletracks::read(in, at);
-        if (!movie.tracks.empty())
-            return movie;
-        at += 4;
-    }
-    return {};
+    sampletracks::Movie movie;
+    const auto holdsTracks = [&](int64_t at) {
+        movie = sampletracks::read(in, at);
+        return !movie.tracks.empty();
+    };
+    return samplewalk::moovByName(in, holdsTracks) >= 0 ? movie : sampletracks::Movie{};
 }
 
 // The same, kept for the two files last asked about while their size and time stay: the
