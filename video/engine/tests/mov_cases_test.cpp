@@ -1,0 +1,105 @@
+// MP4, MOV and 3GP forms of writers our own clips did not have, made from ffmpeg clips and
+// the shared fixtures, damaged as users' files are and repaired through the real driver.
+// Each output is checked as a user would: it decodes without a word from ffmpeg, it keeps
+// at least the sound a plain remux of the damaged file keeps, and the pictures it keeps
+// and the mark's count of those it lacks add up to the recording's, within a few.
+#include "tests/support/damage.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+#include "real_file_table.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+using namespace testsupport;
+
+namespace {
+
+bool zeroedMiddle(QByteArray& b) {
+    const int from = b.size() / 2 - int(realfiles::kSpan / 2);
+    b.replace(from, int(realfiles::kSpan), QByteArray(int(realfiles::kSpan), '\0'));
+    return true;
+}
+
+struct MovCase {
+    const char* what;
+    const char* clip;  // a recipe's file, or a fixture under "video/"
+    std::function<bool(QByteArray&)> damage;
+    bool ownSample;  // the undamaged original as the sample
+    // The damage left every sound sample and the index that names it: all the sound stays.
+    bool soundWhole = false;
+};
+std::ostream& operator<<(std::ostream& os, const MovCase& c) {
+    return os << c.what << (c.ownSample ? ", its own original as the sample" : "");
+}
+
+const MovCase kCases[] = {
+    {"Motion JPEG MOV with PCM sound, 64 KiB zeroed in the middle", "mjpeg_testsrc_pcm.mov", zeroedMiddle, false, true},
+    {"Motion JPEG MOV with PCM sound, 64 KiB zeroed in the middle", "mjpeg_testsrc_pcm.mov", zeroedMiddle, true, true},
+};
+
+QString clipPath(const char* name) {
+    return QByteArray(name).startsWith("video/") ? fixture(QString::fromLatin1(name)) : media(QString::fromLatin1(name));
+}
+
+// Seconds of sound a file plays (its first sound stream's), and what a plain remux of the
+// damaged file keeps of it (0: the remux writes nothing).
+double soundSeconds(const QString& path) {
+    const MediaListing m = mediaListing(path);
+    const int stream = m.firstOfKind(QStringLiteral("a"));
+    double seconds = 0;
+    for (const MediaPacket& p : m.packets)
+        if (p.stream == stream)
+            seconds += p.durationTime.toDouble();
+    return stream < 0 ? 0 : seconds;
+}
+double remuxSoundSeconds(const QString& damaged) {
+    const QString out = scratchDir() + QStringLiteral("/remux-") + QFileInfo(damaged).fileName();
+    QFile::remove(out);
+    runTool(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("quiet"),
+                                       QStringLiteral("-i"), damaged, QStringLiteral("-map"), QStringLiteral("0:a?"),
+                                       QStringLiteral("-c"), QStringLiteral("copy"), out});
+    return QFileInfo::exists(out) ? soundSeconds(out) : 0;
+}
+
+class MovCases : public ::testing::TestWithParam<MovCase> {};
+
+TEST_P(MovCases, KeepWhatTheRemuxKeepsAndMarkTheRest) {
+    const MovCase& c = GetParam();
+    const QString healthy = clipPath(c.clip);
+    ASSERT_FALSE(healthy.isEmpty()) << c.clip;
+    QByteArray bytes = readAll(healthy);
+    ASSERT_TRUE(c.damage(bytes));
+    const QString damaged = scratchDir() + QStringLiteral("/") + QFileInfo(healthy).fileName();
+    ASSERT_TRUE(writeAll(damaged, bytes));
+
+    const realfiles::DriverRun o = realfiles::repairThroughDriver(damaged, c.ownSample ? healthy : QString(), scratchDir());
+    ASSERT_EQ(o.statusReports(), 1);
+    ASSERT_TRUE(o.repaired);
+    const int recorded = countPackets(healthy, QStringLiteral("v"));
+    const int kept = countPackets(o.output, QStringLiteral("v"));
+    const double sound = soundSeconds(o.output), remuxed = remuxSoundSeconds(damaged);
+    std::printf("| %-70s | %4d of %4d pictures, marked %llu | %.2f s of sound, the remux %.2f s, marked %llu%s |\n",
+                c.what, kept, recorded, static_cast<unsigned long long>(o.picturesLeftOut), sound, remuxed,
+                static_cast<unsigned long long>(o.soundFramesLeftOut), o.soundLost ? " (lost)" : "");
+    EXPECT_EQ(decodeErrors(o.output).toStdString(), "");
+    EXPECT_LE(kept, recorded);
+    EXPECT_NEAR(double(kept + int64_t(o.picturesLeftOut)), double(recorded), 3.0)
+        << "the mark comes within a few pictures of what the output lacks";
+    EXPECT_GE(sound, remuxed - 0.05) << "at least the remux's sound";
+    if (c.soundWhole) {
+        EXPECT_GE(sound, soundSeconds(healthy) - 0.05) << "all the sound the index names";
+    }
+    if (sound < soundSeconds(healthy) - 0.1) {
+        EXPECT_TRUE(o.soundFramesLeftOut > 0 || o.soundLost) << "the sound lost is marked";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, MovCases, ::testing::ValuesIn(kCases));
+
+}  // namespace
