@@ -705,9 +705,42 @@ bool ownIndexFoundByNameOnly(const QString& path) {
            samplewalk::moovByName(in) >= 0;
 }
 
+// Whether the boxes of a movie box's tree that name its tracks each state a size a remux
+// can go by. One that cannot hold its own header (a 64-bit size of 8 on the movie header)
+// ends the remux's reading of the index and keeps no track; a 64-bit size that runs past
+// the box around it is no 64-bit size at all, and the remux reads its fields 8 bytes late.
+// A 32-bit size that runs past is only bounded.
+bool boxSizesHold(ByteReader& in, int64_t from, int64_t end, int depth) {
+    constexpr int kDeepest = 6;  // moov, trak, mdia, minf, stbl and the tables in it
+    constexpr int64_t kWideHeader = 16;
+    for (int64_t pos = from; pos + 8 <= end && !stopFlag;) {
+        const IsoBox box = readBoxHeader(in, pos, end);
+        if (!box.ok() || (box.cut && box.header == kWideHeader))
+            return false;
+        const uint32_t type = in.u32be(box.typePos());
+        const bool holdsBoxes = type == fourcc("trak") || type == fourcc("mdia") || type == fourcc("minf") ||
+                                type == fourcc("stbl") || type == fourcc("edts");
+        if (holdsBoxes && depth < kDeepest && !boxSizesHold(in, box.payload(), box.end, depth + 1))
+            return false;
+        pos = box.end;
+    }
+    return true;
+}
+
+bool ownMovieBoxReadsWhole(const QString& path) {
+    ByteReader in;  // read-only
+    if (!in.open(path, samplewalk::windowFor(path)))
+        return true;
+    const int64_t moov = samplewalk::locateMoov(in);
+    if (moov < 0)
+        return true;
+    const IsoBox box = readBoxHeader(in, moov - 4, in.size());
+    return !box.ok() || boxSizesHold(in, box.payload(), box.end, 0);
+}
+
 bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const StreamCodec& codec) {
     // The surviving index then teaches the cut as a sample's would: the file is its own sample.
-    if (ownIndexFoundByNameOnly(damagedPath)) {
+    if (ownIndexFoundByNameOnly(damagedPath) || !ownMovieBoxReadsWhole(damagedPath)) {
         const QString reference = std::exchange(currentReferencePath, damagedPath);
         const bool repaired = repairWithSample(t, damagedPath, damagedPath, codec);
         currentReferencePath = reference;

@@ -20,6 +20,30 @@ using namespace testsupport;
 
 namespace {
 
+// The bytes [pos, pos + 4) as the big-endian word a box header holds.
+void setU32(QByteArray& b, int pos, quint32 v) { qToBigEndian<quint32>(v, reinterpret_cast<uchar*>(b.data()) + pos); }
+void setU64(QByteArray& b, int pos, quint64 v) { qToBigEndian<quint64>(v, reinterpret_cast<uchar*>(b.data()) + pos); }
+
+// The type field of the nth box of that type (from 0), or -1.
+int boxAt(const QByteArray& b, const char* type, int nth = 0) {
+    int p = -1;
+    for (int k = 0; k <= nth; ++k)
+        if ((p = b.indexOf(type, p + 1)) < 0)
+            return -1;
+    return p;
+}
+
+// The box's size field reads 1, and the 64-bit size after its type, 8 (no box holds its
+// own 16-byte header in 8 bytes), or one far past the movie box.
+bool wideSizeOf(QByteArray& b, const char* type, int nth, quint64 size) {
+    const int p = boxAt(b, type, nth);
+    if (p < 4)
+        return false;
+    setU32(b, p - 4, 1);
+    setU64(b, p + 4, size);
+    return true;
+}
+
 bool zeroedMiddle(QByteArray& b) {
     const int from = b.size() / 2 - int(realfiles::kSpan / 2);
     b.replace(from, int(realfiles::kSpan), QByteArray(int(realfiles::kSpan), '\0'));
@@ -38,7 +62,17 @@ std::ostream& operator<<(std::ostream& os, const MovCase& c) {
     return os << c.what << (c.ownSample ? ", its own original as the sample" : "");
 }
 
+const char* kPhone = "video/apple-iphone-6-with-gps.mov";
+
 const MovCase kCases[] = {
+    {"phone MOV whose movie header states a 64-bit size of 8", kPhone,
+     [](QByteArray& b) { return wideSizeOf(b, "mvhd", 0, 8); }, false, true},
+    {"phone MOV whose movie header states a 64-bit size past the file", kPhone,
+     [](QByteArray& b) { return wideSizeOf(b, "mvhd", 0, 0x7FFFFFFFFFFFFFFFull); }, false, true},
+    {"phone MOV whose sound track header states a 64-bit size of 8", kPhone,
+     [](QByteArray& b) { return wideSizeOf(b, "tkhd", 0, 8); }, false, true},
+    {"phone MOV whose picture track header states a 64-bit size of 8", kPhone,
+     [](QByteArray& b) { return wideSizeOf(b, "tkhd", 1, 8); }, false, true},
     {"Motion JPEG MOV with PCM sound, 64 KiB zeroed in the middle", "mjpeg_testsrc_pcm.mov", zeroedMiddle, false, true},
     {"Motion JPEG MOV with PCM sound, 64 KiB zeroed in the middle", "mjpeg_testsrc_pcm.mov", zeroedMiddle, true, true},
 };
