@@ -1093,6 +1093,7 @@ struct PictureTiming {
     uint32_t timescale;
     uint32_t delta;
     bool guessed = false;  // not read from a time-to-sample table
+    bool trackMean = false;  // guessed: the video track's duration over its pictures
 };
 
 // The frame rate the sample's own tables give: the length of its pictures in its video
@@ -1119,6 +1120,7 @@ PictureTiming pictureTiming(const StreamPathState& s) {
     if (timing.delta != 0 && borneOut)
         return timing;
     timing = fits(s.videoTimescale, s.videoDuration, videoSampleCount);
+    timing.trackMean = timing.delta != 0;
     if (timing.delta == 0)
         timing = fits(movieTimescale, movieDuration, videoSampleCount);
     if (timing.delta == 0)
@@ -1213,7 +1215,10 @@ double soundFramesASecond(const StreamPathState& s) {
 
 double samplePace(const StreamPathState& s) {
     const PictureTiming timing = pictureTiming(s);
-    if (!timing.guessed && audioSampleRate > 0)
+    // Pictures of uneven lengths (a camera that drops some) keep the sound's pace over
+    // their mean length; the sample's counts alone would hold its tracks' ends against it
+    // where one runs longer than the other.
+    if ((!timing.guessed || timing.trackMean) && audioSampleRate > 0)
         return double(audioSampleRate) / frameSamplesOf(s) * double(timing.delta) / double(timing.timescale);
     return videoSampleCount > 0 && s.sampleSoundFrames > 0 ? double(s.sampleSoundFrames) / double(videoSampleCount)
                                                             : 0;

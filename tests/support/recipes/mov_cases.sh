@@ -7,3 +7,12 @@ recipe_mjpeg_testsrc_pcm_mov() {
   ff -f lavfi -i "testsrc=size=320x240:rate=25:duration=3" -f lavfi -i "$(asrc 22050 3)" -ac 1 \
      -c:v mjpeg -c:a pcm_s16le "${bitexact[@]}" -f mov "$out"
 }
+
+# A thermal camera's clip: the sensor gives pictures in bursts, three a thirtieth of a second
+# apart and a fourth 0.36 s later (8.7 a second on average), so most pictures are shorter
+# than the mean; its sound stops 2.9 s before the last picture.
+recipe_h264_aac_bursts_mp4() {
+  ff -f lavfi -i "testsrc2=size=320x240:rate=30:duration=3.74" -f lavfi -i "$(asrc 48000 10)" \
+     -vf "setpts='(floor(N/4)*0.46+mod(N\,4)*0.0333)/TB'" -fps_mode vfr -c:v libx264 -preset veryfast \
+     -pix_fmt yuv420p -c:a aac -b:a 96k -video_track_timescale 90000 "${bitexact[@]}" -f mp4 "$out"
+}

@@ -33,6 +33,26 @@ int boxAt(const QByteArray& b, const char* type, int nth = 0) {
     return p;
 }
 
+// Cut at 70 %, with the media data box then stating 60 times the bytes it kept: in its
+// 32-bit size, or as a 64-bit one (the 8-byte "free" box ahead of it gives the room).
+bool cutStatingSixtyTimes(QByteArray& b, bool wide) {
+    b.truncate(b.size() * 7 / 10);
+    const int mdat = boxAt(b, "mdat");
+    if (mdat < 4)
+        return false;
+    const quint64 kept = quint64(b.size() - (mdat + 4));
+    if (!wide) {
+        setU32(b, mdat - 4, quint32(8 + 60 * kept));
+        return true;
+    }
+    if (mdat < 12 || b.mid(mdat - 8, 4) != "free")
+        return false;
+    setU32(b, mdat - 12, 1);
+    b.replace(mdat - 8, 4, "mdat");
+    setU64(b, mdat - 4, 16 + 60 * kept);
+    return true;
+}
+
 // The box's size field reads 1, and the 64-bit size after its type, 8 (no box holds its
 // own 16-byte header in 8 bytes), or one far past the movie box.
 bool wideSizeOf(QByteArray& b, const char* type, int nth, quint64 size) {
@@ -47,6 +67,11 @@ bool wideSizeOf(QByteArray& b, const char* type, int nth, quint64 size) {
 bool zeroedMiddle(QByteArray& b) {
     const int from = b.size() / 2 - int(realfiles::kSpan / 2);
     b.replace(from, int(realfiles::kSpan), QByteArray(int(realfiles::kSpan), '\0'));
+    return true;
+}
+
+bool cut70(QByteArray& b) {
+    b.truncate(b.size() * 7 / 10);
     return true;
 }
 
@@ -65,6 +90,10 @@ std::ostream& operator<<(std::ostream& os, const MovCase& c) {
 const char* kPhone = "video/apple-iphone-6-with-gps.mov";
 
 const MovCase kCases[] = {
+    {"3GP cut, its media data stating 60x the bytes kept", "h263_amr.3gp",
+     [](QByteArray& b) { return cutStatingSixtyTimes(b, false); }, true},
+    {"3GP cut, its media data stating 60x the bytes kept in a 64-bit size", "h263_amr.3gp",
+     [](QByteArray& b) { return cutStatingSixtyTimes(b, true); }, true},
     {"phone MOV whose movie header states a 64-bit size of 8", kPhone,
      [](QByteArray& b) { return wideSizeOf(b, "mvhd", 0, 8); }, false, true},
     {"phone MOV whose movie header states a 64-bit size past the file", kPhone,
@@ -75,6 +104,7 @@ const MovCase kCases[] = {
      [](QByteArray& b) { return wideSizeOf(b, "tkhd", 1, 8); }, false, true},
     {"Motion JPEG MOV with PCM sound, 64 KiB zeroed in the middle", "mjpeg_testsrc_pcm.mov", zeroedMiddle, false, true},
     {"Motion JPEG MOV with PCM sound, 64 KiB zeroed in the middle", "mjpeg_testsrc_pcm.mov", zeroedMiddle, true, true},
+    {"MP4 of pictures in bursts, cut at 70 %", "h264_aac_bursts.mp4", cut70, true},
 };
 
 QString clipPath(const char* name) {
