@@ -9,6 +9,7 @@
 #include "common/output_file.h"
 #include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
+#include "video/mp4/movie_counts.h"
 #include "video/mp4/sample_tracks.h"
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/video_sample_file.h"
@@ -424,6 +425,36 @@ sampletracks::Movie survivingMovie(ByteReader& in) {
     return movie;
 }
 
+// The samples of every picture track but the first, where the damaged file's surviving
+// index names them, or its own original does: the stream cut takes the first track's
+// units alone (sampletracks order, as the sample's timing and parameter sets are read).
+std::vector<std::pair<int64_t, int64_t>> otherPictureSpans(const QString& damagedPath, const QString& samplePath) {
+    std::vector<std::pair<int64_t, int64_t>> spans;
+    for (const QString& path : {damagedPath, samplePath}) {
+        ByteReader in;  // read-only
+        if (path.isEmpty() || !in.open(path, samplewalk::windowFor(path)))
+            continue;
+        const sampletracks::Movie movie = survivingMovie(in);
+        if (movie.tracks.empty() || (path == samplePath && !sampleIsOwnOriginal(damagedPath, samplePath)))
+            continue;
+        const sampletracks::Track* first = movie.first(sampletracks::Kind::Video);
+        for (const sampletracks::Track& track : movie.tracks)
+            if (track.kind == sampletracks::Kind::Video && &track != first)
+                sampletracks::forEachSample(in, track, VideoLimits::kMostSamples, [&](uint64_t offset, uint32_t size) {
+                    spans.emplace_back(int64_t(offset), int64_t(offset + size));
+                });
+        break;
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int64_t, int64_t>> joined;
+    for (const auto& s : spans)
+        if (!joined.empty() && s.first <= joined.back().second)
+            joined.back().second = std::max(joined.back().second, s.second);
+        else
+            joined.push_back(s);
+    return joined;
+}
+
 // Whether the sample describes the streams the damaged file's surviving index names: the
 // same codec and profile, picture size, frame rate, and the same sound, or sound at all.
 // What the index does not tell is not held against the sample.
@@ -817,6 +848,7 @@ bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QStri
     mediaToolPathUsed = true;
     damagedFileName = QFileInfo(damagedPath).fileName();
     t.stream = StreamPathState{};
+    t.stream.otherPictureSpans = otherPictureSpans(damagedPath, advanceRepairMode ? samplePath : QString());
     // What one file's sample taught must never reach the next file's mux.
     movieTimescale = movieDuration = videoSampleCount = 0;
     audioChannelCount = audioSampleRate = 0;

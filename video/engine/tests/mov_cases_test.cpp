@@ -75,6 +75,11 @@ bool cut70(QByteArray& b) {
     return true;
 }
 
+bool headZeroed4k(QByteArray& b) {
+    b.replace(0, 4096, QByteArray(4096, '\0'));
+    return true;
+}
+
 struct MovCase {
     const char* what;
     const char* clip;  // a recipe's file, or a fixture under "video/"
@@ -105,6 +110,10 @@ const MovCase kCases[] = {
     {"Motion JPEG MOV with PCM sound, 64 KiB zeroed in the middle", "mjpeg_testsrc_pcm.mov", zeroedMiddle, false, true},
     {"Motion JPEG MOV with PCM sound, 64 KiB zeroed in the middle", "mjpeg_testsrc_pcm.mov", zeroedMiddle, true, true},
     {"MP4 of pictures in bursts, cut at 70 %", "h264_aac_bursts.mp4", cut70, true},
+    {"MP4 of two picture tracks, its first 4 KiB zeroed", "h264_two_tracks_aac.mp4", headZeroed4k, true},
+    {"HEVC MP4 of two picture tracks, its first 4 KiB zeroed", "hevc_two_tracks_aac.mp4", headZeroed4k, true},
+    {"MP4 of two picture tracks, its first 4 KiB zeroed", "h264_two_tracks_aac.mp4", headZeroed4k, false},
+    {"HEVC MP4 of two picture tracks, its first 4 KiB zeroed", "hevc_two_tracks_aac.mp4", headZeroed4k, false},
 };
 
 QString clipPath(const char* name) {
