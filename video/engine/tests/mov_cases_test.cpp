@@ -110,6 +110,7 @@ const MovCase kCases[] = {
     {"Motion JPEG MOV with PCM sound, 64 KiB zeroed in the middle", "mjpeg_testsrc_pcm.mov", zeroedMiddle, false, true},
     {"Motion JPEG MOV with PCM sound, 64 KiB zeroed in the middle", "mjpeg_testsrc_pcm.mov", zeroedMiddle, true, true},
     {"MP4 of pictures in bursts, cut at 70 %", "h264_aac_bursts.mp4", cut70, true},
+    {"phone MP4 whose sound follows all its pictures, cut at 70 %", "video/portrait-4k60-rotate-90.mp4", cut70, true},
     {"MP4 of two picture tracks, its first 4 KiB zeroed", "h264_two_tracks_aac.mp4", headZeroed4k, true},
     {"HEVC MP4 of two picture tracks, its first 4 KiB zeroed", "hevc_two_tracks_aac.mp4", headZeroed4k, true},
     {"MP4 of two picture tracks, its first 4 KiB zeroed", "h264_two_tracks_aac.mp4", headZeroed4k, false},
