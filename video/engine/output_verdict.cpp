@@ -254,9 +254,14 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     held.pictureSeconds = playsEach(held.pictureSeconds, held.pictures, held.pictureStart, held.pictureEnd);
     held.soundFrameSeconds = playsEach(held.soundFrameSeconds, held.soundFrames, held.soundStart, held.soundEnd);
     v.held = held;
-    const MediaCounts indexed = job.indexNamesRecording && checks.CountIndexed
-                                    ? checks.CountIndexed(job.damaged, job.moovAt)
-                                    : MediaCounts{};
+    MediaCounts indexed = job.indexNamesRecording && checks.CountIndexed
+                              ? checks.CountIndexed(job.damaged, job.moovAt)
+                              : MediaCounts{};
+    // The file's own original as the sample names what its lost index did: what its media
+    // data box states or its kept part shows is a guess beside that.
+    if (job.isoMedia && indexed.pictures < 0 && !job.sample.isEmpty() && checks.CountIndexed &&
+        checks.SameRecording && checks.SameRecording(job.damaged, job.sample))
+        indexed = checks.CountIndexed(job.sample, -1);
     const StatedLength stated = statedLength(job.damaged);
     const double lostBytes = secondsOfLostBytes(stated, job.damaged, held);
     const double head = headLost(job.output, held);

@@ -16,6 +16,7 @@ struct VerdictJob {
     // recording; where the driver's search found the movie box (-1: not found).
     bool indexNamesRecording = false;
     int64_t moovAt = -1;
+    QString sample;  // the sample the repair went by; empty: none
     bool isoMedia = false;   // an ISO media file, whose sound a lost index cannot rule out
     bool soundOnly = false;  // the repair keeps the sound alone: no picture is looked for
     // Set the output against the damaged file as it stands (the same bytes, fewer pictures

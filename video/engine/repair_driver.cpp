@@ -283,6 +283,7 @@ OutputVerdict judge(Thread& t, const FileRun& run, const QVideoRepairThread::Lef
     job.soundOnly = soundOnly;
     job.indexNamesRecording = !c || c->indexNamesRecording;
     job.moovAt = run.moovFound ? int64_t(t.moovPos) : -1;
+    job.sample = run.advance ? run.samplePath : QString();
     job.judgedAgainstInput = c && c->judgedAgainstInput;
     job.cut = t.containerCut;
     job.rebuilt = rebuilt;

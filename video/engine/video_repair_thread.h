@@ -90,6 +90,9 @@ struct VideoHandlers {
         // the user recorded. moovTypePos: where the driver's search found the movie box behind
         // a head the box walk cannot cross (-1: not found). Empty: not known.
         std::function<MediaCounts(const QString& damagedPath, int64_t moovTypePos)> CountIndexed;
+        // Whether the sample is the damaged file's own original, whose index then names
+        // the recording the damaged file's lost one did. Empty: never told.
+        std::function<bool(const QString& damagedPath, const QString& samplePath)> SameRecording;
         // What a file holds as a player reads it: every packet listed, and a decode of its
         // opening, its end and the places named. The verdict reads the output, and the
         // damaged file over the same places. Empty: nothing is read, the output stands as

@@ -6,15 +6,64 @@
 #include "video/mp4/scan_log.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr uint32_t kMjpegMoov = 0x6D6F6F76, kMjpegUdta = 0x75647461, kMjpegFtyp = 0x66747970, kMjpegTkhd = 0x746B6864;
-constexpr uint64_t kFirstSkip = 5000;
 constexpr unsigned long kMaxRange = 1073741824;
+// More segments than any picture's header holds: past them the bytes are no header.
+constexpr int kMostHeaderSegments = 64;
 
 // Start of image followed by a table or an application marker: a frame, not a stray FF D8.
 bool isFrameStart(uint32_t w) { return w == 0xFFD8FFDB || w == 0xFFD8FFE0 || w == 0xFFD8FFE1; }
+
+// Where the coded data of the picture whose start of image is at soi begins: past its
+// header's segments, up to and including the first start of scan. A thumbnail inside an
+// Exif segment holds a start and an end of image of its own, and no length can be guessed
+// from the pictures before: they differ from one to the next as their contents do. soi + 2
+// when the segments do not chain (a damaged header).
+uint64_t codedDataStart(ByteReader& in, uint64_t soi, uint64_t end) {
+    uint64_t p = soi + 2;
+    for (int k = 0; k < kMostHeaderSegments && p + 4 <= end && !stopFlag; ++k) {
+        if (in.u8(int64_t(p)) != 0xFF)
+            break;
+        const uint8_t marker = in.u8(int64_t(p) + 1);
+        if (marker == 0xFF) {  // fill byte
+            ++p;
+            continue;
+        }
+        const uint16_t length = in.u16be(int64_t(p) + 2);
+        if (marker == 0xD8 || marker == 0xD9 || length < 2)
+            break;
+        p += 2 + length;
+        if (marker == 0xDA)
+            return std::min(p, end);
+    }
+    return soi + 2;
+}
+
+// The first end of image or frame start at or after from, before end: its position and
+// whether it ends the image; end when there is none. Coded data stuffs every FF it holds,
+// so either marker stands only where a picture ends or the next begins.
+uint64_t nextImageMarker(ByteReader& in, uint64_t from, uint64_t end, bool* endOfImage) {
+    for (uint64_t pos = from; pos < end && !stopFlag;) {
+        const size_t n = size_t(std::min<uint64_t>(uint64_t(VideoLimits::kChunk), end - pos));
+        const uint8_t* w = in.window(int64_t(pos), n + 3);
+        for (const uint8_t* p = w; (p = static_cast<const uint8_t*>(std::memchr(p, 0xFF, n - size_t(p - w))));
+             ++p) {
+            const uint32_t v = uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+            *endOfImage = (v >> 16) == 0xFFD9;
+            if (*endOfImage || isFrameStart(v))
+                return pos + uint64_t(p - w);
+            if (size_t(p - w) + 1 >= n)
+                break;
+        }
+        pos += n;
+    }
+    *endOfImage = false;
+    return end;
+}
 
 // The sound between a frame's end of image and the next start of image: AAC frames as
 // long as their own syntax says, from the frame's end on; PCM only where the file's own
@@ -89,10 +138,6 @@ bool ScanMjpegFrames(QVideoRepairThread& t) {
     const uint64_t end = t.damagedFileSize;
     t.setStageRange(static_cast<unsigned long>(std::min<uint64_t>(t.damagedFileSize, kMaxRange)));
 
-    // Frames are large and alike: after a start of image the first bytes are skipped
-    // unread, 5000 for the first two frames, then 88% of the second frame's size.
-    uint64_t skip = kFirstSkip;
-    int starts = 0;
     int frames = 0;
     uint64_t pos = 0;
     SoundBetweenFrames sound(t);
@@ -101,7 +146,10 @@ bool ScanMjpegFrames(QVideoRepairThread& t) {
         const uint32_t w = in.u32be(int64_t(pos));
         if ((w == kMjpegUdta || w == kMjpegMoov || w == kMjpegFtyp || w == kMjpegTkhd) && pos >= 4) {
             // An intact box is stepped over to its very end: a moov in front of the media
-            // data is followed closely by the first frame.
+            // data is followed closely by the first frame. The sound after the last
+            // frame ends at the box.
+            if (soundFrom != 0)
+                sound.log(soundFrom, pos - 4);
             soundFrom = 0;
             if (const uint64_t after = intactBoxEnd(in, pos, t.damagedFileSize)) {
                 pos = after;
@@ -113,32 +161,25 @@ bool ScanMjpegFrames(QVideoRepairThread& t) {
             if (soundFrom != 0)
                 sound.log(soundFrom, frameStart);
             soundFrom = 0;
-            if (++starts == 3)
-                skip = skip * 88 / 100;
-            pos = frameStart + skip;
-            while (pos < end && !stopFlag) {
-                const uint32_t v = in.u32be(int64_t(pos));
-                const bool endOfImage = (v >> 16) == 0xFFD9;
-                if (endOfImage || isFrameStart(v)) {
-                    // A new start of image before an end of image cuts the frame there, or
-                    // the sound the index names in between.
-                    const uint64_t cut = endOfImage ? pos + 2 : sound.indexedSoundIn(frameStart + 1, pos);
-                    const uint64_t size = cut - frameStart;
-                    if (starts == 2)
-                        skip = size;
-                    writeFrameLine(t.logHandle, LogLineKind::Video, frameStart, size);
-                    ++frames;
-                    if (endOfImage || cut < pos)
-                        soundFrom = cut;
-                    t.reportProgress(static_cast<unsigned long>(std::min<uint64_t>(pos, kMaxRange)));
-                    if (!endOfImage)
-                        pos -= 1;  // the loop below steps onto the new start again
-                    break;
-                }
-                ++pos;
+            bool endOfImage = false;
+            pos = nextImageMarker(in, codedDataStart(in, frameStart, end), end, &endOfImage);
+            if (pos < end && !stopFlag) {
+                // The frame ends at its end of image, or where the next begins; sooner
+                // where the index names sound in between: the damage took its end of
+                // image, and the end met is a later picture's whose start it took.
+                const uint64_t cut = sound.indexedSoundIn(frameStart + 1, endOfImage ? pos + 2 : pos);
+                writeFrameLine(t.logHandle, LogLineKind::Video, frameStart, cut - frameStart);
+                ++frames;
+                if (endOfImage || cut < pos)
+                    soundFrom = cut;
+                t.reportProgress(static_cast<unsigned long>(std::min<uint64_t>(pos, kMaxRange)));
+                if (!endOfImage)
+                    pos -= 1;  // the step below lands on the new start again
             }
         }
         ++pos;
     }
+    if (soundFrom != 0 && !stopFlag)
+        sound.log(soundFrom, end);
     return frames > 0;
 }

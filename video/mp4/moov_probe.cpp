@@ -184,6 +184,12 @@ private:
         const uint64_t q = firstMediaHeader(p, searchEnd);
         if (q < searchEnd) {
             const uint32_t w = word(q);
+            if (sample && w == fourcc("vmhd") && firstVideoRead_) {
+                // A second picture track (a 360° camera's other lens) describes no more of
+                // the stream the repair rebuilds: the walk passes it to the sound.
+                t_.scanPos = q;
+                return true;
+            }
             (w == fourcc("vmhd") ? m_.videoPhase : m_.soundPhase) = true;
             videoTrackMet_ = videoTrackMet_ || w == fourcc("vmhd");
             t_.scanPos = p + 4;  // walk the whole trak again in that phase
@@ -233,6 +239,7 @@ private:
             if (sample) {
                 c = m_.videoSampleDelta = pictureDelta(p);
                 m_.videoPhase = false;
+                firstVideoRead_ = true;
                 if (++sttsCount_ == 2)
                     return false;
             } else {
@@ -320,6 +327,7 @@ private:
     uint64_t fileSize_;
     int sttsCount_ = 0;
     bool videoTrackMet_ = false;
+    bool firstVideoRead_ = false;  // a sample's first picture track was read to its time table
     uint64_t headerSearchFrom_ = UINT64_MAX;  // the last media-header search: from, hit, reach
     uint64_t headerAt_ = UINT64_MAX;
     uint64_t searchedTo_ = 0;

@@ -38,7 +38,42 @@ int64_t framesEdited(ByteReader& in, const sampletracks::Movie& movie, const sam
     return frames > 0 ? frames : INT64_MAX;
 }
 
+// Pictures whose middles are set side by side, spread over the recording, and the bytes of each.
+constexpr uint64_t kPicturesCompared = 16;
+constexpr uint32_t kBytesCompared = 64;
+
 }  // namespace
+
+bool sampleIsOwnOriginal(const QString& damagedPath, const QString& samplePath) {
+    ByteReader damaged, sample;  // read-only
+    if (!damaged.open(damagedPath, samplewalk::windowFor(damagedPath)) ||
+        !sample.open(samplePath, samplewalk::windowFor(samplePath)) || sample.size() < damaged.size())
+        return false;
+    const sampletracks::Movie movie = sampletracks::readFile(sample);
+    const sampletracks::Track* video = movie.first(sampletracks::Kind::Video);
+    if (!video || !video->stsz || sample.remaining(video->stsz) < 16)
+        return false;
+    const uint64_t listed = std::min<uint64_t>(sample.u32be(video->stsz + 12), VideoLimits::kMostSamples);
+    const uint64_t stride = std::max<uint64_t>(1, listed / kPicturesCompared);
+    int same = 0;
+    bool other = false;
+    uint64_t k = 0;
+    sampletracks::forEachSample(sample, *video, VideoLimits::kMostSamples, [&](uint64_t offset, uint32_t size) {
+        if (other || k++ % stride != 0 || size < 2 * kBytesCompared)
+            return;
+        const int64_t at = int64_t(offset + size / 2 - kBytesCompared / 2);
+        if (at + int64_t(kBytesCompared) > damaged.size())
+            return;  // what a cut took
+        const std::vector<uint8_t> theirs = damaged.bytesAt(at, kBytesCompared);
+        if (std::all_of(theirs.begin(), theirs.end(), [](uint8_t b) { return b == 0; }))
+            return;  // what zeros took
+        if (theirs == sample.bytesAt(at, kBytesCompared))
+            ++same;
+        else
+            other = true;
+    });
+    return !other && same > 0;
+}
 
 MediaCounts movieIndexedCounts(const QString& path, int64_t moovTypePos) {
     MediaCounts counts;

@@ -10,3 +10,9 @@
 // file whose movie box cannot be found. moovTypePos: where a search found the movie box's
 // type field, for a file whose zeroed head the box walk cannot cross (-1: none).
 MediaCounts movieIndexedCounts(const QString& path, int64_t moovTypePos = -1);
+
+// Whether the sample is the damaged file's own original: the middles of its pictures, as
+// its index places them, stand at the same places in the damaged file wherever the damage
+// left bytes there. A picture's middle is coded data no other recording repeats; its
+// head is headers every recording of the camera shares.
+bool sampleIsOwnOriginal(const QString& damagedPath, const QString& samplePath);

@@ -50,7 +50,7 @@ void keepFirst(int64_t& field, int64_t typePos) {
 
 // The boxes of one track, down through its edit, media, media information and sample tables.
 void readTrackBoxes(ByteReader& in, Track& track, int64_t from, int64_t end, int depth) {
-    forEachBox(in, from, end, [&](int64_t type, int64_t after, int64_t children) {
+    forEachMovieBox(in, from, end, [&](int64_t type, int64_t after, int64_t children) {
         if (isCode(in, type, "edts") || isCode(in, type, "mdia") || isCode(in, type, "minf") ||
             isCode(in, type, "stbl")) {
             if (depth < 4)
@@ -119,6 +119,35 @@ std::vector<std::pair<int64_t, int64_t>> mediaPayloads(ByteReader& in) {
             payloads.emplace_back(children, after);
     });
     return payloads;
+}
+
+int64_t nextMovieBox(ByteReader& in, int64_t from, int64_t end) {
+    static constexpr uint32_t kMovieBoxes[] = {
+        fourcc("mvhd"), fourcc("trak"), fourcc("udta"), fourcc("meta"), fourcc("iods"), fourcc("tkhd"),
+        fourcc("tref"), fourcc("edts"), fourcc("elst"), fourcc("mdia"), fourcc("mdhd"), fourcc("hdlr"),
+        fourcc("minf"), fourcc("vmhd"), fourcc("smhd"), fourcc("gmhd"), fourcc("nmhd"), fourcc("dinf"),
+        fourcc("stbl"), fourcc("stsd"), fourcc("stts"), fourcc("ctts"), fourcc("stss"), fourcc("stsc"),
+        fourcc("stsz"), fourcc("stz2"), fourcc("stco"), fourcc("co64"), fourcc("sdtp"), fourcc("sgpd"),
+        fourcc("sbgp"), fourcc("stps"),
+    };
+    for (int64_t pos = std::max<int64_t>(from, 0); pos + 8 <= end && !stopFlag; ++pos) {
+        const uint32_t type = in.u32be(pos + 4);
+        if (std::find(std::begin(kMovieBoxes), std::end(kMovieBoxes), type) == std::end(kMovieBoxes))
+            continue;
+        const IsoBox box = readBoxHeader(in, pos, end);
+        if (box.ok() && !box.cut && !box.toEnd)
+            return pos;
+    }
+    return -1;
+}
+
+int64_t movieBoxEnd(ByteReader& in, int64_t typePos, int64_t parentEnd, int64_t* children) {
+    constexpr int64_t kWideHeader = 16;
+    const IsoBox box = readBoxHeader(in, typePos - 4, parentEnd);
+    if (!box.ok() || (box.cut && box.header == kWideHeader))
+        return 0;
+    *children = box.payload();
+    return box.end;
 }
 
 int64_t boxEnd(ByteReader& in, int64_t typePos, int64_t parentEnd, int64_t* children) {
@@ -225,7 +254,7 @@ Movie read(ByteReader& in, int64_t moovTypePos) {
         }
     }
     const std::vector<std::pair<int64_t, int64_t>> mediaData = mediaPayloads(in);
-    forEachBox(in, children, end, [&](int64_t type, int64_t after, int64_t trakChildren) {
+    forEachMovieBox(in, children, end, [&](int64_t type, int64_t after, int64_t trakChildren) {
         if (isCode(in, type, "mvhd") && movie.timescale == 0) {
             const MediaHeaderTimes times = readMediaHeaderTimes(in, type);
             movie.timescale = times.timescale;

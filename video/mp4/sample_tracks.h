@@ -35,6 +35,35 @@ void forEachBox(ByteReader& in, int64_t from, int64_t end, Visit visit) {
     }
 }
 
+// The same as boxEnd for a box inside a movie box, 0 also where its 64-bit size runs past
+// the parent: a size field of 1 there was damage, not a 64-bit size, and its box would
+// hide the rest of its parent.
+int64_t movieBoxEnd(ByteReader& in, int64_t typePos, int64_t parentEnd, int64_t* children);
+
+// Where a walk inside a movie box goes on past a box whose stated size cannot be (one that
+// cannot hold its own header, a 64-bit one past its parent): the size field of the next
+// box, before end, of a type a movie box holds and whose size fits; -1 when there is none.
+// A damaged size hides only its own box: the boxes of an index follow each other whole.
+int64_t nextMovieBox(ByteReader& in, int64_t from, int64_t end);
+
+// The same walk as forEachBox inside a movie box, going on past a box of a damaged size:
+// that box is taken to end where the next one begins, its fields where its 8-byte header
+// leaves them (a media header's time scale lies behind the bytes a 64-bit size took).
+template <class Visit>
+void forEachMovieBox(ByteReader& in, int64_t from, int64_t end, Visit visit) {
+    for (int64_t pos = from; pos + 8 <= end && !stopFlag;) {
+        int64_t children = 0;
+        int64_t after = movieBoxEnd(in, pos + 4, end, &children);
+        if (after <= pos) {
+            const int64_t next = nextMovieBox(in, pos + 8, end);
+            after = next < 0 ? end : next;
+            children = pos + 8;
+        }
+        visit(pos + 4, after, children);
+        pos = after;
+    }
+}
+
 // The payloads of the file's top-level media data boxes ("mdat"), each ending where the
 // file does at the latest, as far as the walk of its top-level boxes goes.
 std::vector<std::pair<int64_t, int64_t>> mediaPayloads(ByteReader& in);

@@ -70,17 +70,21 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
     return found;
 }
 
-int64_t moovByName(ByteReader& in) {
+int64_t moovByName(ByteReader& in, const std::function<bool(int64_t typePos)>& accepted) {
     int which = 0;
     int64_t at = std::max<int64_t>(4, in.size() - VideoLimits::kMoovNameTail);
     for (int k = 0; k < VideoLimits::kMostMoovNames && !stopFlag; ++k, at += 4) {
         at = findEitherCode(in, at, "moov", "moov", &which);
         if (at < 4)
             return -1;
-        if (in.fourccAt(at + 8, "mvhd"))
+        if (accepted(at))
             return at;
     }
     return -1;
+}
+
+int64_t moovByName(ByteReader& in) {
+    return moovByName(in, [&in](int64_t at) { return in.fourccAt(at + 8, "mvhd"); });
 }
 
 bool findMoov(QVideoRepairThread& t, ByteReader& in) {

@@ -20,6 +20,8 @@ bool findMoov(QVideoRepairThread& t, ByteReader& in);
 // A movie box found by its name in the file's last kMoovNameTail bytes, as cameras write
 // it last: the first whose first child is its movie header. Its type field, or -1.
 int64_t moovByName(ByteReader& in);
+// The same search, taking the first candidate (its type field) that `accepted` takes.
+int64_t moovByName(ByteReader& in, const std::function<bool(int64_t typePos)>& accepted);
 
 // What that walk met on its way, for callers without a repair thread.
 struct TopLevelWalk {

@@ -309,6 +309,12 @@ public:
         int64_t chain = p;
         bool chained = false;
         while (p < end_ && !past(p)) {
+            if (const int64_t after = otherPictureEnd(p)) {
+                closeGap(gap, p);
+                chain = gap = p = std::min(after, end_);
+                chained = false;
+                continue;
+            }
             const uint8_t* b = here(p, 8);
             if (mayBeginUnit(b[0]) && anchorAt(p) && !overlapsNextAnchor(p)) {
                 closeGap(gap, p);
@@ -418,6 +424,16 @@ private:
         qDebug().noquote() << "stream cut of" << t_.fileName << ": the file gave no bytes from" << end_ << "on";
     }
     bool audioAt(int64_t pos) { return soundFrameAt(pos) == kSureFrame; }
+    // Where the samples of another picture track that hold pos end; 0 when none does.
+    // The scan only moves on, and so does its place in the sorted spans.
+    int64_t otherPictureEnd(int64_t pos) {
+        const std::vector<std::pair<int64_t, int64_t>>& spans = t_.stream.otherPictureSpans;
+        while (nextOtherPictures_ < spans.size() && spans[nextOtherPictures_].second <= pos)
+            ++nextOtherPictures_;
+        return nextOtherPictures_ < spans.size() && spans[nextOtherPictures_].first <= pos
+                   ? spans[nextOtherPictures_].second
+                   : 0;
+    }
     // Where the recording's sound may start: a sure frame; IMA4 knows none, and takes a
     // packet that is no run of zeros.
     bool soundStartsAt(int64_t pos) { return ima4_ ? !zerosAt(pos) && soundFrameAt(pos) != kNoFrame : audioAt(pos); }
@@ -589,7 +605,7 @@ private:
     int64_t videoRun(int64_t p) {
         int64_t q = p;
         bool first = true;
-        while (q < end_ && !past(q)) {
+        while (q < end_ && !past(q) && !otherPictureEnd(q)) {
             here(q, 6);
             const uint32_t length = unitAt(q);
             const int64_t next = q + n_ + length;
@@ -1046,6 +1062,7 @@ private:
     MediaData data_;
     int64_t end_;  // moves back when the file gives out early
     bool keySeen_ = false;
+    size_t nextOtherPictures_ = 0;  // the first of t_.stream.otherPictureSpans not behind the scan
     uint64_t mostPicturesInARun_ = 0;
     uint64_t mostFramesInAGap_ = 0;
     uint64_t gapsOfSound_ = 0;
@@ -1093,6 +1110,7 @@ struct PictureTiming {
     uint32_t timescale;
     uint32_t delta;
     bool guessed = false;  // not read from a time-to-sample table
+    bool trackMean = false;  // guessed: the video track's duration over its pictures
 };
 
 // The frame rate the sample's own tables give: the length of its pictures in its video
@@ -1119,6 +1137,7 @@ PictureTiming pictureTiming(const StreamPathState& s) {
     if (timing.delta != 0 && borneOut)
         return timing;
     timing = fits(s.videoTimescale, s.videoDuration, videoSampleCount);
+    timing.trackMean = timing.delta != 0;
     if (timing.delta == 0)
         timing = fits(movieTimescale, movieDuration, videoSampleCount);
     if (timing.delta == 0)
@@ -1213,7 +1232,10 @@ double soundFramesASecond(const StreamPathState& s) {
 
 double samplePace(const StreamPathState& s) {
     const PictureTiming timing = pictureTiming(s);
-    if (!timing.guessed && audioSampleRate > 0)
+    // Pictures of uneven lengths (a camera that drops some) keep the sound's pace over
+    // their mean length; the sample's counts alone would hold its tracks' ends against it
+    // where one runs longer than the other.
+    if ((!timing.guessed || timing.trackMean) && audioSampleRate > 0)
         return double(audioSampleRate) / frameSamplesOf(s) * double(timing.delta) / double(timing.timescale);
     return videoSampleCount > 0 && s.sampleSoundFrames > 0 ? double(s.sampleSoundFrames) / double(videoSampleCount)
                                                             : 0;

@@ -9,6 +9,7 @@
 #include "common/output_file.h"
 #include "video/engine/adts.h"
 #include "video/engine/media_tool.h"
+#include "video/mp4/movie_counts.h"
 #include "video/mp4/sample_tracks.h"
 #include "video/mp4/sample_walk.h"
 #include "video/mp4/video_sample_file.h"
@@ -391,18 +392,12 @@ sampletracks::Movie findSurvivingMovie(ByteReader& in) {
     const int64_t walked = samplewalk::locateMoov(in);
     if (walked >= 0)
         return sampletracks::read(in, walked);
-    int which = 0;
-    int64_t at = std::max<int64_t>(0, in.size() - VideoLimits::kMoovNameTail);
-    for (int k = 0; k < VideoLimits::kMostMoovNames && !stopFlag; ++k) {
-        at = samplewalk::findEitherCode(in, at, "moov", "moov", &which);
-        if (at < 4)
-            break;
-        sampletracks::Movie movie = sampletracks::read(in, at);
-        if (!movie.tracks.empty())
-            return movie;
-        at += 4;
-    }
-    return {};
+    sampletracks::Movie movie;
+    const auto holdsTracks = [&](int64_t at) {
+        movie = sampletracks::read(in, at);
+        return !movie.tracks.empty();
+    };
+    return samplewalk::moovByName(in, holdsTracks) >= 0 ? movie : sampletracks::Movie{};
 }
 
 // The same, kept for the two files last asked about while their size and time stay: the
@@ -428,6 +423,36 @@ sampletracks::Movie survivingMovie(ByteReader& in) {
         next = 1 - next;
     }
     return movie;
+}
+
+// The samples of every picture track but the first, where the damaged file's surviving
+// index names them, or its own original does: the stream cut takes the first track's
+// units alone (sampletracks order, as the sample's timing and parameter sets are read).
+std::vector<std::pair<int64_t, int64_t>> otherPictureSpans(const QString& damagedPath, const QString& samplePath) {
+    std::vector<std::pair<int64_t, int64_t>> spans;
+    for (const QString& path : {damagedPath, samplePath}) {
+        ByteReader in;  // read-only
+        if (path.isEmpty() || !in.open(path, samplewalk::windowFor(path)))
+            continue;
+        const sampletracks::Movie movie = survivingMovie(in);
+        if (movie.tracks.empty() || (path == samplePath && !sampleIsOwnOriginal(damagedPath, samplePath)))
+            continue;
+        const sampletracks::Track* first = movie.first(sampletracks::Kind::Video);
+        for (const sampletracks::Track& track : movie.tracks)
+            if (track.kind == sampletracks::Kind::Video && &track != first)
+                sampletracks::forEachSample(in, track, VideoLimits::kMostSamples, [&](uint64_t offset, uint32_t size) {
+                    spans.emplace_back(int64_t(offset), int64_t(offset + size));
+                });
+        break;
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int64_t, int64_t>> joined;
+    for (const auto& s : spans)
+        if (!joined.empty() && s.first <= joined.back().second)
+            joined.back().second = std::max(joined.back().second, s.second);
+        else
+            joined.push_back(s);
+    return joined;
 }
 
 // Whether the sample describes the streams the damaged file's surviving index names: the
@@ -711,9 +736,42 @@ bool ownIndexFoundByNameOnly(const QString& path) {
            samplewalk::moovByName(in) >= 0;
 }
 
+// Whether the boxes of a movie box's tree that name its tracks each state a size a remux
+// can go by. One that cannot hold its own header (a 64-bit size of 8 on the movie header)
+// ends the remux's reading of the index and keeps no track; a 64-bit size that runs past
+// the box around it is no 64-bit size at all, and the remux reads its fields 8 bytes late.
+// A 32-bit size that runs past is only bounded.
+bool boxSizesHold(ByteReader& in, int64_t from, int64_t end, int depth) {
+    constexpr int kDeepest = 6;  // moov, trak, mdia, minf, stbl and the tables in it
+    constexpr int64_t kWideHeader = 16;
+    for (int64_t pos = from; pos + 8 <= end && !stopFlag;) {
+        const IsoBox box = readBoxHeader(in, pos, end);
+        if (!box.ok() || (box.cut && box.header == kWideHeader))
+            return false;
+        const uint32_t type = in.u32be(box.typePos());
+        const bool holdsBoxes = type == fourcc("trak") || type == fourcc("mdia") || type == fourcc("minf") ||
+                                type == fourcc("stbl") || type == fourcc("edts");
+        if (holdsBoxes && depth < kDeepest && !boxSizesHold(in, box.payload(), box.end, depth + 1))
+            return false;
+        pos = box.end;
+    }
+    return true;
+}
+
+bool ownMovieBoxReadsWhole(const QString& path) {
+    ByteReader in;  // read-only
+    if (!in.open(path, samplewalk::windowFor(path)))
+        return true;
+    const int64_t moov = samplewalk::locateMoov(in);
+    if (moov < 0)
+        return true;
+    const IsoBox box = readBoxHeader(in, moov - 4, in.size());
+    return !box.ok() || boxSizesHold(in, box.payload(), box.end, 0);
+}
+
 bool checkWithoutSample(QVideoRepairThread& t, const QString& damagedPath, const StreamCodec& codec) {
     // The surviving index then teaches the cut as a sample's would: the file is its own sample.
-    if (ownIndexFoundByNameOnly(damagedPath)) {
+    if (ownIndexFoundByNameOnly(damagedPath) || !ownMovieBoxReadsWhole(damagedPath)) {
         const QString reference = std::exchange(currentReferencePath, damagedPath);
         const bool repaired = repairWithSample(t, damagedPath, damagedPath, codec);
         currentReferencePath = reference;
@@ -790,6 +848,7 @@ bool repairStream(QVideoRepairThread& t, const QString& damagedPath, const QStri
     mediaToolPathUsed = true;
     damagedFileName = QFileInfo(damagedPath).fileName();
     t.stream = StreamPathState{};
+    t.stream.otherPictureSpans = otherPictureSpans(damagedPath, advanceRepairMode ? samplePath : QString());
     // What one file's sample taught must never reach the next file's mux.
     movieTimescale = movieDuration = videoSampleCount = 0;
     audioChannelCount = audioSampleRate = 0;

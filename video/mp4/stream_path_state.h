@@ -101,4 +101,9 @@ struct StreamPathState {
     // The video's codec as its sample entry names it, when it is one the stream paths do
     // not cut (neither H.264 nor HEVC): the file is refused for it.
     QString unsupportedCodec;
+    // Where the damaged file holds the samples of its other picture tracks (a 360° camera's
+    // second lens), as its surviving index or its own original names them: [from, to),
+    // sorted and joined. Units of the same codec and settings as the first track's, which
+    // the cut would join into its stream.
+    std::vector<std::pair<int64_t, int64_t>> otherPictureSpans;
 };

@@ -140,7 +140,7 @@ TEST(StatedValues, AHostileSampleNeverSpoilsAHealthyRepair) {
 // Damaged files whose own index states such values and is all there is to go by: a cut
 // 3GP written index-first, a phone MOV. Each comes back as long as its pictures and sound
 // span, or is refused. A movie header too small for itself hides the index from a plain
-// remux: the pictures the repair keeps stand, and the sound it cannot keep is marked.
+// remux, not from the repair's own reading of it; any sound it could not keep is marked.
 TEST(StatedValues, ADamagedFilesOwnValuesAreBounded) {
     struct Case {
         const char* clip;

@@ -70,22 +70,43 @@ QByteArray jpegFrame(int size, char fill = 0x11) {
     return f;
 }
 
-TEST(MjpegScanner, SkipsFromEachStartThenCutsAtTheEndOrTheNextStart) {
+// A frame as cameras write it: start of image, an Exif segment that holds a thumbnail
+// (a start and an end of image of its own), a table, the start of scan, coded data and the
+// end of image.
+QByteArray segment(uint8_t marker, const QByteArray& payload) {
+    const int length = payload.size() + 2;
+    return QByteArray("\xFF", 1) + char(marker) + char(length >> 8) + char(length) + payload;
+}
+QByteArray exifFrame(int coded) {
+    const QByteArray thumbnail = QByteArray("\xFF\xD8\xFF\xDB", 4) + QByteArray(200, 0x22) + QByteArray("\xFF\xD9", 2);
+    return QByteArray("\xFF\xD8", 2) + segment(0xE1, QByteArray("Exif\0\0", 6) + thumbnail) +
+           segment(0xDB, QByteArray(65, 0x01)) + segment(0xDA, QByteArray(10, 0x02)) + QByteArray(coded, 0x33) +
+           QByteArray("\xFF\xD9", 2);
+}
+
+TEST(MjpegScanner, CutsEachFrameAtItsEndOrTheNextStart) {
     QByteArray large;
     for (int size : {9000, 100000, 90000, 95000})
         large.append(jpegFrame(size));
     QByteArray small = QByteArray(100, 0) + jpegFrame(3000) + jpegFrame(3000) + jpegFrame(3000) + QByteArray(3000, 0);
-    // From the third frame on the search starts at 88% of the second frame: a smaller
-    // frame's end is skipped and the frame runs to the next start of image.
+    // Pictures differ in size as their contents do: a small one after large ones is a
+    // picture of its own, its sound and the next picture none of its bytes.
     QByteArray shrinking;
     for (int size : {20000, 20000, 10000, 20000})
         shrinking.append(jpegFrame(size));
+    const QByteArray exif = exifFrame(5000);
+    // A frame whose end of image the damage took runs to the next start of image.
+    QByteArray endLost = jpegFrame(8000);
+    endLost.chop(2);
+    endLost += QByteArray(2, 0) + jpegFrame(8000);
     const ScanCase cases[] = {
         {"large frames end at their end of image", large,
          {V(0, 9000), V(9000, 100000), V(109000, 90000), V(199000, 95000)}},
-        {"frames under 5000 bytes run into the next", small, {V(100, 6000)}},
-        {"a frame under 88% of the second swallows what the skip passes over", shrinking,
-         {V(0, 20000), V(20000, 20000), V(40000, 30000)}},
+        {"small frames end at their end of image", small, {V(100, 3000), V(3100, 3000), V(6100, 3000)}},
+        {"a frame smaller than those before it", shrinking,
+         {V(0, 20000), V(20000, 20000), V(40000, 10000), V(50000, 20000)}},
+        {"a thumbnail inside a frame is no frame", exif + exif, {V(0, exif.size()), V(exif.size(), exif.size())}},
+        {"a frame without its end of image", endLost, {V(0, 8000), V(8000, 8000)}},
         {"start of image without a table or APP marker", QByteArray("\xFF\xD8\xFF\xC0", 4) + jpegFrame(9000).mid(4),
          {}},
         // ftyp, moov (ending in udta), mdat header: the first frame follows 8 bytes after
