@@ -561,6 +561,34 @@ TEST(AviRebuild, AHeaderlessFileNeedsNoWorkFileForItsStandInHeader) {
     EXPECT_GT(countFrames(job.output, "a"), 0);
 }
 
+// An AVI remuxed from an MP4 (avc1, its units behind lengths of 4, 2 or 1 bytes) whose
+// header list, avcC and all, is gone: the key pictures carry their parameter sets behind
+// those lengths, so the stand-in header finds them there and gives the stream an avcC of
+// its own parameter sets. It decodes cleanly with its stated picture size and its sound.
+TEST(AviRebuild, AHeaderlessAvc1FileFindsItsPicturesBehindLengths) {
+    const QString mp4 = media("avc1_inband_small_units_aac.mp4");
+    ASSERT_FALSE(mp4.isEmpty());
+    for (const int lengthSize : {4, 2, 1}) {
+        SCOPED_TRACE(lengthSize);
+        const QString reframed = scratchDir() + QStringLiteral("/reframed.mp4");
+        ASSERT_TRUE(copyFile(mp4, reframed));
+        ASSERT_TRUE(lengthSize == 4 || setNalLengthSize(reframed, lengthSize));
+        const QString original = scratchDir() + QStringLiteral("/avc1.avi");
+        ASSERT_EQ(0, runTool("ffmpeg", {"-nostdin", "-v", "error", "-y", "-i", reframed, "-c", "copy", "-f", "avi", original})
+                         .exitCode);
+        ASSERT_EQ("avc1", streamValue(original, "v", "codec_tag_string").toStdString());
+        const QString damaged = scratchDir() + QStringLiteral("/headless-avc1.avi");
+        ASSERT_TRUE(copyFile(original, damaged));
+        ASSERT_TRUE(zeroRange(damaged, 0, 32 * 1024));
+        RepairJob job(damaged);
+        ASSERT_TRUE(RepairAvi(*job, true));
+        EXPECT_EQ("", decodeErrors(job.output).toStdString());
+        EXPECT_EQ(320, streamValue(job.output, "v", "width").toInt());
+        EXPECT_GE(countFrames(job.output, "v"), countFrames(original, "v") * 6 / 10);
+        EXPECT_GT(countFrames(job.output, "a"), 0);
+    }
+}
+
 namespace {
 
 QByteArray le32Bytes(uint32_t v) {
