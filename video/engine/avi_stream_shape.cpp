@@ -91,7 +91,8 @@ bool findLengthPrefixedAvcPicture(ByteReader& d, int64_t data, uint32_t size, in
             return false;
         const int type = d.u8(q) & 0x1F;
         std::vector<uint8_t>& set = type == 7 ? found.sps : found.pps;
-        if ((type == 7 || type == 8) && set.empty() && length <= kSpsBytes) {
+        // The avcC takes its profile and level from the sequence set's first bytes.
+        if ((type == 7 || type == 8) && set.empty() && length >= (type == 7 ? 4u : 2u) && length <= kSpsBytes) {
             set = d.bytesAt(q, length);
             if (type == 7 && !readAvcPicture(set.data(), set.size(), found))
                 set.clear();
