@@ -353,9 +353,7 @@ bool zeroRunsMeanDamage(const char* codec, KeyRule rule) {
 // lengthSize bytes, holds an IDR slice ahead of any other slice.
 bool lengthPrefixedAvcIsKey(ByteReader& d, int64_t data, uint32_t size, uint32_t lengthSize) {
     for (int64_t q = data, end = data + size; q + int64_t(lengthSize) < end;) {
-        uint64_t length = 0;
-        for (uint32_t k = 0; k < lengthSize; ++k)
-            length = length << 8 | d.u8(q + k);
+        const uint64_t length = nallength::at(d.window(q, lengthSize), int(lengthSize));
         q += lengthSize;
         if (length == 0 || length > uint64_t(end - q))
             return false;

@@ -5,13 +5,12 @@
 
 namespace nallength {
 
-// The length prefix of n bytes at b; any n but 1 or 2 reads 4.
+// The length prefix of n bytes at b.
 inline uint32_t at(const uint8_t* b, int n) {
-    switch (n) {
-    case 1: return b[0];
-    case 2: return uint32_t(b[0]) << 8 | b[1];
-    default: return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
-    }
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v << 8 | b[i];
+    return v;
 }
 
 }  // namespace nallength
