@@ -8,6 +8,8 @@
 
 #include "video/engine/adts.h"
 #include "video/engine/avi_stream_shape.h"
+#include "video/engine/mpeg_audio.h"
+#include "video/engine/nal_length.h"
 #include "video/engine/riff_format.h"
 
 #include "common/byte_reader.h"
@@ -351,9 +353,7 @@ bool zeroRunsMeanDamage(const char* codec, KeyRule rule) {
 // lengthSize bytes, holds an IDR slice ahead of any other slice.
 bool lengthPrefixedAvcIsKey(ByteReader& d, int64_t data, uint32_t size, uint32_t lengthSize) {
     for (int64_t q = data, end = data + size; q + int64_t(lengthSize) < end;) {
-        uint64_t length = 0;
-        for (uint32_t k = 0; k < lengthSize; ++k)
-            length = length << 8 | d.u8(q + k);
+        const uint64_t length = nallength::at(d.window(q, lengthSize), int(lengthSize));
         q += lengthSize;
         if (length == 0 || length > uint64_t(end - q))
             return false;
@@ -521,31 +521,51 @@ bool chunkChainAt(ByteReader& d, int64_t at, const char* const* ids) {
     return false;
 }
 
-// Where the damaged file's own index (idx1, behind the movi list at movi) says pictures
-// that paint something stood (a screen code's "no change" picture paints nothing), sorted; empty when it did not survive. Offsets count from the list's
-// type or, as some muxers write them, from the file's start.
-std::vector<int64_t> indexedPictureChunks(ByteReader& d, int64_t movi) {
-    std::vector<int64_t> at;
+// A chunk the damaged file's own index names: where its header stands, its id and size.
+struct IndexedChunk {
+    int64_t at = 0;
+    char id[4] = {0, 0, 0, 0};
+    uint32_t size = 0;
+};
+
+// The entries of the damaged file's own index (idx1, behind the movi list at movi), sorted
+// by place; empty when it did not survive. Offsets count from the list's type or, as some
+// muxers write them, from the file's start.
+std::vector<IndexedChunk> indexedChunks(ByteReader& d, int64_t movi) {
+    std::vector<IndexedChunk> chunks;
     if (movi < 8)
-        return at;
+        return chunks;
     const uint32_t moviSize = d.u32le(movi - 4);
     const int64_t index = movi - 8 + 8 + int64_t(moviSize) + (moviSize & 1);
     if (index + 8 > d.size() || !d.fourccAt(index, "idx1"))
-        return at;
+        return chunks;
     const uint32_t entries = std::min<uint32_t>(d.u32le(index + 4) / 16, VideoLimits::kAviMostIndexEntries);
     if (index + 8 + int64_t(entries) * 16 > d.size() || entries == 0)
-        return at;
+        return chunks;
     const int64_t first = index + 8;
     char firstId[4];
     std::memcpy(firstId, d.window(first, 4), 4);
     const int64_t base = d.fourccAt(movi + int64_t(d.u32le(first + 8)), firstId) ? movi : 0;
+    chunks.reserve(entries);
     for (uint32_t k = 0; k < entries; ++k) {
         const int64_t e = first + int64_t(k) * 16;
-        const uint8_t* id = d.window(e, 4);
-        if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b') && d.u32le(e + 12) > kNoChangePicture)
-            at.push_back(base + int64_t(d.u32le(e + 8)));
+        IndexedChunk c;
+        std::memcpy(c.id, d.window(e, 4), 4);
+        c.at = base + int64_t(d.u32le(e + 8));
+        c.size = d.u32le(e + 12);
+        chunks.push_back(c);
     }
-    std::sort(at.begin(), at.end());
+    std::sort(chunks.begin(), chunks.end(), [](const IndexedChunk& a, const IndexedChunk& b) { return a.at < b.at; });
+    return chunks;
+}
+
+// Where the index says pictures that paint something stood (a screen code's "no change"
+// picture paints nothing), sorted.
+std::vector<int64_t> indexedPictureChunks(const std::vector<IndexedChunk>& chunks) {
+    std::vector<int64_t> at;
+    for (const IndexedChunk& c : chunks)
+        if (c.id[2] == 'd' && (c.id[3] == 'c' || c.id[3] == 'b') && c.size > kNoChangePicture)
+            at.push_back(c.at);
     return at;
 }
 
@@ -638,9 +658,12 @@ public:
         t_.setStageRange(static_cast<unsigned long>(size_));
         totals_.moviSize = 4;
         p_ = chainEnd_ = moviDataStart(d_);
+        // A chunk whose header the damage broke is found where the file's own index puts it.
+        if (p_ > 0)
+            indexedChunks_ = indexedChunks(d_, p_ - 4);
         // A hole the file's own index shows held no picture (only sound) costs no picture.
-        if (delta_ && p_ > 0)
-            indexed_ = indexedPictureChunks(d_, p_ - 4);
+        if (delta_)
+            indexed_ = indexedPictureChunks(indexedChunks_);
         while (p_ < size_ && !stopFlag) {
             uint8_t w[8];
             std::memcpy(w, d_.window(p_, 8), 8);
@@ -652,7 +675,8 @@ public:
             const bool video = std::memcmp(w, ids_.compressed, 4) == 0 || std::memcmp(w, ids_.uncompressed, 4) == 0;
             uint32_t chunkSize = 0;
             if ((!audio && !video) || !chunkFits(w, audio, chunkSize)) {
-                ++p_;
+                if (!takeIndexedChunk())
+                    ++p_;
                 continue;
             }
             takeChunk(w, chunkSize, audio, video);
@@ -732,6 +756,60 @@ private:
                !((small || large) && !chunkChainAt(d_, p_ + 8 + int64_t(chunkSize), idList));
     }
 
+    // The chunk the file's own index puts at the walk's position, whose header the damage
+    // broke: taken at the index's id and size where that id still stands there or its data
+    // starts as its stream's units do. True when it was taken (or left out as one).
+    bool takeIndexedChunk() {
+        while (nextIndexed_ < indexedChunks_.size() && indexedChunks_[nextIndexed_].at < p_)
+            ++nextIndexed_;
+        if (nextIndexed_ == indexedChunks_.size() || indexedChunks_[nextIndexed_].at != p_)
+            return false;
+        const IndexedChunk& c = indexedChunks_[nextIndexed_];
+        const bool audio = std::memcmp(c.id, ids_.audio, 4) == 0;
+        const bool video = std::memcmp(c.id, ids_.compressed, 4) == 0 || std::memcmp(c.id, ids_.uncompressed, 4) == 0;
+        // What the damage took stays with the stretch it broke, counted there as before.
+        const bool compressed = std::memcmp(c.id, ids_.compressed, 4) == 0;
+        if ((!audio && !video) || p_ + 8 + int64_t(c.size) > size_ ||
+            (!d_.fourccAt(p_, c.id) && !startsAsUnits(p_ + 8, c.size, audio)) ||
+            !chunkDecodes(d_, p_ + 8, c.size, audio, compressed, info_, zeroRunsDamage_))
+            return false;
+        uint8_t w[8];
+        std::memcpy(w, c.id, 4);
+        for (int k = 0; k < 4; ++k)
+            w[4 + k] = uint8_t(c.size >> (8 * k));
+        takeChunk(w, c.size, audio, video);
+        return true;
+    }
+
+    // Whether the data at `data` begins as a unit of its stream does: an AAC block of just
+    // that size, an MPEG audio frame head, a start code or a unit behind its length, a
+    // JPEG's start, a screen-code picture's flags. Sound of no such form (PCM) and codes
+    // not known here tell nothing.
+    bool startsAsUnits(int64_t data, uint32_t size, bool audio) {
+        if (size < 4)
+            return false;
+        const uint8_t* h = d_.window(data, 4);
+        if (audio) {
+            MpegAudioHeader m;
+            return (info_.aacChannels > 0 && size <= kMaxAdtsPayload &&
+                    chunkDecodes(d_, data, size, true, false, info_, false)) ||
+                   readMpegAudioHeader(h, m);
+        }
+        switch (rule_) {
+        case KeyRule::Avc:
+            if (info_.avcLengthSize > 0) {
+                const int n = int(info_.avcLengthSize);
+                const uint32_t length = nallength::at(h, n);
+                return length > 0 && length <= size - uint32_t(n) && (d_.u8(data + n) & 0x80) == 0;
+            }
+            return h[0] == 0 && h[1] == 0 && (h[2] == 1 || (h[2] == 0 && h[3] == 1));
+        case KeyRule::MpegFourVisual: return h[0] == 0 && h[1] == 0 && h[2] == 1;
+        case KeyRule::EveryPicture: return h[0] == 0xFF && h[1] == 0xD8;
+        case KeyRule::Zmbv: return (h[0] & 0xFC) == 0 && (!(h[0] & 1) || (h[1] == 0 && h[2] == 1));
+        default: return false;
+        }
+    }
+
     // Whether one more empty picture chunk keeps the pace: the pictures run no further ahead
     // of the sound than the interleave (a sound chunk, two pictures), or without sound, the
     // run stays short.
@@ -794,8 +872,12 @@ private:
 
     // The kept chunk's scan-log line, its index entry and the totals.
     void indexChunk(const uint8_t* w, uint32_t chunkSize, bool audio, bool video, bool key, uint64_t step) {
+        // A chunk found by the file's own index under a broken header names its stream too.
         if (t_.logHandle.isOpen())
-            t_.logHandle.writeLine(QStringLiteral("%1 %2").arg(p_).arg(chunkSize));
+            t_.logHandle.writeLine(d_.fourccAt(p_, reinterpret_cast<const char*>(w))
+                                       ? QStringLiteral("%1 %2").arg(p_).arg(chunkSize)
+                                       : QStringLiteral("%1 %2 %3").arg(p_).arg(chunkSize).arg(
+                                             QLatin1String(rebuiltChunkId(w), 4)));
         t_.reportProgress(static_cast<unsigned long>(progressed_));
         if (video) {
             ++totals_.videoChunkCount;
@@ -835,6 +917,8 @@ private:
     const bool zeroRunsDamage_;
     const bool delta_;
     std::vector<int64_t> indexed_;
+    std::vector<IndexedChunk> indexedChunks_;
+    size_t nextIndexed_ = 0;  // the first entry not behind the walk
     int64_t p_ = 0;
     int64_t chainEnd_ = 0;  // where the last chunk met ended: a stretch from there held none
     uint64_t progressed_ = 0;
@@ -979,8 +1063,11 @@ bool copyLoggedAviChunks(QVideoRepairThread& t, OutputFile& out, uint64_t allChu
         const uint32_t chunkSize = fields[1].trimmed().toUInt(&sizeOk);
         if (!offsetOk || !sizeOk || offset < 0 || offset + 8 + int64_t(chunkSize) > damaged.size())
             continue;
-        // The id as the rebuilt header numbers the streams, then size and data as found.
-        const char* id = rebuiltChunkId(damaged.window(offset, 4));
+        // The id as the rebuilt header numbers the streams, then size and data as found;
+        // where the header was broken, the id the scan named and the size it took.
+        const QByteArray named = fields.size() >= 3 ? fields[2].trimmed().toLatin1() : QByteArray();
+        const char* id = named.size() == 4 ? rebuiltChunkId(reinterpret_cast<const uint8_t*>(named.constData()))
+                                           : rebuiltChunkId(damaged.window(offset, 4));
         int64_t from = offset;
         // A chunk the scan shortened (the end of a cut file) gets its own size.
         const bool ownSize = damaged.u32le(offset + 4) != chunkSize;

@@ -5,6 +5,7 @@
 #include "video/engine/riff_format.h"
 #include "video/engine/video_state.h"
 #include "video/engine/avc_sps.h"
+#include "video/engine/nal_length.h"
 
 #include "common/byte_reader.h"
 
@@ -55,6 +56,10 @@ bool surveyChainAt(ByteReader& d, int64_t at) {
 struct AvcPicture {
     uint32_t width = 0, height = 0;
     uint32_t tickUnits = 0, timeScale = 0;  // the VUI's timing, 0 when it states none
+    // Units behind lengths of this many bytes (0: behind start codes), with the parameter
+    // sets the picture carries, which the stand-in's avcC then holds.
+    int lengthSize = 0;
+    std::vector<uint8_t> sps, pps;
 };
 
 // The picture size (cropping applied) and timing of a sequence parameter set (its unit
@@ -71,7 +76,38 @@ bool readAvcPicture(const uint8_t* unit, size_t n, AvcPicture& pic) {
     return true;
 }
 
-// The first sequence parameter set an Annex B picture at data holds that reads as one.
+// A picture whose units each stand behind a big-endian length of n bytes, as an MP4's do
+// (a stream remuxed from one keeps them, its avcC lost with the header): the lengths must
+// fill the chunk exactly, and a sequence and a picture parameter set must be among the
+// units (an encoder that repeats them at each key picture).
+bool findLengthPrefixedAvcPicture(ByteReader& d, int64_t data, uint32_t size, int n, AvcPicture& pic) {
+    AvcPicture found;
+    const int64_t end = data + size;
+    int64_t q = data;
+    while (q + n < end) {
+        const uint32_t length = nallength::at(d.window(q, size_t(n)), n);
+        q += n;
+        if (length == 0 || length > uint64_t(end - q) || (d.u8(q) & 0x80))
+            return false;
+        const int type = d.u8(q) & 0x1F;
+        std::vector<uint8_t>& set = type == 7 ? found.sps : found.pps;
+        // The avcC takes its profile and level from the sequence set's first bytes.
+        if ((type == 7 || type == 8) && set.empty() && length >= (type == 7 ? 4u : 2u) && length <= kSpsBytes) {
+            set = d.bytesAt(q, length);
+            if (type == 7 && !readAvcPicture(set.data(), set.size(), found))
+                set.clear();
+        }
+        q += int64_t(length);
+    }
+    if (q != end || found.sps.empty() || found.pps.empty())
+        return false;
+    found.lengthSize = n;
+    pic = std::move(found);
+    return true;
+}
+
+// The first sequence parameter set a picture at data holds that reads as one: behind a
+// start code, else behind lengths of 4, 2 or 1 bytes.
 bool findAvcPicture(ByteReader& d, int64_t data, uint32_t size, AvcPicture& pic) {
     uint32_t zeros = 0;
     for (int64_t q = data, end = data + size; q + 1 < end; ++q) {
@@ -89,7 +125,23 @@ bool findAvcPicture(ByteReader& d, int64_t data, uint32_t size, AvcPicture& pic)
         if (unit.size() >= 4 && readAvcPicture(unit.data(), unit.size(), pic))
             return true;
     }
+    for (const int n : {4, 2, 1})
+        if (findLengthPrefixedAvcPicture(d, data, size, n, pic))
+            return true;
     return false;
+}
+
+// The avcC of a stream whose units stand behind lengths: its own parameter sets, the
+// profile and level its sequence parameter set states, and the length size.
+QByteArray avcConfiguration(const AvcPicture& pic) {
+    QByteArray c;
+    c.append(char(1)).append(char(pic.sps[1])).append(char(pic.sps[2])).append(char(pic.sps[3]));
+    c.append(char(0xFC | (pic.lengthSize - 1))).append(char(0xE1));
+    c.append(char(pic.sps.size() >> 8)).append(char(pic.sps.size() & 0xFF));
+    c.append(reinterpret_cast<const char*>(pic.sps.data()), int(pic.sps.size()));
+    c.append(char(1)).append(char(pic.pps.size() >> 8)).append(char(pic.pps.size() & 0xFF));
+    c.append(reinterpret_cast<const char*>(pic.pps.data()), int(pic.pps.size()));
+    return c;
 }
 
 // What the walk over the chunks saw.
@@ -355,18 +407,24 @@ bool shapeAviFromChunks(ByteReader& d, int64_t from, AviStreamShape& shape) {
         pace = {1, 25, 1};
     shape.timingGuessed = pace.miss > kRateRoom;
     const AvcPicture& pic = s.picture;
+    // Units behind lengths go as "avc1" with the avcC a decoder needs to read them.
+    const QByteArray config = pic.lengthSize > 0 ? avcConfiguration(pic) : QByteArray();
+    const char* code = pic.lengthSize > 0 ? "avc1" : "H264";
     riff::Writer b;
-    streamList(b, "vids", "H264", pace.scale, pace.rate, s.pictures, s.largestPicture, 0, pic.width, pic.height);
+    streamList(b, "vids", code, pace.scale, pace.rate, s.pictures, s.largestPicture, 0, pic.width, pic.height);
     b.id("strf");
-    b.u32(riff::kBitmapInfoSize);
-    b.u32(riff::kBitmapInfoSize);
+    b.u32(riff::kBitmapInfoSize + uint32_t(config.size() + (config.size() & 1)));
+    b.u32(riff::kBitmapInfoSize + uint32_t(config.size()));
     b.u32(pic.width);
     b.u32(pic.height);
     b.u16(1);   // planes
     b.u16(24);  // bits a pixel
-    b.id("H264");
+    b.id(code);
     b.u32(pic.width * pic.height * 3);
     b.zeros(16);
+    b.bytes.append(config);
+    if (config.size() & 1)
+        b.bytes.append('\0');  // the chunk's pad byte
     shape.videoStream = s.videoStream;
     shape.soundListAt = -1;
     if (sound.rate > 0 && s.audioStream >= 0 && s.audioStream != s.videoStream) {

@@ -158,6 +158,14 @@ bool isSoundType(uint8_t type, const uint8_t* info, int infoLength) {
     default: return false;
     }
 }
+// Private data whose descriptors name no coding at all (none, or only a language): what it
+// carries is told by its own bytes. Teletext, subtitles and VBI data are named by theirs.
+bool namesNoCoding(const uint8_t* info, int infoLength) {
+    for (int i = 0; i + 2 <= infoLength; i += 2 + info[i + 1])
+        if (info[i] != 0x0A && info[i] != 0x52)  // language, stream identifier
+            return false;
+    return true;
+}
 
 // The program the file's own tables describe: the PIDs of its pictures and of every sound
 // track, its clock, and where the table packets stand so a rebuild can repeat them. Unknown
@@ -167,6 +175,9 @@ struct Program {
     uint16_t pmtPid = 0, pcrPid = kNullPid;
     std::map<uint16_t, uint8_t> pictures;  // PID, stream type
     std::set<uint16_t> sound;
+    // Sound the table calls private data only: the stream type its own bytes call for,
+    // written in its place so that a player takes it for sound.
+    std::map<uint16_t, uint8_t> soundTypes;
     std::vector<int64_t> tablePackets;  // the PAT's, then the PMT's (sync-byte positions)
     bool carries(uint16_t pid) const { return pictures.count(pid) || sound.count(pid); }
 };
@@ -494,14 +505,21 @@ struct MtsRebuild {
                 found.pictures.emplace(pid, type);
             else if (isSoundType(type, pmt.data() + i + 5, infoLength))
                 found.sound.insert(pid);
-            else if (type == 0x06 && infoLength == 0)
+            else if (type == 0x06 && namesNoCoding(pmt.data() + i + 5, infoLength))
                 unnamed.insert(pid);
             i += 5 + size_t(infoLength);
         }
-        // Some muxers write AAC as private data with no descriptor: its own bytes tell it.
-        for (const uint16_t pid : unnamed)
-            if (soundTypeOn(pid, size) != 0)
-                found.sound.insert(pid);
+        // Some muxers write AAC or MPEG audio as private data with no descriptor (ffmpeg
+        // does for a Blu-ray transport stream): its own bytes tell it. LPCM keeps the type
+        // the table gave it, as a player knows it only by the program's registration.
+        for (const uint16_t pid : unnamed) {
+            const uint8_t type = soundTypeOn(pid, size);
+            if (type == 0)
+                continue;
+            found.sound.insert(pid);
+            if (type != kSoundUntold && type != 0x80)
+                found.soundTypes.emplace(pid, type);
+        }
         if (found.pictures.empty() && found.sound.empty())
             return;
         found.tablePackets = used;
@@ -837,22 +855,70 @@ struct MtsRebuild {
                 t.noteOutputByte(written);
             if (drop)
                 return;
+            const uint8_t* h = in.window(p, 4);
+            if (kind == MtsPacketKind::Table && program.known && pidOf(h) == program.pmtPid && (h[1] & 0x40)) {
+                std::array<uint8_t, kMtsPacketSize> table{};
+                std::memcpy(table.data(), in.window(p - extra, size_t(stride)), size_t(stride));
+                nameSoundIn(table.data(), size_t(stride));
+                put(table.data());
+                return;
+            }
             copyPacketAt(p);
             if (isMedia(kind))
                 ++mediaPackets;
         });
     }
 
+    // Gives the PMT in the packets of buf (`bytes` long, on the grid) the stream types
+    // program.soundTypes holds, its CRC made again. The section's bytes are changed where
+    // they stand, so a table spread over several packets keeps its layout; one cut short
+    // is left as it is.
+    void nameSoundIn(uint8_t* buf, size_t bytes) {
+        if (program.soundTypes.empty())
+            return;
+        std::vector<size_t> at;  // where each byte of the section stands in buf
+        for (size_t k = 0; k + size_t(stride) <= bytes; k += size_t(stride)) {
+            const uint8_t* h = buf + k + size_t(extra);
+            if (pidOf(h) != program.pmtPid || !(h[3] & 0x10))
+                continue;
+            size_t from = payloadStart(h);
+            if (at.empty() && (h[1] & 0x40) && from < kTransportPacket)
+                from += 1 + size_t(h[from]);  // the pointer field
+            for (size_t b = from; b < kTransportPacket; ++b)
+                at.push_back(k + size_t(extra) + b);
+        }
+        const auto byte = [&](size_t i) -> uint8_t& { return buf[at[i]]; };
+        if (at.size() < 16 || byte(0) != 0x02)
+            return;
+        const size_t length = 3 + size_t((byte(1) & 0x0F) << 8 | byte(2));
+        if (length < 16 || length > at.size())
+            return;
+        for (size_t i = 12 + size_t((byte(10) & 0x0F) << 8 | byte(11)); i + 5 <= length - 4;) {
+            const auto named = program.soundTypes.find(uint16_t((byte(i + 1) & 0x1F) << 8 | byte(i + 2)));
+            if (named != program.soundTypes.end())
+                byte(i) = named->second;
+            i += 5 + size_t((byte(i + 3) & 0x0F) << 8 | byte(i + 4));
+        }
+        std::vector<uint8_t> section(length - 4);
+        for (size_t i = 0; i < section.size(); ++i)
+            section[i] = byte(i);
+        const uint32_t crc = mpegCrc32(section.data(), section.size());
+        for (size_t b = 0; b < 4; ++b)
+            byte(length - 4 + b) = uint8_t(crc >> (24 - 8 * b));
+    }
+
     void writeTables(bool withSit) {
         if (program.known) {
             // The file's own tables: they name every track it carries. They stand at the
             // file's start, far behind the copy: read there once, not at every insert.
-            if (tables.empty())
+            if (tables.empty()) {
                 for (int64_t p : program.tablePackets) {
                     const auto it = rewritten.find(p);
                     const uint8_t* b = it != rewritten.end() ? it->second.data() : in.window(p - extra, size_t(stride));
                     tables.insert(tables.end(), b, b + stride);
                 }
+                nameSoundIn(tables.data(), tables.size());
+            }
             for (size_t k = 0; k + size_t(stride) <= tables.size(); k += size_t(stride))
                 put(tables.data() + k);
             return;

@@ -4,6 +4,7 @@
 #include "common/iso_box.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_limits.h"
+#include "video/engine/nal_length.h"
 #include "video/mp4/audio_start_tables.h"
 #include "video/mp4/scan_log.h"
 
@@ -40,12 +41,7 @@ public:
         std::memcpy(marker_.data() + n_ - 1, kSeiMarker.data() + 3, kSeiMarker.size() - 3);
     }
     int size() const { return n_; }
-    uint32_t length(const uint8_t* p) const {
-        uint32_t v = 0;
-        for (int i = 0; i < n_; ++i)
-            v = v << 8 | p[i];
-        return v;
-    }
+    uint32_t length(const uint8_t* p) const { return nallength::at(p, n_); }
     const uint8_t* delimiter() const { return delimiter_.data(); }
     size_t delimiterSize() const { return size_t(n_) + 1; }  // length and NAL header
     size_t delimiterUnitSize() const { return size_t(n_) + 2; }

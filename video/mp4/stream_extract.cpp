@@ -23,6 +23,7 @@
 // scan cost a memory access; a large unit the view does not hold is copied inside the
 // system where it can be, else block-wise.
 #include "common/byte_reader.h"
+#include "video/engine/nal_length.h"
 #include "video/engine/video_limits.h"
 #include "common/iso_box.h"
 #include "common/copy_range.h"
@@ -384,13 +385,6 @@ private:
         return n <= kPeek ? peek_.window(pos, n) : probe_.window(pos, n);
     }
     uint32_t be32(int64_t pos) { return readBe32(at(pos, 4)); }
-    // A unit's length prefix at b, of the size the sample's stream uses.
-    uint32_t lengthAt(const uint8_t* b) const {
-        uint32_t v = 0;
-        for (int i = 0; i < n_; ++i)
-            v = v << 8 | b[i];
-        return v;
-    }
     // A 4-byte length below 16 MiB begins with a zero byte; a shorter one with any.
     bool mayBeginUnit(uint8_t first) const { return n_ < 4 || first == 0; }
     // A unit's length prefix may end with the zero bytes that end the data before it: a
@@ -477,7 +471,7 @@ private:
         const uint8_t* b = at(q, 6);
         if (!mayBeginUnit(b[0]))
             return 0;
-        const uint32_t length = lengthAt(b);
+        const uint32_t length = nallength::at(b, n_);
         if (length < static_cast<uint32_t>(rules_.minLength()) || length > rules_.maxLength() || !rules_.headerOk(b + n_) ||
             !rules_.lengthFits(b + n_, length))
             return 0;
@@ -551,7 +545,7 @@ private:
     bool cutUnitAt(int64_t p, int64_t gap) {
         const int64_t left = end_ - p;
         const uint8_t* b = at(p, 20);  // zeros past the end
-        const uint32_t length = lengthAt(b);
+        const uint32_t length = nallength::at(b, n_);
         if (left <= 0 || length > rules_.maxLength())
             return false;
         const int header = rules_.minLength() - 1;  // H.264: 1 byte, HEVC: 2

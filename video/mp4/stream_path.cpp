@@ -15,6 +15,7 @@
 #include "video/mp4/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/media_header.h"
+#include "video/engine/nal_length.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -55,14 +56,6 @@ bool headerPasses(const uint8_t* h, bool hevc) {
     return inList(h[0], {0x01, 0x06, 0x21, 0x25, 0x27, 0x28, 0x41, 0x61, 0x65, 0x68});
 }
 
-// The length prefix of lengthSize bytes at b.
-uint32_t unitLength(const uint8_t* b, int lengthSize) {
-    uint32_t v = 0;
-    for (int i = 0; i < lengthSize; ++i)
-        v = v << 8 | b[i];
-    return v;
-}
-
 // A length-prefixed unit is expected at pos (4-byte lengths below 16 MiB), or an access
 // unit delimiter.
 bool unitStarts(ByteReader& in, int64_t pos, bool hevc, int lengthSize) {
@@ -70,7 +63,7 @@ bool unitStarts(ByteReader& in, int64_t pos, bool hevc, int lengthSize) {
     const uint8_t* h = x + lengthSize;
     if ((lengthSize < 4 || x[0] == 0) && headerPasses(h, hevc))
         return true;
-    return unitLength(x, lengthSize) == 2 && h[0] == 0x09;
+    return nallength::at(x, lengthSize) == 2 && h[0] == 0x09;
 }
 
 // The unit length size an avcC or hvcC box (its type at config) states: 1, 2 or 4 bytes;
@@ -249,7 +242,7 @@ void learnVideoSignatures(ByteReader& in, OutputFile& list, int64_t typePos, boo
             continue;  // from the third chunk on only its first unit counts
         // The first two chunks are followed unit by unit, for as long as the next unit looks valid.
         for (uint64_t cur = c; cur < end && !stopFlag;) {
-            const uint32_t length = unitLength(data.window(static_cast<int64_t>(cur), 4), lengthSize);
+            const uint32_t length = nallength::at(data.window(static_cast<int64_t>(cur), 4), lengthSize);
             if (length == 0)
                 break;
             append(cur);
@@ -272,7 +265,7 @@ void learnVideoProfile(ByteReader& in, const samplewalk::TrackTables& tables, in
         const uint64_t end = offset + size;
         for (uint64_t cur = offset; cur + uint64_t(n) + 1 <= end;) {
             const bool first = cur == offset;
-            const uint32_t length = unitLength(data.window(static_cast<int64_t>(cur), 4), n);
+            const uint32_t length = nallength::at(data.window(static_cast<int64_t>(cur), 4), n);
             if (length == 0 || cur + uint64_t(n) + length > end)
                 break;
             const uint8_t* h = data.window(static_cast<int64_t>(cur) + n, 2);

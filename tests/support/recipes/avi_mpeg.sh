@@ -55,6 +55,15 @@ recipe_avc1_aac_avi() {
   ff -i "$work/whole.mp4" -c copy "${bitexact[@]}" -f avi "$final"
 }
 
+# An MP4 whose encoder repeats the parameter sets at each key picture, as many cameras do,
+# in units short enough for any length size (no SEI, slices of at most 250 bytes): remuxed
+# to AVI, its pictures still carry their parameter sets when the avcC is lost.
+recipe_avc1_inband_small_units_aac_mp4() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -x264-params repeat-headers=1:slice-max-size=250 \
+     -bsf:v filter_units=remove_types=6 -c:a aac -b:a 96k "${bitexact[@]}" -f mp4 "$out"
+}
+
 # A real encoder's H.264 without sound or timing in its parameter sets, copied from an
 # FLV into AVI: ten seconds, parameter sets before each key picture.
 recipe_h264_untimed_silent_avi() {

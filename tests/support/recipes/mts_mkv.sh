@@ -26,6 +26,30 @@ recipe_h264_aac_from_mp4_m2ts() {
   ff -i "$work/v.mp4" -c copy "${bitexact[@]}" -f mpegts -mpegts_m2ts_mode 1 "$out"
 }
 
+# Transport streams remuxed (-c copy) from an MP4 with another sound coding, as users
+# convert: ffmpeg writes MPEG audio (and AAC with a language) into a Blu-ray stream as
+# private data a player cannot tell, AC-3 with its registration descriptor.
+_from_mp4() {
+  local m2ts=$1
+  shift
+  ff -f lavfi -i "$(vsrc 160x120 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p "$@" "${bitexact[@]}" -f mp4 "$work/v.mp4"
+  ff -i "$work/v.mp4" -c copy "${bitexact[@]}" -f mpegts -mpegts_m2ts_mode "$m2ts" "$out"
+}
+recipe_h264_aac_eng_from_mp4_m2ts() { _from_mp4 1 -c:a aac -b:a 96k -metadata:s:a:0 language=eng; }
+recipe_h264_mp3_from_mp4_m2ts() { _from_mp4 1 -c:a libmp3lame -b:a 128k; }
+recipe_h264_mp2_from_mp4_m2ts() { _from_mp4 1 -c:a mp2 -b:a 128k; }
+recipe_h264_ac3_from_mp4_m2ts() { _from_mp4 1 -c:a ac3 -b:a 96k; }
+recipe_h264_aac_from_mp4_ts() { _from_mp4 0 -c:a aac -b:a 96k; }
+
+# Blu-ray LPCM, which no MP4 carries: its table's type stands only under the program's
+# registration.
+recipe_h264_lpcm_m2ts() {
+  ff -f lavfi -i "$(vsrc 160x120 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a pcm_bluray "${bitexact[@]}" \
+     -f mpegts -mpegts_m2ts_mode 1 "$out"
+}
+
 # The Matroska files have a keyframe and a cluster every half second, eight in all.
 
 # Matroska from mkvmerge (no CRC-32 elements), H.264 only.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QSignalSpy>
 #include <algorithm>
 #include <cstring>
@@ -561,6 +562,34 @@ TEST(AviRebuild, AHeaderlessFileNeedsNoWorkFileForItsStandInHeader) {
     EXPECT_GT(countFrames(job.output, "a"), 0);
 }
 
+// An AVI remuxed from an MP4 (avc1, its units behind lengths of 4, 2 or 1 bytes) whose
+// header list, avcC and all, is gone: the key pictures carry their parameter sets behind
+// those lengths, so the stand-in header finds them there and gives the stream an avcC of
+// its own parameter sets. It decodes cleanly with its stated picture size and its sound.
+TEST(AviRebuild, AHeaderlessAvc1FileFindsItsPicturesBehindLengths) {
+    const QString mp4 = media("avc1_inband_small_units_aac.mp4");
+    ASSERT_FALSE(mp4.isEmpty());
+    for (const int lengthSize : {4, 2, 1}) {
+        SCOPED_TRACE(lengthSize);
+        const QString reframed = scratchDir() + QStringLiteral("/reframed.mp4");
+        ASSERT_TRUE(copyFile(mp4, reframed));
+        ASSERT_TRUE(lengthSize == 4 || setNalLengthSize(reframed, lengthSize));
+        const QString original = scratchDir() + QStringLiteral("/avc1.avi");
+        ASSERT_EQ(0, runTool("ffmpeg", {"-nostdin", "-v", "error", "-y", "-i", reframed, "-c", "copy", "-f", "avi", original})
+                         .exitCode);
+        ASSERT_EQ("avc1", streamValue(original, "v", "codec_tag_string").toStdString());
+        const QString damaged = scratchDir() + QStringLiteral("/headless-avc1.avi");
+        ASSERT_TRUE(copyFile(original, damaged));
+        ASSERT_TRUE(zeroRange(damaged, 0, 32 * 1024));
+        RepairJob job(damaged);
+        ASSERT_TRUE(RepairAvi(*job, true));
+        EXPECT_EQ("", decodeErrors(job.output).toStdString());
+        EXPECT_EQ(320, streamValue(job.output, "v", "width").toInt());
+        EXPECT_GE(countFrames(job.output, "v"), countFrames(original, "v") * 6 / 10);
+        EXPECT_GT(countFrames(job.output, "a"), 0);
+    }
+}
+
 namespace {
 
 QByteArray le32Bytes(uint32_t v) {
@@ -701,5 +730,137 @@ TEST(AviRebuild, FlatPicturesArePictures) {
                 EXPECT_EQ(r.picturesLeftOut, 0u);
             }
         }
+    }
+}
+
+namespace {
+
+// A chunk inserted before the movi chunk at `at` (an offset in the file), with every index
+// that points past it moved on: idx1 (relative to movi or to the file), OpenDML's
+// per-stream indexes (base offset and entries) and the super index that lists them, and the
+// sizes of the lists around it.
+QByteArray withChunkInserted(QByteArray b, int at, const QByteArray& chunk) {
+    const int n = chunk.size();
+    const auto setLe32 = [&b](int pos, uint32_t v) { b.replace(pos, 4, le32Bytes(v)); };
+    const auto le64 = [&b](int pos) { return uint64_t(le32(b, pos)) | uint64_t(le32(b, pos + 4)) << 32; };
+    const auto setLe64 = [&](int pos, uint64_t v) {
+        setLe32(pos, uint32_t(v));
+        setLe32(pos + 4, uint32_t(v >> 32));
+    };
+    const int movi = b.indexOf("movi");
+    // Super indexes in the header list: their entries give where each per-stream index stands.
+    for (int p = b.indexOf("indx"); p > 0 && p < movi; p = b.indexOf("indx", p + 4)) {
+        const uint32_t entries = le32(b, p + 12);
+        for (uint32_t e = 0; e < entries && p + 32 + int(e) * 16 + 8 <= b.size(); ++e) {
+            const int q = p + 32 + int(e) * 16;
+            if (le64(q) > uint64_t(at))
+                setLe64(q, le64(q) + uint64_t(n));
+        }
+    }
+    // Per-stream indexes in movi: a base offset and entries relative to it.
+    for (const Chunk& c : moviChunks(b)) {
+        if (!c.id.startsWith("ix"))
+            continue;
+        const uint64_t base = le64(c.offset + 20);
+        const uint32_t entries = le32(b, c.offset + 12);
+        for (uint32_t e = 0; e < entries; ++e) {
+            const int q = c.offset + 32 + int(e) * 8;
+            if (base + le32(b, q) > uint64_t(at))
+                setLe32(q, le32(b, q) + uint32_t(n));
+        }
+    }
+    const int idx1 = b.lastIndexOf("idx1");
+    if (idx1 > movi) {
+        const uint32_t entries = le32(b, idx1 + 4) / 16;
+        const int first = idx1 + 8;
+        const bool relative = b.mid(movi + int(le32(b, first + 8)), 4) == b.mid(first, 4);
+        for (uint32_t e = 0; e < entries; ++e) {
+            const int q = first + int(e) * 16 + 8;
+            if (int64_t(le32(b, q)) + (relative ? movi : 0) >= at)
+                setLe32(q, le32(b, q) + uint32_t(n));
+        }
+    }
+    setLe32(movi - 4, le32(b, movi - 4) + uint32_t(n));
+    setLe32(4, le32(b, 4) + uint32_t(n));
+    b.insert(at, chunk);
+    return b;
+}
+
+}  // namespace
+
+// The CRC-32 of each packet of the first stream of the kind, counted: what a file holds of
+// the pictures or sound frames, whole or not.
+QMap<QString, int> packetHashes(const QString& path, const QString& kind) {
+    const ToolResult r = runTool("ffprobe", {"-v", "error", "-select_streams", kind + ":0", "-show_data_hash", "CRC32",
+                                             "-show_entries", "packet=data_hash", "-of", "csv=p=0", path});
+    QMap<QString, int> hashes;
+    for (const QString& line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        ++hashes[line.trimmed()];
+    return hashes;
+}
+
+// Of the packets the remux keeps whole (as the original holds them), how many the output lacks.
+int wholePacketsLacking(const QString& output, const QString& remux, const QString& original, const QString& kind) {
+    const QMap<QString, int> ours = packetHashes(output, kind), theirs = packetHashes(remux, kind),
+                             whole = packetHashes(original, kind);
+    int lacking = 0;
+    for (auto it = theirs.begin(); it != theirs.end(); ++it)
+        if (whole.contains(it.key()))
+            lacking += std::max(0, std::min(it.value(), whole[it.key()]) - ours.value(it.key()));
+    return lacking;
+}
+
+// An AVI whose index survives while its movi list is damaged mid-file (zeroed, chunk
+// headers broken, an editor's chunk in the middle): the rebuild keeps every whole picture
+// and sound frame "ffmpeg -c copy" of the same damaged file keeps by following the index,
+// finding a chunk whose header is broken where the index puts it. (Where a hole cuts into
+// a picture, the remux keeps that broken picture, and H.264 decodes the pictures that
+// lean on it: the rebuild leaves it out. A screen code's pictures between a hole and the
+// next that stands alone would paint over what the hole took: the rebuild holds them as
+// empty chunks, the remux keeps them.)
+TEST(AviRebuild, KeepsTheWholeChunksTheIndexAndTheRemuxKeep) {
+    using Damage = std::function<QByteArray(const QByteArray&)>;
+    const Damage zeroed = [](QByteArray b) {
+        b.replace(b.size() / 2, 64 * 1024, QByteArray(64 * 1024, '\0'));
+        return b;
+    };
+    const Damage headers = [](QByteArray b) {
+        const std::vector<Chunk> chunks = moviChunks(b);
+        for (size_t k = chunks.size() / 2; k < chunks.size() / 2 + 6; ++k)
+            b.replace(chunks[k].offset, 8, garbage(8, uint32_t(k)));
+        return b;
+    };
+    const Damage foreign = [](const QByteArray& b) {
+        const std::vector<Chunk> chunks = moviChunks(b);
+        return withChunkInserted(b, chunks[chunks.size() / 2].offset, editorChunk());
+    };
+    struct Row { const char* source; const char* damage; const Damage& apply; bool heldBehindHole = false; };
+    const Row rows[] = {
+        {"h264_aac.avi", "zeroed", zeroed},   {"h264_aac.avi", "headers", headers},   {"h264_aac.avi", "foreign", foreign},
+        {"avc1_aac.avi", "zeroed", zeroed},   {"avc1_aac.avi", "headers", headers},   {"avc1_aac.avi", "foreign", foreign},
+        {"h264_mp3.avi", "zeroed", zeroed},   {"h264_mp3.avi", "headers", headers},
+        {"zmbv_pcm.avi", "zeroed", zeroed, true}, {"zmbv_pcm.avi", "headers", headers},
+        {"mjpeg-pcm-100-0306.avi", "zeroed", zeroed}, {"mjpeg-pcm-100-0306.avi", "headers", headers},
+        {"mjpeg-pcm-100-0306.avi", "foreign", foreign},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.source) + " " + row.damage);
+        const QString name = QString::fromLatin1(row.source);
+        const QString original = name.startsWith("mjpeg") ? fixture("video/" + name) : media(name);
+        ASSERT_FALSE(original.isEmpty());
+        const QString damaged = scratchDir() + QStringLiteral("/indexed-") + name;
+        ASSERT_TRUE(writeAll(damaged, row.apply(readAll(original))));
+        const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), scratchDir() + "/dest");
+        ASSERT_TRUE(r.repaired);
+        const QString remux = scratchDir() + QStringLiteral("/remux-") + name;
+        ASSERT_EQ(0, runTool("ffmpeg", {"-nostdin", "-v", "quiet", "-y", "-i", damaged, "-c", "copy", remux}).exitCode);
+        std::printf("| %-24s | %-8s | pictures %4d, remux %4d | sound %4d, remux %4d |\n", row.source, row.damage,
+                    countFrames(r.output, "v"), countFrames(remux, "v"), realfiles::soundTracks(r.output).frames.value(0),
+                    realfiles::soundTracks(remux).frames.value(0));
+        if (!row.heldBehindHole) {
+            EXPECT_EQ(0, wholePacketsLacking(r.output, remux, original, "v"));
+        }
+        EXPECT_EQ(0, wholePacketsLacking(r.output, remux, original, "a"));
+        EXPECT_EQ("", decodeErrors(r.output, "a").toStdString());
     }
 }

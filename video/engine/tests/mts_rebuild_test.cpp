@@ -490,3 +490,35 @@ TEST(MtsRebuild, HoleInsideASoundUnitKeepsItsWholeFrames) {
     }
     EXPECT_EQ(firstTrack[0] + 3, firstTrack[1]);
 }
+
+// A transport stream remuxed from an MP4 names its sound as a player knows it once
+// rebuilt: AAC and MPEG audio that ffmpeg writes into a Blu-ray stream as private data
+// (none, or only a language, to describe it) get the type their own bytes call for; AC-3
+// keeps its registration, Blu-ray LPCM the type its table gave it. Cut, zeroed at the
+// head or in the middle, the output names the sound's coding and decodes without a word.
+TEST(MtsRebuild, SoundIsNamedByItsOwnCoding) {
+    struct Source { const char* recipe; const char* codec; int packet; };
+    const Source sources[] = {{"h264_aac_from_mp4.m2ts", "aac", 192},     {"h264_aac_eng_from_mp4.m2ts", "aac", 192},
+                              {"h264_mp3_from_mp4.m2ts", "mp3", 192},     {"h264_mp2_from_mp4.m2ts", "mp2", 192},
+                              {"h264_ac3_from_mp4.m2ts", "ac3", 192},     {"h264_aac_from_mp4.ts", "aac", 188},
+                              {"h264_lpcm.m2ts", "pcm_bluray", 192}};
+    for (const Source& s : sources) {
+        const QString source = media(QString::fromLatin1(s.recipe));
+        ASSERT_TRUE(QFileInfo::exists(source)) << "missing " << s.recipe;
+        const int64_t size = QFileInfo(source).size();
+        for (const char* damage : {"cut", "head", "hole"}) {
+            SCOPED_TRACE(std::string(s.recipe) + " " + damage);
+            const QString path = damagedCopy(source, QStringLiteral("%1-%2.MTS").arg(s.recipe, damage));
+            const QString d = QString::fromLatin1(damage);
+            ASSERT_TRUE(d == "cut"    ? truncateFile(path, size * 7 / 10)
+                        : d == "head" ? zeroRange(path, 0, 3 * s.packet)
+                                      : zeroRange(path, size / 2 / s.packet * s.packet, 64 * 1024));
+            PreparedRepair r = prepareRepair(path);
+            ASSERT_TRUE(runRebuild(r));
+            EXPECT_EQ(streamValue(r.outputPath, "a", "codec_name").toStdString(), s.codec);
+            // Behind a hole, pictures that refer to lost ones may still complain: there the
+            // sound alone is held to silence.
+            EXPECT_EQ(decodeErrors(r.outputPath, d == "hole" ? "a" : QString()).toStdString(), "");
+        }
+    }
+}
