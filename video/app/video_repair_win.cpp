@@ -265,6 +265,7 @@ void VideoRepairWin::Init() {
     connect(&repairThread, &QVideoRepairThread::WriteLeftOut, this, &VideoRepairWin::OnWriteLeftOut);
     connect(&repairThread, &QVideoRepairThread::TimingGuessed, this, &VideoRepairWin::OnTimingGuessed);
     connect(&repairThread, &QVideoRepairThread::NotChecked, this, &VideoRepairWin::OnNotChecked);
+    connect(&repairThread, &QVideoRepairThread::WhatChanged, this, &VideoRepairWin::OnWhatChanged);
     connect(&repairThread, &QVideoRepairThread::NotRepairedReason, this, &VideoRepairWin::OnNotRepairedReason);
     connect(&repairThread, &QVideoRepairThread::WriteAVIFileStatus, this, &VideoRepairWin::OnWriteAVIFileStatus);
     connect(&repairThread, &QVideoRepairThread::OutputPathChosen, this, &VideoRepairWin::OnOutputPathChosen);

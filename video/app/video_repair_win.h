@@ -127,6 +127,7 @@ public slots:
     void OnWriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
     void OnTimingGuessed(QString name);
     void OnNotChecked(QString name);
+    void OnWhatChanged(QString name, int changes);
     void OnNotRepairedReason(QString name, int why, QString codec);
     void OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures,
                         quint64 soundFrames, quint64 pictureMs, quint64 soundMs, bool soundLost = false);
@@ -259,6 +260,8 @@ public:
     std::optional<LeftOut> pendingLeftOut;
     QString pendingTimingGuessed;  // the file in work whose pace the worker had to guess
     QString pendingNotChecked;     // ... and the one whose output was kept without a finished check
+    QString pendingChangedName;    // ... and the one a player sees changed, as pendingChanges says
+    int pendingChanges = 0;        // outputchange flags
     // Why the worker did not repair the file in work, kept until the file's result names its row.
     struct NotRepairedNote {
         QString name;

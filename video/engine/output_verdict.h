@@ -25,6 +25,9 @@ struct VerdictJob {
     MediaCounts written;                  // what the rebuild knows it wrote (-1: not known)
     MediaCounts inputPlays;               // what the damaged file already plays (-1: not known)
     ReadPlaces places;                    // where the rebuild joined, skipped or stopped
+    // The damaged file as it stands, listed, not decoded (NotRead: not known): what it plays
+    // where the rebuild did not count it, and the length it states.
+    MediaReading inputListing;
 };
 
 struct OutputVerdict {
@@ -39,11 +42,14 @@ struct OutputVerdict {
     QVideoRepairThread::LeftOut lacks;          // pictures, sound frames and bytes it lacks
     quint64 pictureMs = 0, soundMs = 0;         // how long those would have played (0: not known)
     bool soundLost = false;                     // the recording's sound track is missing or empty
+    int changes = 0;  // what a player sees changed against the damaged file (outputchange flags)
 };
 
 // The one verdict of an output: checks read the output (and the damaged file over the same
 // places where the output complains) and the damaged file's index (its empty slots tell
-// nothing).
+// nothing). An output is kept only where a player sees a change against the damaged file:
+// more pictures or sound play, damage is taken out, its length reads as it plays, or it can
+// be sought where the damaged file cannot.
 OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChecks& checks);
 
 // Why a player meets broken timing in a file so read (its times go back, or repeat where its

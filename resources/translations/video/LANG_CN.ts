@@ -1189,6 +1189,26 @@
         <translation>未能及时检查修复后的视频：已按重建后的原样保留。</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>已重建其索引：现在可以跳转到任意位置。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>显示的时长现在与实际播放一致。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>已移除损坏的画面。</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>可播放的画面和声音比之前更多。</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>排队中</translation>

@@ -1189,6 +1189,26 @@
         <translation>Das reparierte Video konnte nicht rechtzeitig geprüft werden: Es wurde so behalten, wie es wiederhergestellt wurde.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>Sein Index wurde neu aufgebaut: Sie können darin an jede Stelle springen.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>Die angezeigte Länge stimmt jetzt mit der Wiedergabe überein.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>Beschädigte Bilder wurden entfernt.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>Es werden mehr Bilder und mehr Ton abgespielt als zuvor.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>Ausstehend</translation>

@@ -1189,6 +1189,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation type="unfinished"></translation>

@@ -1189,6 +1189,26 @@
         <translation>No se pudo comprobar a tiempo el vídeo reparado: se ha conservado tal como se reconstruyó.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>Su índice se ha reconstruido: ahora puede saltar a cualquier punto.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>Su duración indicada ahora coincide con la reproducción.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>Se han quitado las imágenes dañadas.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>Se reproducen más imágenes y más sonido que antes.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>En cola</translation>

@@ -1189,6 +1189,26 @@
         <translation>La vidéo réparée n&apos;a pas pu être vérifiée à temps : elle a été conservée telle qu&apos;elle a été reconstruite.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>Son index a été reconstruit : vous pouvez vous y déplacer librement.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>Sa durée affichée correspond maintenant à la lecture.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>Les images endommagées ont été retirées.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>Plus d'images et de son sont lus qu'auparavant.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>En attente</translation>

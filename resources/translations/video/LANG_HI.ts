@@ -1189,6 +1189,26 @@
         <translation>मरम्मत किए गए वीडियो की जाँच समय पर नहीं हो सकी: उसे वैसे ही रखा गया जैसा वह दोबारा बनाया गया था।</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>इसका इंडेक्स फिर से बनाया गया: अब इसमें किसी भी जगह जाया जा सकता है।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>इसकी दिखाई गई लंबाई अब चलने के समय से मेल खाती है।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>क्षतिग्रस्त चित्र हटा दिए गए।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>पहले से अधिक चित्र और ध्वनि चलती है।</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>कतार में</translation>

@@ -1189,6 +1189,26 @@
         <translation>Non è stato possibile controllare in tempo il video riparato: è stato conservato così come è stato ricostruito.</translation>
     </message>
     <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>Il suo indice è stato ricostruito: ora è possibile spostarsi in qualsiasi punto.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>La durata indicata ora corrisponde alla riproduzione.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>Le immagini danneggiate sono state rimosse.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>Si riproducono più immagini e più audio di prima.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>
         <source>Queued</source>
         <translation>In coda</translation>

@@ -185,6 +185,7 @@ struct DriverRun {
     bool soundLost = false;  // the mark says the recording's sound is gone
     int timingGuessed = 0;  // "timing guessed" marks
     int notChecked = 0;     // "could not be checked" notes
+    int changes = 0;        // what a player sees changed (outputchange flags), where the driver said
     NotRepairedWhy notRepaired = NotRepairedWhy::None;  // the reason sent with a "not repaired"
     QString output;
     int statusReports() const { return int(events.count(QStringLiteral("status"))); }
@@ -222,6 +223,7 @@ inline DriverRun repairThroughDriver(const QString& damaged, const QString& samp
         });
         QObject::connect(&t, &QVideoRepairThread::TimingGuessed, [&](QString) { ++r.timingGuessed; });
         QObject::connect(&t, &QVideoRepairThread::NotChecked, [&](QString) { ++r.notChecked; });
+        QObject::connect(&t, &QVideoRepairThread::WhatChanged, [&](QString, int changes) { r.changes = changes; });
         QObject::connect(&t, &QVideoRepairThread::NotRepairedReason,
                          [&](QString, int why, QString) { r.notRepaired = NotRepairedWhy(why); });
         QObject::connect(&t, &QVideoRepairThread::WriteAVIFileStatus, [&](bool repaired, QString) {
