@@ -3,11 +3,13 @@
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 #include "real_file_table.h"
+#include "video/engine/seek_index.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace testsupport;
 
@@ -111,5 +113,55 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryContainer, WhatChanged, ::testing::ValuesIn(kRows), rowName);
+
+}  // namespace
+
+namespace {
+
+// Where a player seeks by the file's own index: each container's is found whole and missing
+// once a cut takes the file's end (where its muxer writes it); an FLV of ffmpeg's lists no
+// keyframes; a program or transport stream seeks by bytes, a zeroed head hiding neither
+// its packets nor whether its tables come before its first picture.
+TEST(SeekIndex, EachContainersOwnIndexIsFoundWholeAndLostToACut) {
+    struct Case {
+        const char* recipe;
+        bool found;  // whole; cut at 70 %, none is
+        bool byBytes;
+    };
+    const Case cases[] = {
+        {"h264_aac.avi", true, false},        {"h264_aac_ffmpeg.mkv", true, false},
+        {"wmv2_wmav2_long.wmv", true, false}, {"h264_aac.flv", false, false},
+        {"sp_h264_aac_a.mp4", true, false},   {"h264_ac3.m2ts", false, true},
+        {"h264_ac3.ts", false, true},         {"mpeg2_ps.mpg", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.recipe);
+        const QString whole = media(QString::fromLatin1(c.recipe));
+        ASSERT_FALSE(whole.isEmpty());
+        const SeekIndex w = seekIndexOf(whole);
+        EXPECT_EQ(w.found, c.found);
+        EXPECT_EQ(w.byBytes, c.byBytes);
+        const QString cut = QDir(scratchDir()).filePath(QStringLiteral("seek-") + QFileInfo(whole).fileName());
+        ASSERT_TRUE(copyFile(whole, cut));
+        ASSERT_TRUE(truncateFile(cut, QFileInfo(whole).size() * 7 / 10));
+        const SeekIndex k = seekIndexOf(cut);
+        EXPECT_FALSE(k.found);
+        EXPECT_EQ(k.byBytes, c.byBytes);
+        if (c.byBytes && c.recipe != std::string("mpeg2_ps.mpg")) {
+            EXPECT_TRUE(w.tablesFirst);
+        }
+    }
+    // A camera's stream carries its tables once, ahead of its first picture: zeroed, the
+    // pictures come first.
+    const QString camera = fixture(QStringLiteral("video/sony-ilce-7m3.mts"));
+    ASSERT_TRUE(QFileInfo::exists(camera)) << "missing fixture " << camera.toStdString();
+    EXPECT_TRUE(seekIndexOf(camera).tablesFirst);
+    const QString zeroed = QDir(scratchDir()).filePath(QStringLiteral("seek-camera.mts"));
+    ASSERT_TRUE(copyFile(camera, zeroed));
+    ASSERT_TRUE(zeroRange(zeroed, 0, 4 * 192));
+    const SeekIndex z = seekIndexOf(zeroed);
+    EXPECT_TRUE(z.byBytes) << "its packets are found past the zeroed head";
+    EXPECT_FALSE(z.tablesFirst);
+}
 
 }  // namespace
