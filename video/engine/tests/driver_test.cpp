@@ -960,10 +960,21 @@ TEST_F(Driver, AnOutputNoBetterThanTheDamagedFileIsNotARepair) {
             t.containerInputPlays = c.inputPlays;
             return c.sameBytes ? copyFile(damaged, h.output()) : h.writeOutput();
         };
+        // What changed goes just before the result, only with a kept output.
+        QStringList told;
+        QObject::connect(&h.thread, &QVideoRepairThread::WhatChanged,
+                         [&told](QString name, int changes) { told << QStringLiteral("%1 %2").arg(name).arg(changes); });
+        QObject::connect(&h.thread, &QVideoRepairThread::WriteStatus,
+                         [&told](bool, bool, QString, bool) { told << QStringLiteral("status"); });
         h.run({damaged});
         EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
                   QStringList{QStringLiteral("WriteStatus(%1,false,a.flv,false)").arg(num(c.repaired))});
         EXPECT_EQ(c.repaired, QFileInfo::exists(h.output()));
+        if (c.written.pictures > c.inputPlays.pictures && c.inputPlays.pictures >= 0) {
+            EXPECT_EQ(told, (QStringList{QStringLiteral("a.flv %1").arg(int(outputchange::MorePlays)), "status"}));
+        } else {
+            EXPECT_EQ(told, QStringList{"status"});
+        }
     }
 }
 
