@@ -210,7 +210,7 @@ double oneUnit(const MediaReading& r) {
 // told. held: what the output holds; indexed: what the damaged file's index names.
 int whatChanged(const VerdictJob& job, const VideoHandlers::OutputChecks& checks, const MediaReading& out,
                 const MediaCounts& held, const MediaCounts& indexed, bool decodesBetter) {
-    const MediaReading& in = job.inputListing;
+    const MediaReading in = job.inputListing ? job.inputListing() : MediaReading{};
     // What the damaged file plays: the rebuild's own count where it made one, else its
     // listing; one no player opens plays nothing.
     MediaCounts plays = job.inputPlays;

@@ -7,6 +7,7 @@
 #include "video/engine/video_repair_thread.h"
 
 #include <QString>
+#include <functional>
 
 // What the driver knows of one file's output when it is judged.
 struct VerdictJob {
@@ -25,9 +26,10 @@ struct VerdictJob {
     MediaCounts written;                  // what the rebuild knows it wrote (-1: not known)
     MediaCounts inputPlays;               // what the damaged file already plays (-1: not known)
     ReadPlaces places;                    // where the rebuild joined, skipped or stopped
-    // The damaged file as it stands, listed, not decoded (NotRead: not known): what it plays
-    // where the rebuild did not count it, and the length it states.
-    MediaReading inputListing;
+    // The damaged file as it stands, listed, not decoded (NotRead, or none: not known): what
+    // it plays where the rebuild did not count it, and the length it states. Asked once, after
+    // the output was read, so that a listing begun with the rebuild has the most time.
+    std::function<MediaReading()> inputListing;
 };
 
 struct OutputVerdict {

@@ -302,8 +302,7 @@ OutputVerdict judge(Thread& t, const FileRun& run, const QVideoRepairThread::Lef
     job.written = t.containerWritten;
     job.inputPlays = t.containerInputPlays;
     job.places = t.outputPlaces;
-    if (listing.valid())
-        job.inputListing = listing.get();
+    job.inputListing = [&listing] { return listing.valid() ? listing.get() : MediaReading{}; };
     return judgeOutput(job, t.handlers.checks);
 }
 
