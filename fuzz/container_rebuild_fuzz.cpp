@@ -1,6 +1,7 @@
 // One damaged file of a container (CONTAINER_SUFFIX) through the driver and that
 // container's rebuild, without and with itself as the sample.
 #include "fuzz/fuzz_support.h"
+#include "video/engine/seek_index.h"
 #include "video/engine/video_repair_thread.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -8,6 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = fuzzsupport::writeInput(QStringLiteral("clip." CONTAINER_SUFFIX), data, size);
     if (path.isEmpty())
         return 0;
+    // The verdict's look at whether a player can seek, on the damaged bytes themselves.
+    (void)seekIndexOf(path);
     const VideoHandlers all = VideoHandlers::defaults();
     for (const bool advance : {false, true}) {
         QVideoRepairThread t;

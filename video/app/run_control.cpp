@@ -32,6 +32,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QSet>
+#include <QStringList>
 #include <QTreeWidgetItem>
 #include <algorithm>
 #include <initializer_list>
@@ -169,6 +170,8 @@ constexpr int kTimingGuessedRole = Qt::UserRole + 6;
 constexpr int kNotCheckedRole = Qt::UserRole + 12;
 // ... and whether it was cut where nothing told how much of its end is missing.
 constexpr int kCutAmountUnknownRole = Qt::UserRole + 13;
+// ... and what a player sees changed in it (outputchange flags).
+constexpr int kWhatChangedRole = Qt::UserRole + 15;
 // Why a row was not repaired (a NotRepairedWhy; none: 0), and the video codec that was the
 // reason (status cell).
 constexpr int kNotRepairedWhyRole = Qt::UserRole + 9;
@@ -196,6 +199,20 @@ QString notRepairedReason(const QTreeWidgetItem* row) {
     case NotRepairedWhy::None: break;
     }
     return VideoRepairWin::tr("This video is severely damaged. Run advance repair option to repair it before saving.");
+}
+
+// What a player sees changed in a kept video, a line for each change; empty: none told.
+QString whatChangedText(int changes) {
+    QStringList lines;
+    if (changes & outputchange::IndexRebuilt)
+        lines << VideoRepairWin::tr("Its index was rebuilt: it can be sought.");
+    if (changes & outputchange::LengthSet)
+        lines << VideoRepairWin::tr("Its length now reads as it plays.");
+    if (changes & outputchange::DamageOut)
+        lines << VideoRepairWin::tr("Damaged pictures were taken out.");
+    if (changes & outputchange::MorePlays)
+        lines << VideoRepairWin::tr("More pictures and sound play than before.");
+    return lines.join(QLatin1Char('\n'));
 }
 
 // Tenths of a second; a loss shorter than that still reads as one, not as nothing.
@@ -973,24 +990,25 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
                                           row->data(kResStatus, kSoundTimeRole).toULongLong(),
                                           row->data(kResStatus, kSoundLostRole).toBool())
                             : QString();
-    if (repaired && row->data(kResStatus, kTimingGuessedRole).toBool()) {
-        const QString guessed =
-            tr("The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.");
-        note = note.isEmpty() ? guessed : note + QLatin1Char('\n') + guessed;
-    }
-    if (repaired && row->data(kResStatus, kNotCheckedRole).toBool()) {
-        const QString unchecked = tr("The repaired video could not be checked in time: it was kept as it was rebuilt.");
-        note = note.isEmpty() ? unchecked : note + QLatin1Char('\n') + unchecked;
-    }
-    if (repaired && row->data(kResStatus, kCutAmountUnknownRole).toBool()) {
-        const QString cut = tr("Cut short: the end of the recording is missing; how much cannot be told from the file.");
-        note = note.isEmpty() ? cut : note + QLatin1Char('\n') + cut;
-    }
+    // What changed is no warning: it is told after what was lost, without the mark.
+    const QString changed = repaired ? whatChangedText(row->data(kResStatus, kWhatChangedRole).toInt()) : QString();
+    QString said = note.isEmpty() ? changed : changed.isEmpty() ? note : note + QLatin1Char('\n') + changed;
+    const auto warn = [&](const QString& line) {
+        note = note.isEmpty() ? line : note + QLatin1Char('\n') + line;
+        said = said.isEmpty() ? line : said + QLatin1Char('\n') + line;
+    };
+    if (repaired && row->data(kResStatus, kTimingGuessedRole).toBool())
+        warn(tr("The timing of the pictures could not be read and was guessed: the video may play too fast or too slow."));
+    if (repaired && row->data(kResStatus, kNotCheckedRole).toBool())
+        warn(tr("The repaired video could not be checked in time: it was kept as it was rebuilt."));
+    if (repaired && row->data(kResStatus, kCutAmountUnknownRole).toBool())
+        warn(tr("Cut short: the end of the recording is missing; how much cannot be told from the file."));
     // A row not repaired says why where the worker could tell; it has no video to mark.
-    const QString why = rowState(row) == RowState::AwaitingSample ? notRepairedReason(row) : QString();
+    if (said.isEmpty() && rowState(row) == RowState::AwaitingSample)
+        said = notRepairedReason(row);
     // The name's tooltip always holds the whole name, which the column may elide.
-    const QString said = note.isEmpty() ? why : note;
-    row->setToolTip(kResName, said.isEmpty() ? row->text(kResName) : row->text(kResName) + QLatin1Char('\n') + said);
+    const QString name = row->text(kResName);
+    row->setToolTip(kResName, said.isEmpty() ? name : name + QLatin1Char('\n') + said);
     row->setToolTip(kResStatus, said);
     QIcon mark;
     if (!note.isEmpty()) {
@@ -1012,6 +1030,10 @@ void VideoRepairWin::OnTimingGuessed(QString name) { pendingTimingGuessed = name
 void VideoRepairWin::OnNotChecked(QString name) { pendingNotChecked = name; }
 
 void VideoRepairWin::OnCutAmountUnknown(QString name) { pendingCutAmountUnknown = name; }
+void VideoRepairWin::OnWhatChanged(QString name, int changes) {
+    pendingChangedName = name;
+    pendingChanges = changes;
+}
 
 void VideoRepairWin::OnNotRepairedReason(QString name, int why, QString codec) {
     pendingNotRepaired = NotRepairedNote{name, why, codec};
@@ -1023,6 +1045,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
     const bool timingGuessed = std::exchange(pendingTimingGuessed, QString()) == name;
     const bool notChecked = std::exchange(pendingNotChecked, QString()) == name;
     const bool cutAmountUnknown = std::exchange(pendingCutAmountUnknown, QString()) == name;
+    const int changes = std::exchange(pendingChangedName, QString()) == name ? std::exchange(pendingChanges, 0) : 0;
     const std::optional<NotRepairedNote> notRepaired = std::exchange(pendingNotRepaired, std::nullopt);
     // A video finished as the stop came is kept, as the stop question says: its row shows it.
     if (stopFlag && !(repaired || secondFlag))
@@ -1049,6 +1072,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setData(kResStatus, kTimingGuessedRole, timingGuessed);
         row->setData(kResStatus, kNotCheckedRole, notChecked);
         row->setData(kResStatus, kCutAmountUnknownRole, cutAmountUnknown);
+        row->setData(kResStatus, kWhatChangedRole, changes);
         row->setData(kResStatus, kNotRepairedWhyRole, 0);
         showLeftOut(row);
     };

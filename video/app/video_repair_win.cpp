@@ -266,6 +266,7 @@ void VideoRepairWin::Init() {
     connect(&repairThread, &QVideoRepairThread::TimingGuessed, this, &VideoRepairWin::OnTimingGuessed);
     connect(&repairThread, &QVideoRepairThread::NotChecked, this, &VideoRepairWin::OnNotChecked);
     connect(&repairThread, &QVideoRepairThread::CutAmountUnknown, this, &VideoRepairWin::OnCutAmountUnknown);
+    connect(&repairThread, &QVideoRepairThread::WhatChanged, this, &VideoRepairWin::OnWhatChanged);
     connect(&repairThread, &QVideoRepairThread::NotRepairedReason, this, &VideoRepairWin::OnNotRepairedReason);
     connect(&repairThread, &QVideoRepairThread::WriteAVIFileStatus, this, &VideoRepairWin::OnWriteAVIFileStatus);
     connect(&repairThread, &QVideoRepairThread::OutputPathChosen, this, &VideoRepairWin::OnOutputPathChosen);

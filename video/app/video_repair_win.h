@@ -128,6 +128,7 @@ public slots:
     void OnTimingGuessed(QString name);
     void OnNotChecked(QString name);
     void OnCutAmountUnknown(QString name);
+    void OnWhatChanged(QString name, int changes);
     void OnNotRepairedReason(QString name, int why, QString codec);
     void OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures,
                         quint64 soundFrames, quint64 pictureMs, quint64 soundMs, bool soundLost = false);
@@ -261,6 +262,8 @@ public:
     QString pendingTimingGuessed;  // the file in work whose pace the worker had to guess
     QString pendingNotChecked;     // ... and the one whose output was kept without a finished check
     QString pendingCutAmountUnknown;  // ... and the one cut where nothing told how much its end lacks
+    QString pendingChangedName;    // ... and the one a player sees changed, as pendingChanges says
+    int pendingChanges = 0;        // outputchange flags
     // Why the worker did not repair the file in work, kept until the file's result names its row.
     struct NotRepairedNote {
         QString name;

@@ -944,6 +944,11 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         }
     }
     const int64_t listingComplaints = complaints.lines.load();
+    if (places.listOnly) {
+        r.errorLines += listingComplaints;
+        r.read = MediaReading::Read::Done;
+        return r;
+    }
     // The listing's context stays open: its streams, read to the end, describe them best.
 
     // --- The places, each a window from the key picture before it.

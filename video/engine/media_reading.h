@@ -34,6 +34,8 @@ struct ReadPlaces {
     // Key pictures alone, in reading order, until one decodes without a complaint: whether
     // the pictures fit their decoder at all. No listing: the counts stay unknown.
     bool keyPicturesOnly = false;
+    // Every packet listed, none decoded: what a file holds, at the cost of a demux.
+    bool listOnly = false;
 };
 
 struct MediaReading {

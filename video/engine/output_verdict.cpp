@@ -1,6 +1,7 @@
 #include "video/engine/output_verdict.h"
 
 #include "video/engine/rebuilt_output.h"
+#include "video/engine/seek_index.h"
 #include "video/engine/stated_length.h"
 #include "video/engine/video_limits.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -207,6 +209,93 @@ QString placesFault(const MediaReading& r) {
     return {};
 }
 
+// How far a file's stated length is from what its packets span, counted from 0 or from its
+// first packet (containers count it either way); none stated is as far as can be.
+double statedOff(const MediaReading& r) {
+    if (r.stated < 0)
+        return std::numeric_limits<double>::infinity();
+    return std::min(std::abs(r.stated - r.end), std::abs(r.stated - (r.end - r.start)));
+}
+
+// A unit of a file's pictures or sound, whichever is longer, with room for a muxer's
+// rounding to its time unit.
+double oneUnit(const MediaReading& r) {
+    constexpr double kRounding = 0.0015;
+    return std::max(r.counts.pictureSeconds, r.counts.soundFrameSeconds) + kRounding;
+}
+
+// What a player sees changed in the output against the damaged file as it stands
+// (outputchange flags); -1 where what the damaged file plays is not known, so nothing can be
+// told. held: what the output holds; indexed: what the damaged file's index names.
+int whatChanged(const VerdictJob& job, const VideoHandlers::OutputChecks& checks, const MediaReading& out,
+                const MediaCounts& held, const MediaCounts& indexed, bool decodesBetter) {
+    const MediaReading in = job.inputListing ? job.inputListing() : MediaReading{};
+    // What the damaged file plays: the rebuild's own count where it made one, else its
+    // listing; one no player opens plays nothing.
+    MediaCounts plays = job.inputPlays;
+    const MediaCounts listed = in.done() ? in.counts
+                               : in.read == MediaReading::Read::Unreadable ? MediaCounts{0, 0}
+                                                                           : MediaCounts{};
+    if (plays.pictures < 0)
+        plays.pictures = listed.pictures;
+    if (plays.soundFrames < 0)
+        plays.soundFrames = listed.soundFrames;
+    if (plays.pictures < 0 || held.pictures < 0)
+        return -1;
+    int changes = 0;
+    if (held.pictures > plays.pictures || (plays.soundFrames >= 0 && held.soundFrames > plays.soundFrames))
+        changes |= outputchange::MorePlays;
+    const SeekIndex damagedIndex = seekIndexOf(job.damaged);
+    // An MPEG program or transport stream states no length and seeks by bytes.
+    if (!damagedIndex.byBytes) {
+        if (in.done() && out.done() && statedOff(in) > oneUnit(in) && statedOff(out) <= oneUnit(out))
+            changes |= outputchange::LengthSet;
+        int64_t named = damagedIndex.pictures;
+        if (job.isoMedia && named < 0)
+            named = indexed.pictures;
+        const bool damagedSeeks = damagedIndex.found && (named < 0 || named >= plays.pictures);
+        if (!damagedSeeks) {
+            const SeekIndex outIndex = seekIndexOf(job.output);
+            if (outIndex.found && (outIndex.pictures < 0 || outIndex.pictures >= held.pictures))
+                changes |= outputchange::IndexRebuilt;
+        }
+    }
+    // Damage out: the output decodes better where it complains, its reading meets less than
+    // the damaged file's listing alone did, whole pictures or sound frames the rebuild
+    // counted as taken out are gone from what the damaged file lists, or its times are mended.
+    const bool fewerThanListed =
+        held.pictures < plays.pictures || (held.soundFrames >= 0 && held.soundFrames < plays.soundFrames);
+    const bool unitsOut =
+        fewerThanListed && job.rebuilt.counted && (job.rebuilt.pictures > 0 || job.rebuilt.soundFrames > 0);
+    // Times that ran back or stood still, mended, are damage mended too; so are a transport
+    // stream's program tables, put back ahead of its first picture.
+    const bool timingMended = !brokenTiming(in).isEmpty() && brokenTiming(out).isEmpty();
+    const bool tablesMended =
+        damagedIndex.byBytes && !damagedIndex.tablesFirst && seekIndexOf(job.output).tablesFirst;
+    const bool quieter = in.done() && out.done() && in.errorLines > out.errorLines;
+    if (decodesBetter || unitsOut || timingMended || tablesMended || quieter)
+        changes |= outputchange::DamageOut;
+    // Where nothing else shows a change but the rebuild took something out (or the output
+    // holds fewer units than the damaged file lists), the damaged file is decoded over the
+    // places the output was: only then, so that a repair that shows its change costs no
+    // decode of the damaged file.
+    const QVideoRepairThread::LeftOut& r = job.rebuilt;
+    const bool tookOut =
+        fewerThanListed ||
+        (r.counted && (r.pictures > 0 || r.soundFrames > 0 || r.pictureBytes > 0 || r.soundBytes > 0));
+    if (changes == 0 && tookOut && out.done() && out.errorLines == 0 && checks.Read && !stopFlag) {
+        ReadPlaces same;
+        same.spans = out.spans;
+        same.onlyNamed = true;
+        const MediaReading damaged = checks.Read(job.damaged, same);
+        if (!damaged.done())
+            return -1;
+        if (damaged.errorLines > 0 || damaged.picturesDecoded < out.picturesDecoded)
+            changes |= outputchange::DamageOut;
+    }
+    return changes;
+}
+
 }  // namespace
 
 bool readsBetter(const MediaReading& a, const MediaReading& b) {
@@ -295,6 +384,7 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     // Where the output complains, the damaged file is read over the same places: an output
     // that decodes no better there, from a rebuild that kept every unit as it stood, mended
     // nothing a player meets; one that decodes worse there is no repair whatever it did.
+    bool decodesBetter = false;
     if (out.done() && out.errorLines > 0 && checks.Read && !stopFlag) {
         ReadPlaces same;
         same.spans = out.spans;
@@ -314,7 +404,15 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
                               .arg(in.picturesDecoded)
                               .arg(in.errorLines));
         }
+        decodesBetter = in.done() && (out.errorLines < in.errorLines || out.picturesDecoded > in.picturesDecoded ||
+                                      out.soundsDecoded > in.soundsDecoded);
     }
+    const int changes = whatChanged(job, checks, out, held, indexed, decodesBetter);
+    if (changes == 0)
+        return refuse(NotRepairedWhy::NoBetterThanInput,
+                      QStringLiteral("nothing a player sees changed: as many pictures and sound frames play, "
+                                     "as cleanly, as long as stated, as seekable"));
+    v.changes = std::max(changes, 0);
 
     // What the output lacks: against the recording, where it is known, the damaged pictures
     // kept in place included; else what the rebuild counted it left out.

@@ -7,6 +7,7 @@
 #include "video/engine/video_repair_thread.h"
 
 #include <QString>
+#include <functional>
 
 // What the driver knows of one file's output when it is judged.
 struct VerdictJob {
@@ -28,6 +29,10 @@ struct VerdictJob {
     MediaCounts written;                  // what the rebuild knows it wrote (-1: not known)
     MediaCounts inputPlays;               // what the damaged file already plays (-1: not known)
     ReadPlaces places;                    // where the rebuild joined, skipped or stopped
+    // The damaged file as it stands, listed, not decoded (NotRead, or none: not known): what
+    // it plays where the rebuild did not count it, and the length it states. Asked once, after
+    // the output was read, so that a listing begun with the rebuild has the most time.
+    std::function<MediaReading()> inputListing;
 };
 
 struct OutputVerdict {
@@ -46,11 +51,14 @@ struct OutputVerdict {
     // told its end is missing, amount unknown, beside what one track's clock tells the
     // other lacks.
     bool cutAmountUnknown = false;
+    int changes = 0;  // what a player sees changed against the damaged file (outputchange flags)
 };
 
 // The one verdict of an output: checks read the output (and the damaged file over the same
 // places where the output complains) and the damaged file's index (its empty slots tell
-// nothing).
+// nothing). An output is kept only where a player sees a change against the damaged file:
+// more pictures or sound play, damage is taken out, its length reads as it plays, or it can
+// be sought where the damaged file cannot.
 OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChecks& checks);
 
 // Why a player meets broken timing in a file so read (its times go back, or repeat where its

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <iterator>
 #include <utility>
 
@@ -273,9 +274,22 @@ unsigned long sampleStageValue(const Thread& t) {
     return t.referenceFileSize < VideoLimits::kMoovSmallFile ? kSmallScanRange : kWalkRange;
 }
 
+// The damaged file as it stands, listed (not decoded) on a worker thread while its rebuild
+// runs, so that its reading costs the repair no time: what it plays, which the verdict sets
+// the output against. No future where nothing reads files.
+std::future<MediaReading> listDamaged(const Thread& t, const QString& path) {
+    if (!t.handlers.checks.Read)
+        return {};
+    return std::async(std::launch::async, [read = t.handlers.checks.Read, path] {
+        ReadPlaces list;
+        list.listOnly = true;
+        return read(path, list);
+    });
+}
+
 // The one verdict on the file's output as written (c: its container; none for ISO media).
 OutputVerdict judge(Thread& t, const FileRun& run, const QVideoRepairThread::LeftOut& rebuilt,
-                    const ContainerRebuild* c, bool soundOnly = false) {
+                    const ContainerRebuild* c, std::future<MediaReading>& listing, bool soundOnly = false) {
     VerdictJob job;
     job.output = run.outputPath;
     job.damaged = run.listEntry;
@@ -290,6 +304,7 @@ OutputVerdict judge(Thread& t, const FileRun& run, const QVideoRepairThread::Lef
     job.written = t.containerWritten;
     job.inputPlays = t.containerInputPlays;
     job.places = t.outputPlaces;
+    job.inputListing = [&listing] { return listing.valid() ? listing.get() : MediaReading{}; };
     return judgeOutput(job, t.handlers.checks);
 }
 
@@ -322,6 +337,8 @@ void sendNotes(Thread& t, const OutputVerdict& v) {
         emit t.NotChecked(t.fileName);
     if (v.cutAmountUnknown)
         emit t.CutAmountUnknown(t.fileName);
+    if (v.changes != 0)
+        emit t.WhatChanged(t.fileName, v.changes);
 }
 
 // --- Container rebuilds
@@ -356,14 +373,15 @@ const ContainerRebuild* containerRebuildFor(RepairPath path) {
 }
 
 // The file's one result, once its streams are closed. ran: the handler was called.
-void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran) {
+void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran,
+                     std::future<MediaReading>& listing) {
     t.logHandle.close();
     t.damagedFile.close();
     t.referenceFile.close();
     bool ready = !stopFlag && wrote && holdsData(run.outputPath);
     OutputVerdict verdict;
     if (ready)
-        verdict = judge(t, run, t.containerLeftOut, &c);
+        verdict = judge(t, run, t.containerLeftOut, &c, listing);
     ready = ready && !stopFlag && keepJudged(t, run, verdict);
     if (stopFlag && !(c.reportsAfterStop && ran))
         return;  // stopped, during the check too: the output goes with the stopped file
@@ -377,6 +395,7 @@ void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wr
 
 void repairContainerFile(Thread& t, FileRun& run, const ContainerRebuild& c) {
     ContainerJob job{t.damagedFile, currentFileSize, run.listEntry, t.fileName, t.workFolder};
+    std::future<MediaReading> listing = listDamaged(t, run.listEntry);
     if (c.sample == SampleUse::StreamFirst)
         openContainerSample(t, run, c, job);
     emit t.ShowProgressBar();
@@ -389,7 +408,7 @@ void repairContainerFile(Thread& t, FileRun& run, const ContainerRebuild& c) {
     const bool goOn = !c.preScan || c.preScan(t, job);
     const bool ran = goOn && t.damagedFile.isOpen();
     const bool wrote = ran && c.rebuild(t, job);
-    finishContainer(t, run, c, wrote, ran);
+    finishContainer(t, run, c, wrote, ran, listing);
 }
 
 // --- ISO media
@@ -696,6 +715,7 @@ bool builtInDoesBetter(Thread& t, FileRun& run, const IsoAttempt& withSample, Is
 }
 
 void repairIsoFile(Thread& t, FileRun& run) {
+    std::future<MediaReading> listing = listDamaged(t, run.listEntry);
     IsoAttempt a = attemptIso(t, run);
     if (stopFlag)
         return;
@@ -712,7 +732,7 @@ void repairIsoFile(Thread& t, FileRun& run) {
     bool repaired = a.repaired;
     OutputVerdict verdict;
     if (repaired)
-        verdict = judge(t, run, a.streamCut ? a.cut : t.containerLeftOut, nullptr, a.soundOnly);
+        verdict = judge(t, run, a.streamCut ? a.cut : t.containerLeftOut, nullptr, listing, a.soundOnly);
     if (stopFlag)
         return;
     repaired = repaired && keepJudged(t, run, verdict) && outputStands(run);

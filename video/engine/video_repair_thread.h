@@ -36,6 +36,17 @@ enum class NotRepairedWhy : int {
     DoesNotPlay = 4,        // its times go back, or its pictures mostly fail to decode
 };
 
+// What a player sees changed in a kept video against the damaged file as it stood: bit flags,
+// carried as an int by WhatChanged.
+namespace outputchange {
+enum : int {
+    MorePlays = 1,     // more pictures or sound frames play
+    DamageOut = 2,     // damaged pictures or sound were taken out or mended
+    LengthSet = 4,     // the length it states is what it plays
+    IndexRebuilt = 8,  // its own index lets a player seek where the damaged file's did not
+};
+}
+
 // The handlers the driver dispatches to. Each returns true when it believes it wrote
 // the repaired file; the driver still checks that the file exists and holds data
 // before it reports success, and it sends every file's one result signal itself.
@@ -246,6 +257,9 @@ signals:
     // The repaired file is kept, but the damaged file was cut and nothing in it tells how
     // much of the recording's end is missing. Sent just before the file's WriteStatus.
     void CutAmountUnknown(QString name);
+    // What a player sees changed in the repaired file (outputchange flags). Sent just before
+    // the file's WriteStatus, where the output is kept and anything is known to have changed.
+    void WhatChanged(QString name, int changes);
     // Why the file was not repaired (a NotRepairedWhy), and the video codec's name where that
     // is the reason. Sent just before the file's not-repaired result, only with a reason.
     void NotRepairedReason(QString name, int why, QString codec);

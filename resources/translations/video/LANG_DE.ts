@@ -1192,6 +1192,24 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Vorzeitig abgeschnitten: Das Ende der Aufnahme fehlt; wie viel, lässt sich aus der Datei nicht ermitteln.</translation>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>Sein Index wurde neu aufgebaut: Sie können darin an jede Stelle springen.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>Die angezeigte Länge stimmt jetzt mit der Wiedergabe überein.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>Beschädigte Bilder wurden entfernt.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>Es werden mehr Bilder und mehr Ton abgespielt als zuvor.</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>

@@ -1192,6 +1192,24 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Voortijdig afgebroken: het einde van de opname ontbreekt; hoeveel, is niet uit het bestand op te maken.</translation>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>De index is opnieuw opgebouwd: u kunt er naar elk punt in springen.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>De getoonde lengte komt nu overeen met het afspelen.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>Beschadigde beelden zijn verwijderd.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>Er worden meer beelden en geluid afgespeeld dan eerst.</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>

@@ -1191,6 +1191,23 @@
     <message>
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1192,6 +1192,24 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Cortado antes de tiempo: falta el final de la grabación; el archivo no permite saber cuánto.</translation>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>Su índice se ha reconstruido: ahora puede saltar a cualquier punto.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>Su duración indicada ahora coincide con la reproducción.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>Se han quitado las imágenes dañadas.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>Se reproducen más imágenes y más sonido que antes.</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>

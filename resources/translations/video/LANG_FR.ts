@@ -1192,6 +1192,24 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Vidéo tronquée : la fin de l&apos;enregistrement manque ; le fichier ne permet pas de savoir quelle part.</translation>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>Son index a été reconstruit : vous pouvez vous y déplacer librement.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>Sa durée affichée correspond maintenant à la lecture.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>Les images endommagées ont été retirées.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>Plus d'images et de son sont lus qu'auparavant.</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>

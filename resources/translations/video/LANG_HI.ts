@@ -1192,6 +1192,24 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>बीच में कटा हुआ: रिकॉर्डिंग का अंतिम भाग गायब है; फ़ाइल से यह पता नहीं चल सकता कि कितना।</translation>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>इसका इंडेक्स फिर से बनाया गया: अब इसमें किसी भी जगह जाया जा सकता है।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>इसकी दिखाई गई लंबाई अब चलने के समय से मेल खाती है।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>क्षतिग्रस्त चित्र हटा दिए गए।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>पहले से अधिक चित्र और ध्वनि चलती है।</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>

@@ -1192,6 +1192,24 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Interrotto prima della fine: manca la parte finale della registrazione; dal file non si può capire quanta.</translation>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its index was rebuilt: it can be sought.</source>
+        <translation>Il suo indice è stato ricostruito: ora è possibile spostarsi in qualsiasi punto.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Its length now reads as it plays.</source>
+        <translation>La durata indicata ora corrisponde alla riproduzione.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>Damaged pictures were taken out.</source>
+        <translation>Le immagini danneggiate sono state rimosse.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <source>More pictures and sound play than before.</source>
+        <translation>Si riproducono più immagini e più audio di prima.</translation>
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="1290"/>

@@ -367,6 +367,8 @@ TEST(QuorrinEndToEnd, StopLeavesNoVideoBehindAndTheRowsSaySo) {
     const auto check = w->repairThread.handlers.checks.Read;
     ASSERT_TRUE(check);
     w->repairThread.handlers.checks.Read = [&](const QString& path, const ReadPlaces& places) {
+        if (places.listOnly)
+            return check(path, places);  // the damaged file, listed while the rebuild runs
         const MediaReading read = check(path, places);
         if (sizeAtStop < 0) {
             sizeAtStop = QFileInfo(path).size();
@@ -448,6 +450,8 @@ TEST(QuorrinEndToEnd, NoNextVideoStartsWhileTheStopQuestionIsOpen) {
     const auto check = w->repairThread.handlers.checks.Read;
     ASSERT_TRUE(check);
     w->repairThread.handlers.checks.Read = [&](const QString& path, const ReadPlaces& places) {
+        if (places.listOnly)
+            return check(path, places);  // the damaged file, listed while the rebuild runs
         QElapsedTimer waited;
         waited.start();
         while (!asked && waited.elapsed() < 120000)

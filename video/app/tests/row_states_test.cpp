@@ -478,6 +478,29 @@ TEST(RowStates, ACutWhoseLengthNothingTellsIsMarkedCut) {
     EXPECT_TRUE(r->toolTip(0).endsWith(line)) << r->toolTip(0).toStdString();
     EXPECT_FALSE(r->icon(0).isNull());
     EXPECT_FALSE(w.row("talk.webm")->toolTip(8).contains(line));
+// A kept video says what a player sees changed in it, as a line of its own, which is no
+// warning: an AVI that lost its index comes back with one, and the row tells it can be
+// sought. The line goes with the row's language.
+TEST(RowStates, AKeptRowSaysWhatChanged) {
+    const QString dir = scratchDir() + "/changed";
+    const QString avi = damagedAvi(dir, "harbour.avi");
+    ASSERT_FALSE(avi.isEmpty());
+    Window w;
+    w.add({avi});
+    w.repair();
+    QTreeWidgetItem* r = w.row("harbour.avi");
+    ASSERT_EQ(r->text(8), "Completed");
+    const QString line = "Its index was rebuilt: it can be sought.";
+    EXPECT_TRUE(r->toolTip(8).contains(line)) << r->toolTip(8).toStdString();
+    EXPECT_TRUE(r->toolTip(0).endsWith(line)) << r->toolTip(0).toStdString();
+    EXPECT_FALSE(r->toolTip(8).contains("Its length now reads as it plays.")) << "its header stated its length";
+    testsupport::TagTranslator tag(testsupport::Catalogue::Video, QStringLiteral("de"));
+    QCoreApplication::installTranslator(&tag);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(w.w.get(), &change);
+    EXPECT_TRUE(w.row("harbour.avi")->toolTip(8).contains("[de]" + line)) << w.row("harbour.avi")->toolTip(8).toStdString();
+    EXPECT_EQ(tag.misses(), QStringList());
+    QCoreApplication::removeTranslator(&tag);
 }
 
 // Leaving through More Tools is an exit: what the program made goes, after Back too, and
@@ -891,9 +914,10 @@ TEST(RowStates, AnAdvanceRepairOfACutRecordingMarksWhatTheCutTook) {
 // The real engine and window: the mark counts what the user lost from every source the
 // engine has. A clip whose index stands in front and whose end was cut off lacks the
 // pictures and sound frames that index names past the cut; an AVI whose middle was zeroed
-// lacks the pictures its index lists there. A whole clip without sound lost nothing.
+// lacks the pictures its index lists there. A whole clip without sound whose header states
+// half its length lost nothing: it comes back telling its length right, without a mark.
 TEST(RowStates, TheMarkCountsWhatTheUserLost) {
-    enum class Damage { Cut70, MiddleZeroed, None };
+    enum class Damage { Cut70, MiddleZeroed, HalfLength };
     struct Case {
         const char* media;  // a recipe, or a fixture under "video/"
         const char* name;
@@ -903,7 +927,7 @@ TEST(RowStates, TheMarkCountsWhatTheUserLost) {
     const Case cases[] = {
         {"sp_h264_faststart_a.mp4", "front.mp4", Damage::Cut70, true, true},
         {"video/mjpeg-pcm-100-0306.avi", "100_0306.avi", Damage::MiddleZeroed, true, false},
-        {"h264_mkvmerge.mkv", "silent.mkv", Damage::None, false, false},
+        {"h264_mkvmerge.mkv", "silent.mkv", Damage::HalfLength, false, false},
     };
     const QString dir = scratchDir() + "/lost";
     QDir().mkpath(dir);
@@ -921,6 +945,14 @@ TEST(RowStates, TheMarkCountsWhatTheUserLost) {
         if (c.damage == Damage::MiddleZeroed) {
             ASSERT_TRUE(testsupport::zeroRange(clips.last(), size / 2 - 32 * 1024, 64 * 1024));
         }
+        if (c.damage == Damage::HalfLength) {
+            // The Segment's Duration, a 4-byte float of milliseconds: 2000 for 4000.
+            QByteArray bytes = testsupport::readAll(clips.last());
+            const int at = bytes.indexOf(QByteArray("\x44\x89\x84\x45\x7A\x00\x00", 7));
+            ASSERT_GT(at, 0);
+            bytes.replace(at + 3, 4, QByteArray("\x44\xFA\x00\x00", 4));
+            ASSERT_TRUE(testsupport::writeAll(clips.last(), bytes));
+        }
     }
     Window w;
     w.add(clips);
@@ -933,11 +965,12 @@ TEST(RowStates, TheMarkCountsWhatTheUserLost) {
         const QString m = QString::fromLatin1(c.media);
         const QString healthy = m.startsWith("video/") ? testsupport::fixture(m) : testsupport::media(m);
         const QString note = r->toolTip(8);
-        EXPECT_EQ(r->icon(0).isNull(), note.isEmpty()) << "the mark and its tooltip go together";
         if (!c.picturesLost && !c.soundLost) {
-            EXPECT_EQ(note, "");
+            EXPECT_EQ(note, "Its length now reads as it plays.");
+            EXPECT_TRUE(r->icon(0).isNull()) << "what changed is no warning";
             continue;
         }
+        EXPECT_FALSE(r->icon(0).isNull()) << "the mark and its tooltip go together";
         EXPECT_TRUE(note.startsWith("Part of this video could not be recovered.\n")) << note.toStdString();
         // The figures are those a player counts in the healthy clip and in the repair.
         const int pictures = testsupport::countPackets(healthy, "v") - testsupport::countPackets(r->text(1), "v");

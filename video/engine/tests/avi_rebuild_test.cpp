@@ -311,7 +311,8 @@ TEST(AviRebuild, SurvivesRandomMutations) {
 }
 
 // Through the driver an AVI counts as repaired only when a picture of it decodes: chunks
-// found by their ids may hold nothing a player can show, and such an output goes.
+// found by their ids may hold nothing a player can show, and such an output goes. The one
+// kept is a cut file's, whose rebuild a player sees (its index back).
 TEST(AviRebuild, ThroughTheDriverAnOutputWithoutAPictureIsNoRepair) {
     const QString source = fixture("video/mjpeg-pcm-100-0306.avi");
     ASSERT_FALSE(source.isEmpty());
@@ -321,7 +322,7 @@ TEST(AviRebuild, ThroughTheDriverAnOutputWithoutAPictureIsNoRepair) {
         bool destroyFrames;  // every picture chunk's data zeroed, its header kept
         bool repaired;
     };
-    for (const Case& c : {Case{"intact.avi", false, true}, Case{"frames-destroyed.avi", true, false}}) {
+    for (const Case& c : {Case{"cut.avi", false, true}, Case{"frames-destroyed.avi", true, false}}) {
         SCOPED_TRACE(c.name);
         QByteArray bytes = healthy;
         int frames = 0;
@@ -332,6 +333,8 @@ TEST(AviRebuild, ThroughTheDriverAnOutputWithoutAPictureIsNoRepair) {
             }
         }
         EXPECT_EQ(c.destroyFrames ? 41 : 0, frames);
+        if (!c.destroyFrames)
+            bytes.truncate(bytes.size() * 7 / 10);
         const QString damaged = scratchDir() + QLatin1Char('/') + QLatin1String(c.name);
         ASSERT_TRUE(writeAll(damaged, bytes));
         const realfiles::DriverRun r =
@@ -687,8 +690,12 @@ TEST(AviRebuild, ForeignChunksAndLongSoundChunks) {
             const realfiles::DriverRun r = realfiles::repairThroughDriver(path, QString(), scratchDir() + "/dest");
             ASSERT_EQ(1, r.statusReports());
             if (!r.repaired) {
-                EXPECT_EQ(d, Damage::None) << "a damaged file the remux keeps is repaired";
+                // Not kept only where a player sees no change: the file plays as it stands,
+                // every picture outside the damage with it (a hole in sound alone).
                 EXPECT_EQ(r.notRepaired, NotRepairedWhy::NoBetterThanInput);
+                EXPECT_NE(d, Damage::Cut) << "a cut file the remux keeps is repaired";
+                EXPECT_EQ(decodeErrors(path).toStdString(), "");
+                EXPECT_GE(countFrames(path, "v"), pictures);
                 continue;
             }
             EXPECT_EQ(decodeErrors(r.output).toStdString(), "");

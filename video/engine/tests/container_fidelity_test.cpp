@@ -197,9 +197,9 @@ struct Row {
     // with its sound, where the remux paints later pictures over the wrong ones. (A hole
     // that held only sound, as the file's own index shows, costs no picture.)
     bool endsAtHole = false;
-    // No repair, and nothing stays in Repaired: an intact program stream comes back byte
-    // for byte as it was (nothing was mended); an AVI whose sound has no channel plays
-    // nowhere, before or after.
+    // No repair, and nothing stays in Repaired: an intact recording's rebuild changes
+    // nothing a player sees (a program stream comes back byte for byte as it was); an AVI
+    // whose sound has no channel plays nowhere, before or after.
     bool noRepair = false;
 };
 
@@ -268,21 +268,22 @@ TEST_P(ContainerFidelity, KeepsWhatARemuxKeepsWithPicturesAndSoundTogether) {
 
 // clang-format off
 const Row kRows[] = {
-    {"msvideo1.avi", Hurt::None, 0},
+    {"msvideo1.avi", Hurt::None, 0, false, true},
     {"msvideo1.avi", Hurt::Cut70, 0},
-    {"msvideo1.avi", Hurt::MiddleZeroed, 2048},
+    // A hole the damaged file's own index already steps over: it plays as the rebuild would.
+    {"msvideo1.avi", Hurt::MiddleZeroed, 2048, false, true},
     {"msvideo1.avi", Hurt::MiddleZeroed, 16384, true},
-    {"rawvideo.avi", Hurt::None, 0},
+    {"rawvideo.avi", Hurt::None, 0, false, true},
     {"rawvideo.avi", Hurt::Cut70, 0},
-    {"rawvideo.avi", Hurt::MiddleZeroed, 65536},
-    {"h264-ix00.avi", Hurt::None, 0},
+    {"rawvideo.avi", Hurt::MiddleZeroed, 65536, false, true},
+    {"h264-ix00.avi", Hurt::None, 0, false, true},
     {"h264-ix00.avi", Hurt::Cut70, 0},
     {"lego-mpeg2flag.mpg", Hurt::None, 0, false, true},
     {"lego-mpeg2flag.mpg", Hurt::MiddleZeroed, 65536},
     {"mpeg2-stuffing.mpg", Hurt::None, 0, false, true},
     {"mpeg2-stuffing.mpg", Hurt::MiddleZeroed, 65536},
     {"no-channel.avi", Hurt::None, 0, false, true},
-    {"three-ac3.mts", Hurt::None, 0},
+    {"three-ac3.mts", Hurt::None, 0, false, true},
     {"three-ac3.mts", Hurt::Cut70, 0},
 };
 // clang-format on

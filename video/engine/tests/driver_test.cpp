@@ -601,8 +601,9 @@ TEST_F(Driver, IsoResultNeedsAHandlerAndAnOutputWithData) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
-        h.thread.handlers.checks.Read = [&c](const QString&, const ReadPlaces&) {
-            return readingWith(c.decodes ? c.fault : "no picture");
+        h.thread.handlers.checks.Read = [&c](const QString&, const ReadPlaces& places) {
+            // What the damaged file plays is not told here: these cases are about the output.
+            return places.listOnly ? MediaReading{} : readingWith(c.decodes ? c.fault : "no picture");
         };
         h.probeFlags = c.flags;
         h.codecHandlerResult = c.handlerResult;
@@ -715,8 +716,10 @@ TEST_F(Driver, TheVerdictCountsTheOutputAsWrittenAgainstTheRecording) {
         Harness h;
         VideoHandlers& handlers = h.thread.handlers;
         handlers.checks.CountIndexed = [&c](const QString&, int64_t) { return c.indexed; };
-        handlers.checks.Read = [&c](const QString&, const ReadPlaces&) {
+        handlers.checks.Read = [&c](const QString&, const ReadPlaces& places) {
             MediaReading r;
+            if (places.listOnly)
+                return r;  // what the damaged file plays is not told here
             r.read = c.read.pictures >= 0 ? MediaReading::Read::Done : MediaReading::Read::NotRead;
             r.counts = c.read;
             r.end = double(std::max<int64_t>(c.read.pictures, 0)) * c.read.pictureSeconds;
@@ -943,7 +946,9 @@ TEST_F(Driver, AnOutputNoBetterThanTheDamagedFileIsNotARepair) {
         {"byte for byte the damaged file", true, {}, {}, false},
         {"fewer pictures than the file plays", false, {40, 60, 0.04, 0.02}, {50, 60, 0, 0}, false},
         {"fewer sound frames than the file plays", false, {50, 59, 0.04, 0.02}, {50, 60, 0, 0}, false},
-        {"as many as the file plays", false, {50, 60, 0.04, 0.02}, {50, 60, 0, 0}, true},
+        // Nothing else told of a change a player sees: no better than the damaged file.
+        {"as many as the file plays", false, {50, 60, 0.04, 0.02}, {50, 60, 0, 0}, false},
+        {"more pictures than the file plays", false, {55, 60, 0.04, 0.02}, {50, 60, 0, 0}, true},
         {"nothing said of either", false, {}, {}, true},
     };
     for (const Case& c : cases) {
@@ -955,10 +960,21 @@ TEST_F(Driver, AnOutputNoBetterThanTheDamagedFileIsNotARepair) {
             t.containerInputPlays = c.inputPlays;
             return c.sameBytes ? copyFile(damaged, h.output()) : h.writeOutput();
         };
+        // What changed goes just before the result, only with a kept output.
+        QStringList told;
+        QObject::connect(&h.thread, &QVideoRepairThread::WhatChanged,
+                         [&told](QString name, int changes) { told << QStringLiteral("%1 %2").arg(name).arg(changes); });
+        QObject::connect(&h.thread, &QVideoRepairThread::WriteStatus,
+                         [&told](bool, bool, QString, bool) { told << QStringLiteral("status"); });
         h.run({damaged});
         EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
                   QStringList{QStringLiteral("WriteStatus(%1,false,a.flv,false)").arg(num(c.repaired))});
         EXPECT_EQ(c.repaired, QFileInfo::exists(h.output()));
+        if (c.written.pictures > c.inputPlays.pictures && c.inputPlays.pictures >= 0) {
+            EXPECT_EQ(told, (QStringList{QStringLiteral("a.flv %1").arg(int(outputchange::MorePlays)), "status"}));
+        } else {
+            EXPECT_EQ(told, QStringList{"status"});
+        }
     }
 }
 
@@ -993,6 +1009,8 @@ TEST_F(Driver, TheVerdictDropsAnOutputOnlyWithItsReasonAndKeepsOneItCouldNotChec
         Harness h;
         int damagedReads = 0;
         h.thread.handlers.checks.Read = [&](const QString& path, const ReadPlaces& places) {
+            if (places.listOnly)
+                return MediaReading{};  // what the damaged file plays is not told here
             if (path == h.output()) {
                 MediaReading r = readingWith(c.fault);
                 if (QString::fromLatin1(c.fault) == QLatin1String("few errors")) {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,7 +78,18 @@ QString copyAs(const QString& source, const QString& folder, const QString& name
     return path;
 }
 
-QString mtsSource() { return media("h264_ac3.m2ts"); }
+// A transport stream cut at 70 %: a damaged recording whose rebuild a player sees (its
+// broken last picture taken out), kept apart from the folders the tests look into.
+QString mtsSource() {
+    static QTemporaryDir apart;
+    const QString whole = media("h264_ac3.m2ts");
+    const QString cut = apart.filePath(QStringLiteral("cut.m2ts"));
+    if (whole.isEmpty() || !apart.isValid())
+        return {};
+    if (!QFileInfo::exists(cut) && !(copyFile(whole, cut) && truncateFile(cut, QFileInfo(whole).size() * 7 / 10)))
+        return {};
+    return cut;
+}
 
 bool isLinkTo(const QString& path, const QString& target) {
     const QFileInfo fi(path);

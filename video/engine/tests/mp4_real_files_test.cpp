@@ -138,6 +138,9 @@ struct Row {
     Sample sample;
     bool repaired;
     bool clean;
+    // Not repaired because the damaged file already plays as the rebuild would: a player
+    // would see no change.
+    bool asItStands = false;
 };
 std::ostream& operator<<(std::ostream& os, const Row& r) {
     return os << r.file << ", " << name(r.damage) << ", " << name(r.sample);
@@ -225,12 +228,14 @@ const Row kRows[] = {
     // original as the sample: the sound stays. The zeroed head takes the only key picture,
     // and the sound alone is no repair. As ffmpeg lays such a file out, each picture in a
     // chunk of its own between sound chunks, every picture and all the sound stay too.
+    // Zeroed in the middle, where only sound lies, the damaged file plays as it is, its
+    // index whole: nothing to keep.
     {"sowt_clip.mov", kCut, kItself, true, true},
     {"sowt_clip.mov", kHead, kItself, false, true},
-    {"sowt_clip.mov", kMiddle, kItself, true, true},
+    {"sowt_clip.mov", kMiddle, kItself, false, true, true},
     {"twos_clip.mov", kCut, kItself, true, true},
     {"twos_clip.mov", kHead, kItself, false, true},
-    {"twos_clip.mov", kMiddle, kItself, true, true},
+    {"twos_clip.mov", kMiddle, kItself, false, true, true},
     {"sowt_interleaved.mov", kCut, kItself, true, true},
     {"sowt_interleaved.mov", kHead, kItself, true, true},
     {"sowt_interleaved.mov", kMiddle, kItself, true, true},
@@ -267,6 +272,11 @@ TEST_P(RealFileRepair, KeepsWhatSurvivedAsAPlayerShowsIt) {
     }
     if (!o.repaired) {
         EXPECT_FALSE(QFileInfo::exists(o.output));
+        if (row.asItStands) {
+            EXPECT_EQ(o.notRepaired, NotRepairedWhy::NoBetterThanInput);
+            EXPECT_EQ(decodeErrors(c.path).toStdString(), "") << "the damaged file plays cleanly as it is";
+            return;
+        }
         // Nothing a player could show survived where the plain remux keeps frames.
         if (remuxed > 0) {
             EXPECT_EQ(c.frames, 0) << "a remux keeps " << remuxed;

@@ -33,7 +33,7 @@ int streamPackets(const QString& path, const char* kind) { return std::max(0, co
 // What a plain remux keeps of the damaged file's sound, in decoded frames.
 int remuxSound(const QString& damaged) { return realfiles::remuxSoundTracks(damaged, scratchDir()).frames.value(0); }
 
-// Whole, no sample; cut at 70 %; or its movie box gone (the file ends with its media data,
+// Whole, no sample (not kept: nothing to mend); cut at 70 %; or its movie box gone (the file ends with its media data,
 // as a recording stopped before the camera wrote its index). The damaged ones get the
 // healthy original as the sample.
 enum class Damage { None, Cut, MoovGone };
@@ -75,6 +75,14 @@ TEST_P(SoundCodecRepair, SoundIsCarriedAndCounted) {
     const int remuxed = remuxSound(damaged);
     const realfiles::DriverRun o = repairSound(damaged, withSample ? healthy : QString());
     ASSERT_EQ(o.statusReports(), 1);
+    if (row.damage == Damage::None) {
+        // Whole, its remux changes nothing a player sees: the file plays, sound and all, as
+        // it is, and nothing is kept.
+        EXPECT_FALSE(o.repaired);
+        EXPECT_EQ(o.notRepaired, NotRepairedWhy::NoBetterThanInput);
+        EXPECT_EQ(remuxed, countPackets(healthy, "a"));
+        return;
+    }
     ASSERT_TRUE(o.repaired);
     const int recorded = countPackets(healthy, "a");
     const int kept = streamPackets(o.output, "a");
@@ -190,8 +198,13 @@ TEST_P(LyingIndexRepair, SoundIsKeptOrCounted) {
     ASSERT_TRUE(writeAll(damaged, bytes));
     const realfiles::DriverRun o = repairSound(damaged);
     ASSERT_EQ(o.statusReports(), 1);
-    if (row.mayRefuse && !o.repaired) {
+    if (!o.repaired && (row.mayRefuse || o.notRepaired == NotRepairedWhy::NoBetterThanInput)) {
         EXPECT_FALSE(QFileInfo::exists(o.output));
+        // Not kept where a player reads the file as it stands, past the lie: its sound is
+        // all there.
+        if (o.notRepaired == NotRepairedWhy::NoBetterThanInput) {
+            EXPECT_EQ(countPackets(damaged, "a"), 173);
+        }
         return;
     }
     ASSERT_TRUE(o.repaired);
@@ -228,13 +241,15 @@ TEST(Mp4SoundNotes, AVideoWhoseOnlyKeyPictureIsHitIsNotRepaired) {
 }
 
 // HEVC whose access units all begin with a prefix SEI is cut and kept like any other, with
-// and without a sample.
+// and without a sample: what a hole in the middle broke is taken out, what lies ahead kept.
 TEST(Mp4SoundNotes, HevcUnitsBeginningWithAnSeiAreTaken) {
     const QString healthy = media("snd_hevc_sei.mov");
     ASSERT_FALSE(healthy.isEmpty());
-    const realfiles::DriverRun whole = repairSound(soundCopy(healthy, "sei.mov"));
+    const QString holed = soundCopy(healthy, "sei.mov");
+    ASSERT_TRUE(zeroRange(holed, QFileInfo(healthy).size() / 2, 4096));
+    const realfiles::DriverRun whole = repairSound(holed);
     ASSERT_TRUE(whole.repaired);
-    EXPECT_EQ(countFrames(whole.output, "v"), countPackets(healthy, "v"));
+    EXPECT_GE(countFrames(whole.output, "v"), countPackets(healthy, "v") / 2 - 2) << "every picture ahead of the hole";
     EXPECT_EQ(decodeErrors(whole.output).toStdString(), "");
     const QString cut = soundCopy(healthy, "sei_cut.mov");
     ASSERT_TRUE(truncateFile(cut, QFileInfo(healthy).size() * 7 / 10));

@@ -155,7 +155,7 @@ TEST(StatedValues, ADamagedFilesOwnValuesAreBounded) {
         {"h263_amr_faststart.3gp", &kTimescaleOne, true, false},
         {"h263_amr_faststart.3gp", &kDeltaZero, true, false},
         {"h263_amr_faststart.3gp", &kDeltaMax, true, false},
-        {phone, &kAsItIs, false, true},
+        {phone, &kAsItIs, false, false},  // undamaged: no better than it stands
         {phone, &kTimescaleZero, false, false},
         {phone, &kDeltaMax, false, false},
         {phone, &kMovieHeaderSize8, false, true},
@@ -193,7 +193,8 @@ TEST(StatedValues, ASampleOfAnotherPaceIsRefused) {
     ASSERT_FALSE(healthy.isEmpty());
     ASSERT_FALSE(sample.isEmpty());
     const int64_t size = QFileInfo(healthy).size();
-    for (const Case& c : {Case{Hurt::None, true}, Case{Hurt::MiddleZeroed, true}, Case{Hurt::HeadZeroed, false}}) {
+    // Undamaged, its rebuild changes nothing a player sees and is not kept either.
+    for (const Case& c : {Case{Hurt::None, false}, Case{Hurt::MiddleZeroed, true}, Case{Hurt::HeadZeroed, false}}) {
         SCOPED_TRACE(int(c.hurt));
         const QString damaged = scratchDir() + "/clip.mp4";
         ASSERT_TRUE(copyFile(healthy, damaged));

@@ -422,10 +422,19 @@ TEST(MtsRebuild, EitherPacketSizeRepairsThroughTheDriver) {
                 advanceRepairMode = withSample;
                 QVideoRepairThread thread;
                 QSignalSpy status(&thread, &QVideoRepairThread::WriteStatus);
+                QSignalSpy why(&thread, &QVideoRepairThread::NotRepairedReason);
                 thread.RepairFiles({path}, withSample ? s.path : QString());
                 advanceRepairMode = false;
                 QVideoRepairThread::SetDestinationPath(QString());
                 ASSERT_EQ(status.count(), 1);
+                if (!cut && !status.at(0).at(0).toBool()) {
+                    // A head whose loss a player does not see (the tables come again before
+                    // the first whole picture) leaves nothing to mend: the file plays as it is.
+                    ASSERT_EQ(why.count(), 1);
+                    EXPECT_EQ(why.at(0).at(1).toInt(), int(NotRepairedWhy::NoBetterThanInput));
+                    EXPECT_EQ(decodeErrors(path).toStdString(), "");
+                    continue;
+                }
                 EXPECT_TRUE(status.at(0).at(0).toBool());
                 const QString output = dest + "/Repaired/" + QFileInfo(path).fileName();
                 ASSERT_TRUE(QFileInfo::exists(output));

@@ -337,6 +337,9 @@ TEST(OutputJudge, EachContainerRebuildNamesWhereItJoined) {
         {
             QVideoRepairThread t;
             t.handlers.checks.Read = [&](const QString& file, const ReadPlaces& places) {
+                // Whether a player sees a change is not asked here: where the repair joined is.
+                if (places.listOnly)
+                    return MediaReading{};
                 if (!file.endsWith(QStringLiteral("/Repaired/") + QFileInfo(damaged).fileName()) ||
                     places.onlyNamed || places.keyPicturesOnly)
                     return readMedia(file, places);

@@ -96,9 +96,14 @@ TEST_P(RealContainers, KeepAtLeastWhatARemuxKeepsAndDecodeCleanly) {
     ASSERT_EQ(r.statusReports(), 1);
     EXPECT_EQ(row.repaired, r.repaired);
     if (!r.repaired) {
-        // Nothing a player could show: no output stands, and a remux shows nothing either.
         EXPECT_FALSE(QFileInfo::exists(r.output)) << "an output that is no repair stays behind";
         EXPECT_EQ(0, r.leftOutReports());
+        if (r.notRepaired == NotRepairedWhy::NoBetterThanInput) {
+            // The damaged file plays as it stands what the rebuild would keep.
+            EXPECT_GE(remux, row.minFrames);
+            return;
+        }
+        // Nothing a player could show: no output stands, and a remux shows nothing either.
         if (row.keepsRemux) {
             EXPECT_EQ(0, remux);
         }
@@ -303,16 +308,17 @@ const Row kRows[] = {
     {kTestsrc, Damage::HeadZeroed, false, false, 0, true, true, true},
     {kTestsrc, Damage::MiddleZeroed, false, true, 13, false, true, true},
     {kLego, Damage::Cut70, false, false, 0, false, false, true},
-    {kLego, Damage::HeadZeroed, false, true, 142, false, true, true},
+    // A program stream's zeroed head is stepped over by any player: nothing to mend.
+    {kLego, Damage::HeadZeroed, false, false, 142, false, true, true},
     {kLego, Damage::MiddleZeroed, false, true, 141, true, false, true},
     {kLego, Damage::Cut70, true, false, 0, false, false, true},
-    {kLego, Damage::HeadZeroed, true, true, 142, false, true, true},
+    {kLego, Damage::HeadZeroed, true, false, 142, false, true, true},
     {kLego, Damage::MiddleZeroed, true, true, 141, true, false, true},
     {kMpeg2, Damage::Cut70, false, false, 0, true, false, true},
-    {kMpeg2, Damage::HeadZeroed, false, true, 91, false, true, true},
+    {kMpeg2, Damage::HeadZeroed, false, false, 91, false, true, true},
     {kMpeg2, Damage::MiddleZeroed, false, true, 143, true, false, true},
     {kMpeg2, Damage::Cut70, true, false, 0, true, false, true},
-    {kMpeg2, Damage::HeadZeroed, true, true, 91, false, true, true},
+    {kMpeg2, Damage::HeadZeroed, true, false, 91, false, true, true},
     {kMpeg2, Damage::MiddleZeroed, true, true, 143, true, false, true},
     {kAsf, Damage::Cut70, false, true, 228, true, false, false},
     {kAsf, Damage::HeadZeroed, false, false, 0, true, true, false},

@@ -187,6 +187,7 @@ struct DriverRun {
     int notChecked = 0;     // "could not be checked" notes
     int cutAmountUnknown = 0;       // "cut, amount unknown" marks
     bool cutBeforeStatus = false;  // ... sent before the file's result
+    int changes = 0;        // what a player sees changed (outputchange flags), where the driver said
     NotRepairedWhy notRepaired = NotRepairedWhy::None;  // the reason sent with a "not repaired"
     QString output;
     int statusReports() const { return int(events.count(QStringLiteral("status"))); }
@@ -228,6 +229,7 @@ inline DriverRun repairThroughDriver(const QString& damaged, const QString& samp
             ++r.cutAmountUnknown;
             r.cutBeforeStatus = r.statusReports() == 0;
         });
+        QObject::connect(&t, &QVideoRepairThread::WhatChanged, [&](QString, int changes) { r.changes = changes; });
         QObject::connect(&t, &QVideoRepairThread::NotRepairedReason,
                          [&](QString, int why, QString) { r.notRepaired = NotRepairedWhy(why); });
         QObject::connect(&t, &QVideoRepairThread::WriteAVIFileStatus, [&](bool repaired, QString) {

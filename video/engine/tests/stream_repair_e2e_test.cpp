@@ -858,7 +858,7 @@ TEST(StreamRepairEndToEnd, ASampleIsJudgedByThePaceItGives) {
         bool repaired;
     };
     const Case cases[] = {
-        {"sp_ph_a.mp4", Hurt::None, "sp_ph_b.mp4", true},
+        {"sp_ph_a.mp4", Hurt::None, "sp_ph_b.mp4", false},  // undamaged: plays as it is
         {"sp_ph_a.mp4", Hurt::MiddleZeroed, "sp_ph_b.mp4", true},
         {"sp_ph_a.mp4", Hurt::MiddleZeroed, "", true},
         {"sp_ph_a.mp4", Hurt::CutAt70Percent, "sp_ph_b.mp4", true},
