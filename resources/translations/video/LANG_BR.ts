@@ -1192,6 +1192,8 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Cortado antes do fim: falta o final da gravação; não é possível saber pelo arquivo quanto falta.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="997"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>O índice foi reconstruído: agora é possível avançar e voltar no vídeo.</translation>

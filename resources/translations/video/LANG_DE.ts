@@ -1192,6 +1192,8 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Vorzeitig abgeschnitten: Das Ende der Aufnahme fehlt; wie viel, lässt sich aus der Datei nicht ermitteln.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="997"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>Sein Index wurde neu aufgebaut: Sie können darin an jede Stelle springen.</translation>

@@ -1192,6 +1192,8 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Voortijdig afgebroken: het einde van de opname ontbreekt; hoeveel, is niet uit het bestand op te maken.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="997"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>De index is opnieuw opgebouwd: u kunt er naar elk punt in springen.</translation>

@@ -1191,6 +1191,9 @@
     <message>
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="997"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation type="unfinished"></translation>

@@ -1192,6 +1192,8 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Cortado antes de tiempo: falta el final de la grabación; el archivo no permite saber cuánto.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="997"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>Su índice se ha reconstruido: ahora puede saltar a cualquier punto.</translation>

@@ -1192,6 +1192,8 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Vidéo tronquée : la fin de l&apos;enregistrement manque ; le fichier ne permet pas de savoir quelle part.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="997"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>Son index a été reconstruit : vous pouvez vous y déplacer librement.</translation>

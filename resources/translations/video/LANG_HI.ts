@@ -1192,6 +1192,8 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>बीच में कटा हुआ: रिकॉर्डिंग का अंतिम भाग गायब है; फ़ाइल से यह पता नहीं चल सकता कि कितना।</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="997"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>इसका इंडेक्स फिर से बनाया गया: अब इसमें किसी भी जगह जाया जा सकता है।</translation>

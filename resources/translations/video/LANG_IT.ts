@@ -1192,6 +1192,8 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Interrotto prima della fine: manca la parte finale della registrazione; dal file non si può capire quanta.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="997"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>Il suo indice è stato ricostruito: ora è possibile spostarsi in qualsiasi punto.</translation>

@@ -1192,6 +1192,8 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>途中で切れています。録画の終わりが欠けていますが、どれだけ欠けているかはファイルからは分かりません。</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="997"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>インデックスを再構築しました。任意の位置へシークできます。</translation>

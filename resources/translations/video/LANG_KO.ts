@@ -1192,6 +1192,8 @@
         <location filename="../../../video/app/run_control.cpp" line="986"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>중간에 잘렸습니다. 녹화의 끝부분이 없으며, 얼마나 없는지는 파일로 알 수 없습니다.</translation>
+    </message>
+    <message>
         <location filename="../../../video/app/run_control.cpp" line="997"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>인덱스를 다시 만들었습니다. 원하는 위치로 이동할 수 있습니다.</translation>

@@ -478,6 +478,8 @@ TEST(RowStates, ACutWhoseLengthNothingTellsIsMarkedCut) {
     EXPECT_TRUE(r->toolTip(0).endsWith(line)) << r->toolTip(0).toStdString();
     EXPECT_FALSE(r->icon(0).isNull());
     EXPECT_FALSE(w.row("talk.webm")->toolTip(8).contains(line));
+}
+
 // A kept video says what a player sees changed in it, as a line of its own, which is no
 // warning: an AVI that lost its index comes back with one, and the row tells it can be
 // sought. The line goes with the row's language.

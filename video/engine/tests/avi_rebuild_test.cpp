@@ -824,7 +824,8 @@ int wholePacketsLacking(const QString& output, const QString& remux, const QStri
 // a picture, the remux keeps that broken picture, and H.264 decodes the pictures that
 // lean on it: the rebuild leaves it out. A screen code's pictures between a hole and the
 // next that stands alone would paint over what the hole took: the rebuild holds them as
-// empty chunks, the remux keeps them.)
+// empty chunks, the remux keeps them.) An editor's chunk alone changes nothing a player
+// sees: that file is not rebuilt, it plays as it is.
 TEST(AviRebuild, KeepsTheWholeChunksTheIndexAndTheRemuxKeep) {
     using Damage = std::function<QByteArray(const QByteArray&)>;
     const Damage zeroed = [](QByteArray b) {
@@ -858,6 +859,12 @@ TEST(AviRebuild, KeepsTheWholeChunksTheIndexAndTheRemuxKeep) {
         const QString damaged = scratchDir() + QStringLiteral("/indexed-") + name;
         ASSERT_TRUE(writeAll(damaged, row.apply(readAll(original))));
         const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), scratchDir() + "/dest");
+        if (&row.apply == &foreign) {
+            EXPECT_FALSE(r.repaired);
+            EXPECT_EQ(NotRepairedWhy::NoBetterThanInput, r.notRepaired);
+            EXPECT_EQ("", decodeErrors(damaged, "v").toStdString());
+            continue;
+        }
         ASSERT_TRUE(r.repaired);
         const QString remux = scratchDir() + QStringLiteral("/remux-") + name;
         ASSERT_EQ(0, runTool("ffmpeg", {"-nostdin", "-v", "quiet", "-y", "-i", damaged, "-c", "copy", remux}).exitCode);
