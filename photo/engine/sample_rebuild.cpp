@@ -695,8 +695,8 @@ int standardQuality(const scancheck::Coefficients& c) {
 // used: the same camera set a few steps finer or coarser.
 constexpr int kNearbyQualities = 5;
 // Measured on cjpeg photos of camera pictures at 78 with samples of 76 to 83 and on the
-// fixtures' standard-table cameras: where the photo's own quality stands out it joins 1.4 to
-// 8 % better than the sample's, by 1.6 to 4.5 times the usual step from one quality to the
+// fixtures' standard-table cameras: where the photo's own quality stands out it joins 1.7 to
+// 7 % better than the sample's, by 1.6 to 4.5 times the usual step from one quality to the
 // next, and those steps stay under 1.6 % of the sample's. Drawn pictures with edges on the
 // block grid step by 2 to 6 % from one quality to the next and do not always join best with
 // their own: there no quality is told, and the sample's tables face the grade as before.

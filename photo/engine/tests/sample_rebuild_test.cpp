@@ -675,8 +675,9 @@ TEST_F(SamplePairs, ASampleOfANearbyQualityGivesThePhotosOwnTables) {
     } cases[] = {
         {"canon-digital-ixus", "2x1", 78, true}, {"canon-digital-ixus", "2x1", 76, true},
         {"canon-digital-ixus", "2x1", 80, true}, {"canon-digital-ixus", "2x1", 83, true},
-        {"konica-q-m100", "2x2", 78, true},      {"konica-q-m100", "2x2", 80, true},
-        {"konica-q-m100", "2x2", 83, true},      {"kodak-dc3400-zoom", "2x2", 78, true},
+        {"konica-q-m100", "2x2", 78, true},      {"konica-q-m100", "2x2", 76, true},
+        {"konica-q-m100", "2x2", 80, true},      {"konica-q-m100", "2x2", 83, true},
+        {"kodak-dc3400-zoom", "2x2", 78, true},
         {"kodak-dc3400-zoom", "2x2", 80, true},  {"kodak-dc3400-zoom", "2x2", 83, true},
         {"kodak-dc3400-zoom", "2x2", 76, false},
     };
