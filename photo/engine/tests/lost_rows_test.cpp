@@ -368,7 +368,6 @@ TEST_F(LostRows, NoHoleLeavesAPhotoBelowTheDamagedFilesOwnReading) {
     const QDir cameras(testsupport::fixture("camera-jpeg"));
     const QStringList photos = cameras.entryList({"*.jpg"}, QDir::Files, QDir::Name);
     ASSERT_EQ(photos.size(), 39) << "missing camera fixtures in " << cameras.path().toStdString();
-    int worse = 0;
     for (const QString& name : photos) {
         const QByteArray clean = readAll(cameras.filePath(name));
         const QImage wanted = djpegShows(cameras.filePath(name));
@@ -384,10 +383,8 @@ TEST_F(LostRows, NoHoleLeavesAPhotoBelowTheDamagedFilesOwnReading) {
             std::cout << "[ hole     ] " << name.toStdString() << " at " << at << ": damaged file " << itself
                       << " dB, listed " << listed << " dB\n";
             EXPECT_GE(listed, itself - 0.05);
-            worse += listed < itself - 0.05;
         }
     }
-    EXPECT_EQ(worse, 0);
 }
 
 }  // namespace
