@@ -269,6 +269,8 @@ Grade grade(const scancheck::Coefficients& c, const QuantTables& quant) {
     return g;
 }
 
+double roughness(const scancheck::Coefficients& c, const QuantTables& quant) { return roughnessOf(c, quant); }
+
 bool takenTablesFit(const scancheck::Coefficients& c, const QuantTables& quant, const Grade& g) {
     if (c.planes.empty() || g.clipped > kMaxClippedTaken || impossibleShare(c, quant) > kMaxImpossible)
         return false;

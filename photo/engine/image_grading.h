@@ -29,6 +29,11 @@ struct Grade {
 
 Grade grade(const scancheck::Coefficients& c, const scancheck::QuantTables& quant);
 
+// How the blocks join under `quant` (steps across block edges against the steps inside
+// them); lower joins better. The tables the scan was coded with join best among those of
+// one encoder's quality settings, which all scale the detail alike.
+double roughness(const scancheck::Coefficients& c, const scancheck::QuantTables& quant);
+
 // Whether quantization tables taken from another photo (a sample) fit this scan as its
 // own would, `g` being its grade under them: its colours stay within what a display can
 // show, and each table's first value is near the one its blocks join up best with. Tables

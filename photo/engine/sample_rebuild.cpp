@@ -17,6 +17,7 @@
 #include "photo/engine/scan_recovery.h"
 #include "photo/quantization/dqt_health.h"
 #include "photo/quantization/dqt_mend.h"
+#include "photo/quantization/dqt_standard.h"
 
 #include <QDebug>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -662,6 +664,85 @@ bool shorterThanFrame(const scancheck::Result& check, const Bytes& header, ByteR
     return fits;
 }
 
+// The standard table of a role (luminance or chrominance) scaled to `quality` as cjpeg and
+// the built-in templates scale it, value `i` in natural order.
+uint16_t standardValue(bool luminance, int quality, size_t i) {
+    const int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
+    const int base = luminance ? dqt::kLuminance[i] : dqt::kChrominance[i];
+    return uint16_t(std::clamp((base * scale + 50) / 100, 1, 255));
+}
+
+// The tables of `c`'s planes replaced by the standard ones at `quality`: the first plane's
+// table is the luminance's, every other the chrominance's.
+scancheck::QuantTables standardTables(const scancheck::Coefficients& c, int quality) {
+    scancheck::QuantTables t = c.quant;
+    const int luma = c.planes.empty() ? 0 : c.planes[0].quantTable & 3;
+    for (const scancheck::Plane& p : c.planes)
+        for (size_t i = 0; i < 64; ++i)
+            t[size_t(p.quantTable & 3)][i] = standardValue((p.quantTable & 3) == luma, quality, i);
+    return t;
+}
+
+// The quality whose standard tables every table the planes use is; 0 for a camera's own.
+int standardQuality(const scancheck::Coefficients& c) {
+    for (int q = 1; q <= 100 && !c.planes.empty(); ++q)
+        if (standardTables(c, q) == c.quant)
+            return q;
+    return 0;
+}
+
+// Qualities either side of a sample's own that another setting of its encoder may have
+// used: the same camera set a few steps finer or coarser.
+constexpr int kNearbyQualities = 5;
+// Measured on cjpeg photos of camera pictures at 78 with samples of 76 to 83 and on the
+// fixtures' standard-table cameras: where the photo's own quality stands out it joins 1.7 to
+// 7 % better than the sample's, by 1.6 to 4.5 times the usual step from one quality to the
+// next, and those steps stay under 1.6 % of the sample's. Drawn pictures with edges on the
+// block grid step by 2 to 6 % from one quality to the next and do not always join best with
+// their own: there no quality is told, and the sample's tables face the grade as before.
+constexpr double kJoinsClearlyBetter = 0.99;
+constexpr double kDipOverNoise = 1.5;
+constexpr double kMaxJoinNoise = 0.02;
+
+// Where the photo's tables are the sample's, and those are the standard tables at some
+// quality, the nearby quality whose tables the blocks join clearly best with; 0 where the
+// sample's own join best. A sample of the same model at another quality setting scales
+// the detail finer or coarser, which no edge or colour shows, but each quality rounds the
+// tables its own way: the photo's own rounding is the one its blocks join up with.
+int betterStandardQuality(const scancheck::Coefficients& c) {
+    const int own = standardQuality(c);
+    if (own == 0)
+        return 0;
+    const int from = std::max(1, own - kNearbyQualities), to = std::min(100, own + kNearbyQualities);
+    std::vector<double> join;
+    for (int q = from; q <= to; ++q)
+        join.push_back(picturegrade::roughness(c, q == own ? c.quant : standardTables(c, q)));
+    const double sampleJoin = join[size_t(own - from)];
+    std::vector<double> steps;
+    for (size_t i = 0; i + 1 < join.size(); ++i)
+        steps.push_back(std::fabs(join[i + 1] - join[i]));
+    std::nth_element(steps.begin(), steps.begin() + ptrdiff_t(steps.size() / 2), steps.end());
+    const double noise = steps.empty() ? 0 : steps[steps.size() / 2];
+    const size_t best = size_t(std::min_element(join.begin(), join.end()) - join.begin());
+    if (join[best] >= sampleJoin * kJoinsClearlyBetter || noise > kMaxJoinNoise * sampleJoin ||
+        sampleJoin - join[best] < kDipOverNoise * noise)
+        return 0;
+    return from + int(best);
+}
+
+// The sample's header segments with its tables set to the standard ones at `quality`: the
+// table of id `lumaTable` the luminance's, every other the chrominance's.
+std::vector<Bytes> withStandardTables(std::vector<Bytes> segments, int quality, int lumaTable) {
+    for (Bytes& seg : segments) {
+        if (seg[1] != 0xDB)
+            continue;
+        for (size_t pos = 4; pos + 65 <= seg.size() && (seg[pos] >> 4) == 0; pos += 65)
+            for (size_t k = 0; k < 64; ++k)
+                seg[pos + 1 + k] = uint8_t(standardValue((seg[pos] & 0x0F) == lumaTable, quality, dqt::kZigZag[k]));
+    }
+    return segments;
+}
+
 // The header kept of the sample rebuilds tried: the one graded best.
 struct SampleRebuildChoice {
     Bytes header;
@@ -682,11 +763,24 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
     const bool ownFrameConfirmed = ownFrameMatchesSample(f);
     SampleRebuildChoice best;
     std::vector<picturegrade::DcGuess> lostDc;
-    for (const Bytes& frame : frames) {
+    // Each frame with the sample's tables; where those are shown not to be the photo's, again
+    // with the ones its blocks join best with.
+    struct Candidate {
+        Bytes frame;
+        std::vector<Bytes> segments;
+        bool requalified = false;
+    };
+    std::vector<Candidate> candidates;
+    for (const Bytes& frame : frames)
+        candidates.push_back({frame, f.segments, false});
+    for (size_t k = 0; k < candidates.size(); ++k) {
         if (s.stopRequested != 0)
             break;
+        const Bytes frame = candidates[k].frame;
+        const std::vector<Bytes> segments = candidates[k].segments;
+        const bool requalified = candidates[k].requalified;
         bool guessed = false, blind = false, huffmanTaken = false;
-        const Bytes header = rebuiltHeader(f.segments, f.own, f.keepDri, frame.empty() ? nullptr : &frame, guessed,
+        const Bytes header = rebuiltHeader(segments, f.own, f.keepDri, frame.empty() ? nullptr : &frame, guessed,
                                            blind, huffmanTaken, lostDc);
         if (blind && f.otherCamera) {
             best.misfit = Misfit::Tables;
@@ -722,6 +816,14 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
             dropTopRows(*read, mend.lostRows);
         if (!ownHeader && (!read || !read->read.clean()))
             continue;
+        if (guessed && !requalified && !f.sampleIsThePhoto && read) {
+            if (const int quality = betterStandardQuality(*read)) {
+                best.misfit = best.misfit == Misfit::None ? Misfit::Tables : best.misfit;
+                candidates.push_back(
+                    {frame, withStandardTables(f.segments, quality, read->planes[0].quantTable & 3), true});
+                continue;
+            }
+        }
         double score = 0;
         if ((!frame.empty() || guessed) && !f.sampleIsThePhoto) {
             const picturegrade::Grade g = picturegrade::grade(*read, read->quant);

@@ -159,35 +159,65 @@ constexpr double kMinStep = 12;
 // Windows whose mean steps are weighed by their median at most.
 constexpr int kMaxWeighed = 4096;
 
+// How the mean step of a row of MCUs against the row above stands off those of the rows
+// before and after it, summed over the components, for each window from f = 2 * across
+// (scores[i] is f = 2 * across + i) to the last whose rows after it are read; and the score
+// that stands out. Bits out of step from MCU f carry every block from f on by one amount:
+// the steps of the row of MCUs from f then stand off the others by it.
+template <typename Score>
+struct RowStepScores {
+    std::vector<Score> scores;
+    double threshold = 0;
+};
+
+// Over the first n MCUs of levels (per MCU and component). The sums of the levels of the rows
+// of MCUs starting at f - 2 rows, f - 1 row, f and f + 1 row move along with f: the mean step
+// of a row against the row above is the difference of two such sums, and nothing but the
+// scores grows with the picture.
+template <typename Score, typename Level>
+RowStepScores<Score> rowStepScores(const std::vector<Level>& levels, int64_t n, size_t comps, int64_t across) {
+    RowStepScores<Score> r;
+    if (n < 4 * across)
+        return r;
+    std::vector<std::array<int64_t, 4>> rows(comps);
+    for (size_t c = 0; c < comps; ++c)
+        for (size_t k = 0; k < 4; ++k)
+            for (int64_t m = int64_t(k) * across; m < int64_t(k + 1) * across; ++m)
+                rows[c][k] += levels[size_t(m) * comps + c];
+    r.scores.reserve(size_t(n - 4 * across + 1));
+    for (int64_t f = 2 * across; f + 2 * across <= n; ++f) {
+        double score = 0;
+        for (size_t c = 0; c < comps; ++c) {
+            const std::array<int64_t, 4>& w = rows[c];
+            const double above = double(w[1] - w[0]), here = double(w[2] - w[1]), below = double(w[3] - w[2]);
+            score += std::abs(here - (above + below) / 2) / double(across);
+        }
+        r.scores.push_back(Score(score));
+        if (f + 2 * across < n)
+            for (size_t c = 0; c < comps; ++c)
+                for (size_t k = 0; k < 4; ++k) {
+                    const int64_t start = f - 2 * across + int64_t(k) * across;
+                    rows[c][k] += levels[size_t(start + across) * comps + c] - levels[size_t(start) * comps + c];
+                }
+    }
+    if (r.scores.empty())
+        return r;
+    std::vector<Score> sorted = r.scores;
+    std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
+    r.threshold = std::max(kMinStep, kStepOverNoise * double(sorted[sorted.size() / 2]));
+    return r;
+}
+
 // The first MCU of a reading (levels of its first n MCUs, per MCU and component) from which
 // the blocks' brightness steps against the row above over one whole row of blocks; -1 when
 // none stands out.
 template <typename Level>
 int64_t firstAstrayMcu(const std::vector<Level>& levels, int64_t n, size_t comps, int64_t across) {
-    if (n < 4 * across)
+    const RowStepScores<double> r = rowStepScores<double>(levels, n, comps, across);
+    if (r.scores.empty())
         return -1;
-    // Per component, prefix sums of the MCUs' steps against the MCU above.
-    std::vector<std::vector<double>> sums(comps, std::vector<double>(size_t(n) + 1, 0));
-    for (size_t c = 0; c < comps; ++c)
-        for (int64_t m = 0; m < n; ++m)
-            sums[c][size_t(m) + 1] = sums[c][size_t(m)] + (m >= across ? double(levels[size_t(m) * comps + c] -
-                                                                               levels[size_t(m - across) * comps + c])
-                                                                        : 0.0);
-    auto mean = [&](size_t c, int64_t from) { return (sums[c][size_t(from + across)] - sums[c][size_t(from)]) / double(across); };
-    // Bits out of step from MCU f carry every block from f on by the same amount: the steps of
-    // the row of MCUs from f stand off those of the rows before and after by it.
-    std::vector<double> scores;
-    for (int64_t f = 2 * across; f + 2 * across <= n; ++f) {
-        double score = 0;
-        for (size_t c = 0; c < comps; ++c)
-            score += std::abs(mean(c, f) - (mean(c, f - across) + mean(c, f + across)) / 2);
-        scores.push_back(score);
-    }
-    if (scores.empty())
-        return -1;
-    std::vector<double> sorted = scores;
-    std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
-    const double threshold = std::max(kMinStep, kStepOverNoise * sorted[sorted.size() / 2]);
+    const std::vector<double>& scores = r.scores;
+    const double threshold = r.threshold;
     // The steps' median moves as their mean does: a step in most of the row's blocks, not an
     // edge of the picture that crosses a little of it. (A wide edge passes too: the mark then
     // starts above the damage.)
@@ -252,38 +282,14 @@ constexpr int64_t kSkippedBlocks = 2;
 // slanted edge fades from one row into the next. -1 when no such MCU stands out.
 int64_t firstShiftedMcu(const std::vector<int16_t>& levels, size_t comps, int64_t across) {
     const int64_t n = int64_t(levels.size() / comps);
-    if (across < 2 * (kSideBlocks + kSkippedBlocks) + 2 || n < 4 * across)
+    if (across < 2 * (kSideBlocks + kSkippedBlocks) + 2)
         return -1;
     auto at = [&](int64_t m, size_t c) { return double(levels[size_t(m) * comps + c]); };
-    // Per component, the sums of the levels of the rows of MCUs starting at f - 2 rows, f - 1
-    // row, f and f + 1 row, moved along with f: the mean step of a row of MCUs against the
-    // row above is the difference of two such sums. Nothing but the scores grows with the
-    // picture.
-    std::vector<std::array<int64_t, 4>> rows(comps);
-    for (size_t c = 0; c < comps; ++c)
-        for (size_t r = 0; r < 4; ++r)
-            for (int64_t m = int64_t(r) * across; m < int64_t(r + 1) * across; ++m)
-                rows[c][r] += levels[size_t(m) * comps + c];
-    std::vector<float> scores;
-    scores.reserve(size_t(n - 4 * across + 1));
-    for (int64_t f = 2 * across; f + 2 * across <= n; ++f) {
-        double score = 0;
-        for (size_t c = 0; c < comps; ++c) {
-            const std::array<int64_t, 4>& w = rows[c];
-            const double above = double(w[1] - w[0]), here = double(w[2] - w[1]), below = double(w[3] - w[2]);
-            score += std::abs(here - (above + below) / 2) / double(across);
-        }
-        scores.push_back(float(score));
-        if (f + 2 * across < n)
-            for (size_t c = 0; c < comps; ++c)
-                for (size_t r = 0; r < 4; ++r) {
-                    const int64_t start = f - 2 * across + int64_t(r) * across;
-                    rows[c][r] += levels[size_t(start + across) * comps + c] - levels[size_t(start) * comps + c];
-                }
-    }
-    std::vector<float> sorted = scores;
-    std::nth_element(sorted.begin(), sorted.begin() + ptrdiff_t(sorted.size() / 2), sorted.end());
-    const double threshold = std::max(kMinStep, kStepOverNoise * double(sorted[sorted.size() / 2]));
+    const RowStepScores<float> r = rowStepScores<float>(levels, n, comps, across);
+    if (r.scores.empty())
+        return -1;
+    const std::vector<float>& scores = r.scores;
+    const double threshold = r.threshold;
     std::vector<double> values;
     auto median = [&](auto value, int64_t from, int64_t count) {
         values.clear();

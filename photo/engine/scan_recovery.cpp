@@ -11,6 +11,7 @@
 #include "photo/state/global_state.h"
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -29,12 +30,19 @@ using huffcode::kMinDc;
 // Measured on the camera files with 64 KiB holes at four places: 4 to 16 blocks gain about
 // the same in all over a column's own brightness.
 constexpr int kMaxReach = 8;
+// Blocks after a resync that bound how far their brightness may be carried: at least this
+// many, all but the darkest and brightest 1 / kTailShare of them. On the camera files with
+// 64 KiB holes at four places the bound brought 28 of the 156 nearer the original (by up to
+// 8 dB, one from below the file's own reading) and none further from it.
+constexpr size_t kLeastBlocksBounding = 64;
+constexpr size_t kTailShare = 2000;
 
 struct Component {
     int index = 0;  // in the frame
     int h = 1, v = 1;
     huffcode::Table dc, ac;
     int widthInBlocks = 0, heightInBlocks = 0;  // of the coefficient array
+    int dcQuant = 0;                            // its table's first value; 0 where unknown
     std::vector<JBLOCKROW> rows;
     // Per block: 0 lost, 1 decoded, 2 decoded after a resync (its DC not yet placed).
     std::vector<uint8_t> state;
@@ -276,6 +284,41 @@ struct Scan : ScanData {
         return true;
     }
 
+    // The offset nearest `offset` that leaves every block decoded after a resync within 0..255,
+    // give or take the rounding of its table's first value: no 8-bit picture has a block whose
+    // average lies further out. Over a long loss the brightness of the rows above says little
+    // of the rows after it (a photo darkens towards its shaded ground, or brightens towards its
+    // sky), and a photo's brightest and darkest blocks after the loss bound how far it may be
+    // carried. The offset as given where the blocks allow none, or the table is not known.
+    int withinLevels(const Component& c, int offset) const {
+        if (c.dcQuant <= 0)
+            return offset;
+        // Where the code fell back into step it may have read the first blocks wrong: the
+        // first row of MCUs after the resync bounds nothing.
+        const size_t w = size_t(c.widthInBlocks);
+        size_t first = 0;
+        while (first < c.state.size() && c.state[first] != kResynced)
+            ++first;
+        const size_t from = (first / w + size_t(interleaved ? c.v : 1)) * w;
+        std::vector<int> dcs;
+        for (size_t i = from; i < c.state.size(); ++i)
+            if (c.state[i] == kResynced)
+                dcs.push_back(c.rows[i / w][i % w][0]);
+        if (dcs.size() < kLeastBlocksBounding)
+            return offset;
+        // All but the darkest and brightest few, which damage the code read past may give.
+        const size_t tail = dcs.size() / kTailShare;
+        std::nth_element(dcs.begin(), dcs.begin() + ptrdiff_t(tail), dcs.end());
+        const int lowest = dcs[tail];
+        std::nth_element(dcs.begin(), dcs.end() - 1 - ptrdiff_t(tail), dcs.end());
+        const int highest = dcs[dcs.size() - 1 - tail];
+        // A block's average is 128 + dc * dcQuant / 8 levels.
+        const double margin = c.dcQuant / 16.0 + 1;
+        const int least = int(std::ceil((-margin - 128) * 8 / c.dcQuant)) - lowest;
+        const int most = int(std::floor((127 + margin) * 8 / c.dcQuant)) - highest;
+        return least > most ? offset : std::clamp(offset, least, most);
+    }
+
     // The blocks after a resync learn their brightness from the nearest blocks above them
     // that decoded; a lost block then takes its brightness from the known blocks above and
     // below it in its column, in proportion to how near each lies. (Carried down alone over
@@ -306,6 +349,7 @@ struct Scan : ScanData {
                 std::nth_element(offsets.begin(), offsets.begin() + ptrdiff_t(offsets.size() / 2), offsets.end());
                 offset = offsets[offsets.size() / 2];
             }
+            offset = withinLevels(c, offset);
             for (size_t i = 0; i < c.state.size(); ++i)
                 if (c.state[i] == kResynced) {
                     JCOEF* b = at(i % w, i / w);
@@ -421,6 +465,7 @@ bool prepareComponents(jpeg_decompress_struct& cinfo, jvirt_barray_ptr* arrays, 
             return false;
         c.widthInBlocks = int(info.width_in_blocks);
         c.heightInBlocks = int(info.height_in_blocks);
+        c.dcQuant = info.quant_table ? int(info.quant_table->quantval[0]) : 0;
         if (scan.interleaved) {
             // The arrays hold whole MCUs, the blocks past the picture's edge included.
             c.widthInBlocks = (c.widthInBlocks + c.h - 1) / c.h * c.h;

@@ -5,6 +5,7 @@
 #include "pipeline_test_util.h"
 #include "tests/support/run_tool.h"
 
+#include <QDir>
 #include <QImage>
 #include <cmath>
 #include <functional>
@@ -352,6 +353,36 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
         if (c.mark == kCovers) {
             ASSERT_EQ(shown.size(), wanted.size());
             EXPECT_GE(lost, rowsOff(shown, wanted, 6));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every camera photo with 64 KiB zeroed at four places of its scan, as a dead sector or a lost
+// transfer block leaves it: the listed photo never decodes worse than djpeg decodes the
+// damaged file itself. (A photo under 64 KiB after the place is zeroed to its end.)
+TEST_F(LostRows, NoHoleLeavesAPhotoBelowTheDamagedFilesOwnReading) {
+    const QDir cameras(testsupport::fixture("camera-jpeg"));
+    const QStringList photos = cameras.entryList({"*.jpg"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(photos.size(), 39) << "missing camera fixtures in " << cameras.path().toStdString();
+    for (const QString& name : photos) {
+        const QByteArray clean = readAll(cameras.filePath(name));
+        const QImage wanted = djpegShows(cameras.filePath(name));
+        for (const double at : {0.3, 0.45, 0.6, 0.75}) {
+            SCOPED_TRACE(name.toStdString() + ", 64 KiB zeroed from " + std::to_string(at));
+            SetUp();
+            const QString damaged = writeTemp(zeroedScanAt(clean, at, 64 * 1024), "holed.jpg");
+            const double itself = enginetest::psnr(djpegShows(damaged), wanted);
+            repair(damaged);
+            ASSERT_TRUE(gState.repairedFiles.contains("/holed.jpg"));
+            // A photo whose data the zeros ran to the end of keeps its whole rows above them.
+            const double listed = enginetest::psnr(djpegShows(outputPath("/holed.jpg")), wanted, true);
+            std::cout << "[ hole     ] " << name.toStdString() << " at " << at << ": damaged file " << itself
+                      << " dB, listed " << listed << " dB\n";
+            EXPECT_GE(listed, itself - 0.05);
         }
     }
 }

@@ -644,3 +644,68 @@ TEST_F(SampleRebuild, ThePhotosOwnExifIsKeptNotTheSamples) {
     EXPECT_EQ(exifTag(out, "DateTimeOriginal"), exifTag(original, "DateTimeOriginal"));
     EXPECT_EQ(runTool("djpeg", {"-outfile", "/dev/null", out}, 60 * 1000).exitCode, 0);
 }
+
+namespace {
+
+// The camera's photo turned over, encoded by cjpeg at `quality` with the photo's EXIF
+// block: another picture of the same model and setting.
+QString turnedOverAt(const char* name, int quality, const char* sampling) {
+    const QString photo = testsupport::fixture(QString("camera-jpeg/") + name + ".jpg");
+    const QString base = enginetest::scratch() + "/" + name + "-flopped-q" + QString::number(quality);
+    runSteps({
+        {"convert", {photo, "-flop", base + ".ppm"}},
+        {"cjpeg", {"-quality", QString::number(quality), "-sample", sampling, "-outfile", base + ".jpg", base + ".ppm"}},
+        {"exiftool", {"-q", "-q", "-overwrite_original", "-TagsFromFile", photo, "-all:all", base + ".jpg"}},
+    });
+    return base + ".jpg";
+}
+
+// A photo of one quality setting and the same model's sample of a nearby one, both from one
+// encoder: the sample's tables scale every detail a little finer or coarser, which no edge
+// or colour shows, and used as they stand left every row off (27 to 31 dB) and "Repaired".
+// Each quality rounds the standard tables its own way, and the photo's own is the one its
+// blocks join up with: it comes back exact, with its header zeroed or only its tables, or
+// the sample is refused and says why. A sample of its own setting is taken as before.
+TEST_F(SamplePairs, ASampleOfANearbyQualityGivesThePhotosOwnTables) {
+    const struct {
+        const char* camera;
+        const char* sampling;
+        int quality;  // the sample's; the photo's is 78
+        bool taken;
+    } cases[] = {
+        {"canon-digital-ixus", "2x1", 78, true}, {"canon-digital-ixus", "2x1", 76, true},
+        {"canon-digital-ixus", "2x1", 80, true}, {"canon-digital-ixus", "2x1", 83, true},
+        {"konica-q-m100", "2x2", 78, true},      {"konica-q-m100", "2x2", 76, true},
+        {"konica-q-m100", "2x2", 80, true},      {"konica-q-m100", "2x2", 83, true},
+        {"kodak-dc3400-zoom", "2x2", 78, true},
+        {"kodak-dc3400-zoom", "2x2", 80, true},  {"kodak-dc3400-zoom", "2x2", 83, true},
+        {"kodak-dc3400-zoom", "2x2", 76, false},
+    };
+    const struct {
+        const char* what;
+        std::function<QByteArray(const QByteArray&)> apply;
+    } damages[] = {{"header zeroed", zeroHead}, {"quantization values zeroed", zeroQuantValues}};
+    for (const auto& c : cases) {
+        const QString photo = otherQuality(c.camera, 78, c.sampling);
+        const QImage expected = QImage(photo).convertToFormat(QImage::Format_RGB888);
+        ASSERT_FALSE(expected.isNull()) << c.camera;
+        const QString sample = turnedOverAt(c.camera, c.quality, c.sampling);
+        for (const auto& d : damages) {
+            SCOPED_TRACE(std::string(c.camera) + " at 78, sample at " + std::to_string(c.quality) + ", " + d.what);
+            SetUp();
+            const QString damaged = enginetest::writeTemp(d.apply(readAll(photo)), "q78.jpg");
+            jpg_repair engine;
+            const QString out = work + "/q78.jpg";
+            ASSERT_EQ(engine.RebuildJpegFromSample(sample, damaged), c.taken);
+            if (!c.taken) {
+                EXPECT_EQ(engine.sampleMisfit, jpg_repair::SampleMisfit::Tables);
+                EXPECT_FALSE(QFileInfo::exists(out));
+                continue;
+            }
+            EXPECT_EQ(runTool("djpeg", {"-outfile", "/dev/null", out}, 60 * 1000).exitCode, 0);
+            EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_RGB888), expected);
+        }
+    }
+}
+
+}  // namespace
