@@ -4,6 +4,7 @@
 #include "photo/engine/scan_check.h"
 
 #include "photo/engine/libjpeg_glue.h"
+#include "photo/engine/scan_split.h"
 #include "photo/engine/scan_walk.h"
 #include "photo/state/jpeg_limits.h"
 
@@ -121,7 +122,7 @@ void watchBlocks(jpeg_decompress_struct& cinfo, BlockWatch& w) {
 
 }  // namespace
 
-Result decode(const QString& path, int64_t maxPixels) {
+Result decode(const QString& path, int64_t maxPixels, int pieces) {
     Result result;
     Job job(path);
     if (!job.opened())
@@ -182,6 +183,17 @@ Result decode(const QString& path, int64_t maxPixels) {
     if (byMcu) {
         result.mcusAcross = int64_t((cinfo.output_width + mcuSpan - 1) / mcuSpan);
         result.mcuHeight = int(mcuRows / block) * DCTSIZE;
+        // A healthy scan is read on every core: where the pieces' walks vouch for every block,
+        // their answer is this decode's, and the decode is not run.
+        const int64_t from = job.position();
+        const int split = pieces > 0 ? pieces : scansplit::piecesFor(job.in().size() - from);
+        if (hole < 0 && err.warnings == 0 && split > 1)
+            if (std::optional<std::vector<int16_t>> levels = scansplit::levelsInPieces(job.in(), from, cinfo, split)) {
+                result.decoded = true;
+                result.rowsBeforeDamage = int(cinfo.image_height);
+                result.levels = std::move(*levels);
+                return result;
+            }
         result.levels.reserve(size_t(result.mcusAcross) * comps *
                               size_t((cinfo.output_height + mcuRows - 1) / mcuRows));
     }

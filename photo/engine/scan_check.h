@@ -66,8 +66,10 @@ struct Result {
 
 // Decodes the file at path (an eighth of the size: every entropy-coded bit is still
 // read). A frame of more than maxPixels is refused before anything is allocated for it.
-// The decoder's messages go to the run log, never to the terminal.
-Result decode(const QString& path, int64_t maxPixels);
+// The decoder's messages go to the run log, never to the terminal. A healthy scan is read
+// in `pieces` side by side (0: as many as pay on this machine; 1: libjpeg alone) with the
+// same answer.
+Result decode(const QString& path, int64_t maxPixels, int pieces = 0);
 
 // One component's quantized coefficients as the scan holds them (tables not applied):
 // 64 per block in natural (row by row) order, blocks row by row.

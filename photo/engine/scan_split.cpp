@@ -1,0 +1,409 @@
+// A healthy scan's code walked in pieces side by side. A walk that starts at a byte inside
+// the code reads noise for a few blocks, then falls into step: from a block that starts at
+// the same bit, in the same place of its MCU, as one of the walk before it, the two read
+// the same blocks, their DC values apart by what each walk took for the values before it.
+#include "photo/engine/scan_split.h"
+
+#include "photo/engine/huffman_code.h"
+#include "photo/state/jpeg_limits.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <thread>
+
+namespace scansplit {
+
+namespace {
+
+// A walk from inside the code is given this many blocks to fall into step with the walk
+// before it; the walk before reads that far past its own piece's end.
+constexpr size_t kStepBlocks = 2048;
+// The blocks a walk from inside the code may read and throw away before it falls into step:
+// noise breaks within a few; far more is damage, left to the decode.
+constexpr size_t kNoiseBlocks = 16 * kStepBlocks;
+// A block's code, at most: its DC code and value, then 63 AC codes and values.
+constexpr size_t kBlockBytes = (16 + 11 + 63 * (16 + 10)) / 8 + 1;
+// Beyond what a decode at an eighth of the size keeps levels for, a split is not tried.
+constexpr int64_t kMaxBlocks = int64_t(1) << 22;
+
+// An AC table's codes and their values read in one step where both fit kSkipBits bits: per
+// prefix, the bits they take << 8 | how far they move the coefficient index (0: the end of
+// the block); 0 where the table alone can say (a longer code, or one no block may hold).
+constexpr int kSkipBits = 11;
+struct AcSkip {
+    std::array<uint16_t, 1 << kSkipBits> step{};
+    void build(const huffcode::Table& ac) {
+        for (uint32_t prefix = 0; prefix < step.size(); ++prefix) {
+            int len = 0;
+            const int rs = ac.decode(prefix << (16 - kSkipBits), len);
+            if (rs < 0 || len == 0)
+                continue;
+            const int run = rs >> 4, size = rs & 15;
+            if (len + size > kSkipBits || size > 10 || (size == 0 && run != 0 && run != 15))
+                continue;
+            const int move = size == 0 ? (run == 0 ? 0 : 16) : run + 1;
+            step[prefix] = uint16_t((len + size) << 8 | move);
+        }
+    }
+};
+
+// Per block of an MCU, in scan order: its tables and component.
+struct BlockCode {
+    const huffcode::Table* dc = nullptr;
+    const huffcode::Table* ac = nullptr;
+    const AcSkip* skip = nullptr;
+    size_t comp = 0;     // the component's place in the frame, as the output holds it
+    bool first = false;  // the component's first block in the MCU: the one its level is from
+};
+
+// The code read through a register of bits, refilled from memory by one load: d holds 8
+// readable bytes from any place a walk reads.
+struct Bits {
+    const uint8_t* d = nullptr;
+    uint64_t pos = 0;  // of the register's first bit
+    uint64_t held = 0;
+    int count = 0;  // bits in the register
+    void fill() {
+        uint64_t w;
+        std::memcpy(&w, d + (pos >> 3), sizeof w);
+        held = __builtin_bswap64(w) << (pos & 7);
+        count = 64 - int(pos & 7);
+    }
+    void take(int n) {
+        held <<= n;
+        count -= n;
+        pos += uint64_t(n);
+    }
+    uint32_t top16() const { return uint32_t(held >> 48); }
+};
+
+// One block: its DC difference, and the bits moved past it. False on a code no table holds
+// or a block no baseline encoder writes (the walks read only what libjpeg reads alike).
+inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
+    // A code and its value take at most 27 bits: one refill serves each.
+    if (in.count < 32)
+        in.fill();
+    int len = 0;
+    const int s = b.dc->decode(in.top16(), len);
+    if (s < 0 || s > 11)
+        return false;
+    in.take(len);
+    diff = 0;
+    if (s > 0) {
+        const int v = int(in.held >> (64 - s));
+        diff = v < (1 << (s - 1)) ? v - (1 << s) + 1 : v;
+        in.take(s);
+    }
+    for (int k = 1; k < 64;) {
+        if (in.count < 27)
+            in.fill();
+        if (const uint16_t step = b.skip->step[in.held >> (64 - kSkipBits)]) {
+            in.take(step >> 8);
+            if ((step & 0xFF) == 0)
+                break;
+            k += step & 0xFF;
+            if (k > 64)
+                return false;
+            continue;
+        }
+        const int rs = b.ac->decode(in.top16(), len);
+        if (rs < 0)
+            return false;
+        in.take(len);
+        const int run = rs >> 4, size = rs & 15;
+        if (size == 0) {
+            if (run == 0)
+                break;
+            if (run != 15)
+                return false;
+            k += 16;
+            if (k > 64)
+                return false;
+            continue;
+        }
+        k += run;
+        if (k > 63 || size > 10)
+            return false;
+        in.take(size);
+        ++k;
+    }
+    return true;
+}
+
+// One piece's walk: where each block starts, and each block's DC as the walk sums it.
+struct Walk {
+    std::vector<uint32_t> at;
+    std::vector<int32_t> dc;
+    bool broke = false;  // a fault after the walk fell into step: damage, or not a scan it reads
+    bool ended = false;  // it reached the code's end: nothing but padding after its last block
+};
+
+struct Code {
+    std::vector<uint8_t> data;  // stuffed zeros taken out, then room for a block read past the end
+    uint64_t bits = 0;          // the code's length
+    std::vector<BlockCode> mcu;
+    size_t comps = 0;
+    int64_t blocks = 0;  // in the frame
+};
+
+// Only padding (one bits, fewer than eight) is left from pos to the end.
+bool paddedEnd(const Code& c, uint64_t pos) {
+    if (pos > c.bits || c.bits - pos >= 8)
+        return false;
+    const int left = int(c.bits - pos);
+    if (left == 0)
+        return true;
+    Bits b{c.data.data(), pos};
+    b.fill();
+    return (b.held >> (64 - left)) == (uint64_t(1) << left) - 1;
+}
+
+// Walks from bit `from` (the MCU's first block there) until a block starts at or after `to`
+// and kStepBlocks more have been read, or the code ends. A walk from inside the code
+// (`inside`) that breaks before kStepBlocks blocks starts again one bit on, while the blocks
+// it threw away stay under kNoiseBlocks.
+Walk walkPiece(const Code& c, uint64_t from, uint64_t to, bool inside, int64_t most) {
+    Walk w;
+    // A piece's share of the blocks, and those read on past it.
+    const uint64_t share = std::min<uint64_t>(uint64_t(most), (to - from) * uint64_t(c.blocks) /
+                                                                  std::max<uint64_t>(1, c.bits) + kStepBlocks + 64);
+    w.at.reserve(share);
+    w.dc.reserve(share);
+    Bits bits{c.data.data(), from};
+    const size_t per = c.mcu.size();
+    std::array<int32_t, 4> sum{};
+    size_t phase = 0, past = 0, thrown = 0;
+    while (true) {
+        const uint64_t start = bits.pos;
+        if (c.bits - start < 8 && paddedEnd(c, start)) {
+            w.ended = true;
+            return w;
+        }
+        if (start >= c.bits || int64_t(w.at.size()) >= most)
+            break;
+        if (start >= to && ++past > kStepBlocks)
+            return w;
+        const BlockCode& b = c.mcu[phase];
+        int diff = 0;
+        if (!readBlock(bits, b, diff) || bits.pos > c.bits) {
+            thrown += w.at.size() + 1;
+            if (!inside || w.at.size() >= kStepBlocks || thrown > kNoiseBlocks || ++from >= to)
+                break;
+            w.at.clear();
+            w.dc.clear();
+            sum = {};
+            bits = Bits{c.data.data(), from};
+            phase = 0;
+            past = 0;
+            continue;
+        }
+        sum[b.comp] += diff;
+        w.at.push_back(uint32_t(start));
+        w.dc.push_back(sum[b.comp]);
+        phase = phase + 1 == per ? 0 : phase + 1;
+    }
+    w.broke = true;
+    return w;
+}
+
+// The scan's data from `from` to its end of image, stuffed zeros taken out; false where it
+// ends otherwise (the file's end, another marker, a fill byte or a restart marker).
+bool readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data) {
+    const int64_t size = in.size();
+    data.reserve(size_t(std::max<int64_t>(0, size - from)) + kBlockBytes + 8);
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
+    for (int64_t q = from; q < size;) {
+        const int64_t n = std::min(size - q, kPiece);
+        const uint8_t* w = in.window(q, size_t(n));
+        const uint8_t *p = w, *e = w + n;
+        while (p < e) {
+            const uint8_t* ff = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size_t(e - p)));
+            data.insert(data.end(), p, ff ? ff : e);
+            if (!ff) {
+                p = e;
+                break;
+            }
+            if (ff + 1 == e) {
+                if (q + (ff - w) + 1 >= size)
+                    return false;
+                p = ff;  // its follower comes with the next piece
+                break;
+            }
+            if (ff[1] == 0xD9)
+                return true;
+            if (ff[1] != 0x00)
+                return false;
+            data.push_back(0xFF);
+            p = ff + 2;
+        }
+        q += p - w;
+    }
+    return false;
+}
+
+// The frame's blocks as the walks read them; false for a frame whose output at an eighth of
+// the size is not one DC per block (a component scaled up by its transform, a frame whose
+// MCUs hold blocks outside the picture, a scan that is not the whole frame).
+bool codeOf(const jpeg_decompress_struct& cinfo, std::array<huffcode::Table, 8>& tables,
+            std::array<AcSkip, 4>& skips, Code& c) {
+    if (cinfo.progressive_mode || cinfo.arith_code || cinfo.data_precision != 8 || cinfo.restart_interval != 0 ||
+        cinfo.comps_in_scan != cinfo.num_components || cinfo.num_components < 1 || cinfo.num_components > 4 ||
+        cinfo.output_components != cinfo.num_components || cinfo.min_DCT_scaled_size != 1)
+        return false;
+    const bool interleaved = cinfo.comps_in_scan > 1;
+    for (int i = 0; i < cinfo.comps_in_scan; ++i) {
+        const jpeg_component_info* comp = cinfo.cur_comp_info[i];
+        if (comp != &cinfo.comp_info[i] || comp->DCT_scaled_size != 1 || !comp->quant_table ||
+            comp->quant_table->quantval[0] > 32767 || cinfo.max_h_samp_factor % comp->h_samp_factor != 0 ||
+            cinfo.max_v_samp_factor % comp->v_samp_factor != 0)
+            return false;
+        const int h = interleaved ? comp->h_samp_factor : 1, v = interleaved ? comp->v_samp_factor : 1;
+        if (interleaved && (JDIMENSION(h) * cinfo.MCUs_per_row != comp->width_in_blocks ||
+                            JDIMENSION(v) * cinfo.MCU_rows_in_scan != comp->height_in_blocks))
+            return false;
+        huffcode::Table& dc = tables[size_t(i) * 2];
+        huffcode::Table& ac = tables[size_t(i) * 2 + 1];
+        if (!huffcode::build(dc, cinfo.dc_huff_tbl_ptrs, comp->dc_tbl_no) ||
+            !huffcode::build(ac, cinfo.ac_huff_tbl_ptrs, comp->ac_tbl_no))
+            return false;
+        skips[size_t(i)].build(ac);
+        for (int b = 0; b < h * v; ++b)
+            c.mcu.push_back({&dc, &ac, &skips[size_t(i)], size_t(i), b == 0});
+    }
+    c.comps = size_t(cinfo.num_components);
+    const int64_t mcus = interleaved ? int64_t(cinfo.MCUs_per_row) * cinfo.MCU_rows_in_scan
+                                     : int64_t(cinfo.comp_info[0].width_in_blocks) * cinfo.comp_info[0].height_in_blocks;
+    c.blocks = mcus * int64_t(c.mcu.size());
+    return mcus > 0 && c.blocks <= kMaxBlocks;
+}
+
+// A DC value as the transform to one pixel gives it: an eighth of it scaled by its table
+// value, rounded, through libjpeg's range limit (which wraps far beyond the range), as
+// eight times its level above mid-grey.
+int16_t levelOf(int dc, int q) {
+    const int x = ((dc * q + 4) >> 3) & 1023;
+    const int sample = x < 128 ? x + 128 : x < 512 ? 255 : x < 896 ? 0 : x - 896;
+    return int16_t((sample - 128) * 8);
+}
+
+}  // namespace
+
+int piecesFor(int64_t bytes) {
+    const int64_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return int(std::clamp<int64_t>(bytes / kMinPiece, 1, std::min<int64_t>(cores, 8)));
+}
+
+std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
+                                                   int pieces) {
+    Code c;
+    std::array<huffcode::Table, 8> tables;
+    std::array<AcSkip, 4> skips;
+    if (pieces < 2 || !codeOf(cinfo, tables, skips, c) || !readCode(in, from, c.data) || c.data.size() >= (size_t(1) << 29))
+        return std::nullopt;
+    c.bits = uint64_t(c.data.size()) * 8;
+    c.data.resize(c.data.size() + kBlockBytes + 8, 0);
+    const size_t per = c.mcu.size();
+    // Every piece at least a few blocks' worth, so that each walk has room to fall into step.
+    const uint64_t bytes = c.bits / 8;
+    pieces = int(std::min<uint64_t>(uint64_t(pieces), std::max<uint64_t>(1, bytes / 4096)));
+    if (pieces < 2)
+        return std::nullopt;
+    std::vector<uint64_t> starts(size_t(pieces) + 1);
+    for (size_t k = 0; k <= size_t(pieces); ++k)
+        starts[k] = bytes * k / size_t(pieces) * 8;
+    const int64_t most = c.blocks + int64_t(kStepBlocks) + 1;
+    const size_t count = size_t(pieces);
+    std::vector<Walk> walks(count);
+    {
+        std::vector<std::thread> threads;
+        for (size_t k = 1; k < size_t(pieces); ++k)
+            threads.emplace_back([&, k] { walks[k] = walkPiece(c, starts[k], starts[k + 1], true, most); });
+        walks[0] = walkPiece(c, 0, starts[1], false, most);
+        for (std::thread& t : threads)
+            t.join();
+    }
+    if (walks.back().broke || !walks.back().ended)
+        return std::nullopt;
+    // The pieces joined: each walk's blocks from where it fell into step with the one before
+    // it, to where the next one did; per walk and component, what its DC sums lack.
+    std::vector<size_t> first(count, 0), last(count, 0);
+    std::vector<std::array<int32_t, 4>> offset(count);
+    // The DC sum of the latest block of component comp before block i of a walk; none when
+    // none of the walk's blocks from `lowest` on is of it.
+    auto latest = [&](const Walk& w, size_t lowest, size_t i, size_t comp, int32_t& dc) {
+        for (size_t b = i; b-- > lowest && b + per >= i;)
+            if (c.mcu[b % per].comp == comp) {
+                dc = w.dc[b];
+                return true;
+            }
+        return false;
+    };
+    for (size_t k = 0; k < size_t(pieces); ++k) {
+        last[k] = walks[k].at.size();
+        if (walks[k].broke && k + 1 < size_t(pieces))
+            return std::nullopt;
+    }
+    for (size_t k = 1; k < size_t(pieces); ++k) {
+        const Walk& before = walks[k - 1];
+        const Walk& w = walks[k];
+        if (w.at.empty())
+            return std::nullopt;
+        size_t i = size_t(std::lower_bound(before.at.begin() + long(first[k - 1]), before.at.end(), w.at.front()) -
+                          before.at.begin());
+        size_t j = 0;
+        bool met = false;
+        while (i < before.at.size() && j < w.at.size() && j < kStepBlocks) {
+            if (before.at[i] < w.at[j]) {
+                ++i;
+            } else if (before.at[i] > w.at[j]) {
+                ++j;
+            } else if (i % per == j % per && i >= first[k - 1] + per) {
+                met = true;
+                break;
+            } else {
+                ++i;
+                ++j;
+            }
+        }
+        if (!met)
+            return std::nullopt;
+        last[k - 1] = i;
+        first[k] = j;
+        for (size_t comp = 0; comp < c.comps; ++comp) {
+            int32_t truth = 0, own = 0;
+            if (!latest(before, first[k - 1], i, comp, truth))
+                return std::nullopt;
+            truth += offset[k - 1][comp];
+            if (!latest(w, 0, j, comp, own))
+                own = 0;
+            offset[k][comp] = truth - own;
+        }
+    }
+    int64_t total = 0;
+    for (size_t k = 0; k < size_t(pieces); ++k)
+        total += int64_t(last[k] - first[k]);
+    if (total != c.blocks)
+        return std::nullopt;
+    std::array<int, 4> q{}, limit{};
+    for (size_t comp = 0; comp < c.comps; ++comp) {
+        q[comp] = cinfo.comp_info[comp].quant_table->quantval[0];
+        limit[comp] = q[comp] > 0 ? std::min(32767, (1024 + q[comp]) / q[comp]) : 32767;
+    }
+    std::vector<int16_t> levels;
+    levels.reserve(size_t(c.blocks / int64_t(per)) * c.comps);
+    size_t phase = 0;
+    for (size_t k = 0; k < size_t(pieces); ++k)
+        for (size_t b = first[k]; b < last[k]; ++b) {
+            const BlockCode& code = c.mcu[phase];
+            const int32_t dc = walks[k].dc[b] + offset[k][code.comp];
+            if (dc > limit[code.comp] || dc < -limit[code.comp])
+                return std::nullopt;  // a block no encoder writes: the decode places it
+            if (code.first)
+                levels.push_back(levelOf(dc, q[code.comp]));
+            phase = phase + 1 == per ? 0 : phase + 1;
+        }
+    return levels;
+}
+
+}  // namespace scansplit

@@ -1,0 +1,31 @@
+#pragma once
+// A healthy scan read on every core: its code split into pieces walked side by side, each
+// piece from a byte inside it, and joined where the walks meet at the same bit and block.
+// The answer is the one libjpeg's decode at an eighth of the size gives, or none: whatever
+// the walks cannot vouch for (damage, a piece whose walk never meets its neighbour's, a
+// frame they do not read) is left to that decode.
+#include "common/byte_reader.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace scansplit {
+
+// Below this much coded data a second thread costs more than it saves.
+constexpr int64_t kMinPiece = 96 * 1024;
+
+// Pieces for a scan of `bytes` coded bytes on this machine; 1 where splitting does not pay.
+int piecesFor(int64_t bytes);
+
+// The levels scancheck::Result holds (per MCU and component, its first block's brightness at
+// an eighth of the size, eight times its level above mid-grey) for the scan whose data
+// starts at `from` in `in`, as libjpeg decodes it for the output pass cinfo was started
+// for. Given only where every MCU decodes, no block holds a coefficient beyond its table's
+// range, and nothing but padding lies between the last MCU and the end of image.
+std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
+                                                   int pieces);
+
+}  // namespace scansplit
