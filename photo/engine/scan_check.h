@@ -116,12 +116,13 @@ inline int rowsLostAfterTrim(const Result& check, int kept) {
 // A photo whose sequential scan was only cut short, with no stretch in it that may be
 // damage, keeps its whole rows as they are coded: they are copied to outPath after one walk
 // over the code, and no decode is needed to judge it. The photo's height and the rows kept;
-// none, and nothing written, for any other photo (a decode then judges it).
+// none, and nothing written, for any other photo (a decode then judges it). The walk goes in
+// `pieces` as decode takes them.
 struct CutRows {
     int height = 0;
     int kept = 0;
 };
-std::optional<CutRows> copyPlainCut(const QString& path, const QString& outPath, int64_t maxPixels);
+std::optional<CutRows> copyPlainCut(const QString& path, const QString& outPath, int64_t maxPixels, int pieces = 0);
 
 // The frame a whole frame header segment (from its 0xFF, size bytes) declares, when it is
 // well formed (8-bit, its length fits its components) and plausible.

@@ -28,8 +28,9 @@ constexpr size_t kBlockBytes = (16 + 11 + 63 * (16 + 10)) / 8 + 1;
 constexpr int64_t kMaxBlocks = int64_t(1) << 22;
 
 // An AC table's codes and their values read in one step where both fit kSkipBits bits: per
-// prefix, the bits they take << 8 | how far they move the coefficient index (0: the end of
-// the block); 0 where the table alone can say (a longer code, or one no block may hold).
+// prefix, the bits they take << 12 | the code's bits << 8 | how far they move the coefficient
+// index (0: the end of the block); 0 where the table alone can say (a longer code, or one no
+// block may hold).
 constexpr int kSkipBits = 11;
 struct AcSkip {
     std::array<uint16_t, 1 << kSkipBits> step{};
@@ -43,7 +44,7 @@ struct AcSkip {
             if (len + size > kSkipBits || size > 10 || (size == 0 && run != 0 && run != 15))
                 continue;
             const int move = size == 0 ? (run == 0 ? 0 : 16) : run + 1;
-            step[prefix] = uint16_t((len + size) << 8 | move);
+            step[prefix] = uint16_t((len + size) << 12 | len << 8 | move);
         }
     }
 };
@@ -79,16 +80,19 @@ struct Bits {
 };
 
 // One block: its DC difference, and the bits moved past it. False on a code no table holds
-// or a block no baseline encoder writes (the walks read only what libjpeg reads alike).
+// or a block no baseline encoder writes (the walks read only what libjpeg reads alike), the
+// bits then moved past as far as the engine's other readings of a scan move.
 inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
     // A code and its value take at most 27 bits: one refill serves each.
     if (in.count < 32)
         in.fill();
     int len = 0;
     const int s = b.dc->decode(in.top16(), len);
-    if (s < 0 || s > 11)
+    if (s < 0)
         return false;
     in.take(len);
+    if (s > 11)
+        return false;
     diff = 0;
     if (s > 0) {
         const int v = int(in.held >> (64 - s));
@@ -99,12 +103,18 @@ inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
         if (in.count < 27)
             in.fill();
         if (const uint16_t step = b.skip->step[in.held >> (64 - kSkipBits)]) {
-            in.take(step >> 8);
-            if ((step & 0xFF) == 0)
+            const int move = step & 0xFF;
+            if (move == 0) {
+                in.take(step >> 12);
                 break;
-            k += step & 0xFF;
-            if (k > 64)
+            }
+            // A block read too long breaks after its code, as the table's own reading does.
+            if (k + move > 64) {
+                in.take(step >> 8 & 15);
                 return false;
+            }
+            in.take(step >> 12);
+            k += move;
             continue;
         }
         const int rs = b.ac->decode(in.top16(), len);
@@ -137,6 +147,10 @@ struct Walk {
     std::vector<int32_t> dc;
     bool broke = false;  // a fault after the walk fell into step: damage, or not a scan it reads
     bool ended = false;  // it reached the code's end: nothing but padding after its last block
+    // It stopped where the code ends: at its padding, or with a block that broke or ran past
+    // the end fewer than 16 bits before it.
+    bool ranOut = false;
+    uint64_t after = 0;  // where its last block ends
 };
 
 struct Code {
@@ -176,19 +190,25 @@ Walk walkPiece(const Code& c, uint64_t from, uint64_t to, bool inside, int64_t m
     size_t phase = 0, past = 0, thrown = 0;
     while (true) {
         const uint64_t start = bits.pos;
+        w.after = start;
         if (c.bits - start < 8 && paddedEnd(c, start)) {
-            w.ended = true;
+            w.ended = w.ranOut = true;
             return w;
         }
-        if (start >= c.bits || int64_t(w.at.size()) >= most)
+        if (start >= c.bits) {
+            w.ranOut = true;
+            break;
+        }
+        if (int64_t(w.at.size()) >= most)
             break;
         if (start >= to && ++past > kStepBlocks)
             return w;
         const BlockCode& b = c.mcu[phase];
         int diff = 0;
         if (!readBlock(bits, b, diff) || bits.pos > c.bits) {
+            w.ranOut = bits.pos > c.bits || c.bits - bits.pos < 16;
             thrown += w.at.size() + 1;
-            if (!inside || w.at.size() >= kStepBlocks || thrown > kNoiseBlocks || ++from >= to)
+            if (!inside || w.ranOut || w.at.size() >= kStepBlocks || thrown > kNoiseBlocks || ++from >= to)
                 break;
             w.at.clear();
             w.dc.clear();
@@ -207,9 +227,13 @@ Walk walkPiece(const Code& c, uint64_t from, uint64_t to, bool inside, int64_t m
     return w;
 }
 
-// The scan's data from `from` to its end of image, stuffed zeros taken out; false where it
-// ends otherwise (the file's end, another marker, a fill byte or a restart marker).
-bool readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data) {
+// How the scan's data ends.
+enum class Ending { Other, EndOfImage, FileEnd };
+
+// The scan's data from `from` to where it ends, stuffed zeros taken out; `stuffed` gets the
+// place in it of each byte that was stuffed. Other where it ends at a marker other than the
+// end of image, a fill byte or a restart marker, which the walks leave to other readings.
+Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::vector<uint32_t>& stuffed) {
     const int64_t size = in.size();
     data.reserve(size_t(std::max<int64_t>(0, size - from)) + kBlockBytes + 8);
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
@@ -226,41 +250,42 @@ bool readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data) {
             }
             if (ff + 1 == e) {
                 if (q + (ff - w) + 1 >= size)
-                    return false;
+                    return Ending::Other;
                 p = ff;  // its follower comes with the next piece
                 break;
             }
             if (ff[1] == 0xD9)
-                return true;
+                return Ending::EndOfImage;
             if (ff[1] != 0x00)
-                return false;
+                return Ending::Other;
+            stuffed.push_back(uint32_t(data.size()));
             data.push_back(0xFF);
             p = ff + 2;
         }
         q += p - w;
     }
-    return false;
+    return Ending::FileEnd;
 }
 
 // The frame's blocks as the walks read them; false for a frame whose output at an eighth of
 // the size is not one DC per block (a component scaled up by its transform, a frame whose
 // MCUs hold blocks outside the picture, a scan that is not the whole frame).
-bool codeOf(const jpeg_decompress_struct& cinfo, std::array<huffcode::Table, 8>& tables,
+bool codeOf(const jpeg_decompress_struct& cinfo, bool forLevels, std::array<huffcode::Table, 8>& tables,
             std::array<AcSkip, 4>& skips, Code& c) {
     if (cinfo.progressive_mode || cinfo.arith_code || cinfo.data_precision != 8 || cinfo.restart_interval != 0 ||
         cinfo.comps_in_scan != cinfo.num_components || cinfo.num_components < 1 || cinfo.num_components > 4 ||
-        cinfo.output_components != cinfo.num_components || cinfo.min_DCT_scaled_size != 1)
+        (forLevels && (cinfo.output_components != cinfo.num_components || cinfo.min_DCT_scaled_size != 1)))
         return false;
     const bool interleaved = cinfo.comps_in_scan > 1;
     for (int i = 0; i < cinfo.comps_in_scan; ++i) {
         const jpeg_component_info* comp = cinfo.cur_comp_info[i];
-        if (comp != &cinfo.comp_info[i] || comp->DCT_scaled_size != 1 || !comp->quant_table ||
-            comp->quant_table->quantval[0] > 32767 || cinfo.max_h_samp_factor % comp->h_samp_factor != 0 ||
-            cinfo.max_v_samp_factor % comp->v_samp_factor != 0)
-            return false;
         const int h = interleaved ? comp->h_samp_factor : 1, v = interleaved ? comp->v_samp_factor : 1;
-        if (interleaved && (JDIMENSION(h) * cinfo.MCUs_per_row != comp->width_in_blocks ||
-                            JDIMENSION(v) * cinfo.MCU_rows_in_scan != comp->height_in_blocks))
+        if (forLevels && (comp != &cinfo.comp_info[i] || comp->DCT_scaled_size != 1 || !comp->quant_table ||
+                          comp->quant_table->quantval[0] > 32767 ||
+                          cinfo.max_h_samp_factor % comp->h_samp_factor != 0 ||
+                          cinfo.max_v_samp_factor % comp->v_samp_factor != 0 ||
+                          (interleaved && (JDIMENSION(h) * cinfo.MCUs_per_row != comp->width_in_blocks ||
+                                           JDIMENSION(v) * cinfo.MCU_rows_in_scan != comp->height_in_blocks))))
             return false;
         huffcode::Table& dc = tables[size_t(i) * 2];
         huffcode::Table& ac = tables[size_t(i) * 2 + 1];
@@ -272,8 +297,8 @@ bool codeOf(const jpeg_decompress_struct& cinfo, std::array<huffcode::Table, 8>&
             c.mcu.push_back({&dc, &ac, &skips[size_t(i)], size_t(i), b == 0});
     }
     c.comps = size_t(cinfo.num_components);
-    const int64_t mcus = interleaved ? int64_t(cinfo.MCUs_per_row) * cinfo.MCU_rows_in_scan
-                                     : int64_t(cinfo.comp_info[0].width_in_blocks) * cinfo.comp_info[0].height_in_blocks;
+    // A scan of one component has an MCU per block.
+    const int64_t mcus = int64_t(cinfo.MCUs_per_row) * cinfo.MCU_rows_in_scan;
     c.blocks = mcus * int64_t(c.mcu.size());
     return mcus > 0 && c.blocks <= kMaxBlocks;
 }
@@ -294,41 +319,73 @@ int piecesFor(int64_t bytes) {
     return int(std::clamp<int64_t>(bytes / kMinPiece, 1, std::min<int64_t>(cores, 8)));
 }
 
-std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
-                                                   int pieces) {
+namespace {
+
+// A scan's code walked in pieces and joined: each walk's blocks [first, last) from where it
+// fell into step with the walk before it to where the next one did, and per walk and
+// component what its DC sums lack. Holds pointers into itself: made in place, never moved.
+struct Split {
     Code c;
     std::array<huffcode::Table, 8> tables;
     std::array<AcSkip, 4> skips;
-    if (pieces < 2 || !codeOf(cinfo, tables, skips, c) || !readCode(in, from, c.data) || c.data.size() >= (size_t(1) << 29))
-        return std::nullopt;
+    Ending ending = Ending::Other;
+    std::vector<uint32_t> stuffed;
+    std::vector<Walk> walks;
+    std::vector<size_t> first, last;
+    std::vector<std::array<int32_t, 4>> offset;
+    int64_t total = 0;  // blocks joined
+
+    // Where block n of the joined walks starts; where the last one ends for n == total.
+    uint64_t blockAt(int64_t n) const {
+        for (size_t k = 0; k < walks.size(); ++k) {
+            const int64_t here = int64_t(last[k] - first[k]);
+            if (n < here)
+                return walks[k].at[first[k] + size_t(n)];
+            n -= here;
+        }
+        return walks.back().after;
+    }
+    // The file position of byte i of the data that starts at `from`, stuffed zeros counted.
+    int64_t fileAt(int64_t from, uint64_t i) const {
+        return from + int64_t(i) + (std::lower_bound(stuffed.begin(), stuffed.end(), uint32_t(i)) - stuffed.begin());
+    }
+};
+
+// Walks the scan's code from `from` in pieces side by side and joins them; false where a
+// walk breaks before the code's end or does not fall into step with the one before it.
+bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo, int pieces, bool forLevels,
+                  Split& s) {
+    Code& c = s.c;
+    if (pieces < 2 || !codeOf(cinfo, forLevels, s.tables, s.skips, c))
+        return false;
+    s.ending = readCode(in, from, c.data, s.stuffed);
+    if (s.ending == Ending::Other || c.data.size() >= (size_t(1) << 29))
+        return false;
     c.bits = uint64_t(c.data.size()) * 8;
     c.data.resize(c.data.size() + kBlockBytes + 8, 0);
     const size_t per = c.mcu.size();
     // Every piece at least a few blocks' worth, so that each walk has room to fall into step.
     const uint64_t bytes = c.bits / 8;
-    pieces = int(std::min<uint64_t>(uint64_t(pieces), std::max<uint64_t>(1, bytes / 4096)));
-    if (pieces < 2)
-        return std::nullopt;
-    std::vector<uint64_t> starts(size_t(pieces) + 1);
-    for (size_t k = 0; k <= size_t(pieces); ++k)
-        starts[k] = bytes * k / size_t(pieces) * 8;
+    const size_t count = size_t(std::min<uint64_t>(uint64_t(pieces), bytes / 4096));
+    if (count < 2)
+        return false;
+    std::vector<uint64_t> starts(count + 1);
+    for (size_t k = 0; k <= count; ++k)
+        starts[k] = bytes * k / count * 8;
     const int64_t most = c.blocks + int64_t(kStepBlocks) + 1;
-    const size_t count = size_t(pieces);
-    std::vector<Walk> walks(count);
+    std::vector<Walk>& walks = s.walks;
+    walks.resize(count);
     {
         std::vector<std::thread> threads;
-        for (size_t k = 1; k < size_t(pieces); ++k)
+        for (size_t k = 1; k < count; ++k)
             threads.emplace_back([&, k] { walks[k] = walkPiece(c, starts[k], starts[k + 1], true, most); });
         walks[0] = walkPiece(c, 0, starts[1], false, most);
         for (std::thread& t : threads)
             t.join();
     }
-    if (walks.back().broke || !walks.back().ended)
-        return std::nullopt;
-    // The pieces joined: each walk's blocks from where it fell into step with the one before
-    // it, to where the next one did; per walk and component, what its DC sums lack.
-    std::vector<size_t> first(count, 0), last(count, 0);
-    std::vector<std::array<int32_t, 4>> offset(count);
+    s.first.assign(count, 0);
+    s.last.assign(count, 0);
+    s.offset.assign(count, {});
     // The DC sum of the latest block of component comp before block i of a walk; none when
     // none of the walk's blocks from `lowest` on is of it.
     auto latest = [&](const Walk& w, size_t lowest, size_t i, size_t comp, int32_t& dc) {
@@ -339,17 +396,17 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
             }
         return false;
     };
-    for (size_t k = 0; k < size_t(pieces); ++k) {
-        last[k] = walks[k].at.size();
-        if (walks[k].broke && k + 1 < size_t(pieces))
-            return std::nullopt;
+    for (size_t k = 0; k < count; ++k) {
+        s.last[k] = walks[k].at.size();
+        if (walks[k].broke && k + 1 < count)
+            return false;
     }
-    for (size_t k = 1; k < size_t(pieces); ++k) {
+    for (size_t k = 1; k < count; ++k) {
         const Walk& before = walks[k - 1];
         const Walk& w = walks[k];
         if (w.at.empty())
-            return std::nullopt;
-        size_t i = size_t(std::lower_bound(before.at.begin() + long(first[k - 1]), before.at.end(), w.at.front()) -
+            return false;
+        size_t i = size_t(std::lower_bound(before.at.begin() + long(s.first[k - 1]), before.at.end(), w.at.front()) -
                           before.at.begin());
         size_t j = 0;
         bool met = false;
@@ -358,7 +415,7 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
                 ++i;
             } else if (before.at[i] > w.at[j]) {
                 ++j;
-            } else if (i % per == j % per && i >= first[k - 1] + per) {
+            } else if (i % per == j % per && i >= s.first[k - 1] + per) {
                 met = true;
                 break;
             } else {
@@ -367,24 +424,34 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
             }
         }
         if (!met)
-            return std::nullopt;
-        last[k - 1] = i;
-        first[k] = j;
+            return false;
+        s.last[k - 1] = i;
+        s.first[k] = j;
         for (size_t comp = 0; comp < c.comps; ++comp) {
             int32_t truth = 0, own = 0;
-            if (!latest(before, first[k - 1], i, comp, truth))
-                return std::nullopt;
-            truth += offset[k - 1][comp];
+            if (!latest(before, s.first[k - 1], i, comp, truth))
+                return false;
+            truth += s.offset[k - 1][comp];
             if (!latest(w, 0, j, comp, own))
                 own = 0;
-            offset[k][comp] = truth - own;
+            s.offset[k][comp] = truth - own;
         }
     }
-    int64_t total = 0;
-    for (size_t k = 0; k < size_t(pieces); ++k)
-        total += int64_t(last[k] - first[k]);
-    if (total != c.blocks)
+    for (size_t k = 0; k < count; ++k)
+        s.total += int64_t(s.last[k] - s.first[k]);
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
+                                                   int pieces) {
+    Split s;
+    if (!walkInPieces(in, from, cinfo, pieces, true, s) || s.ending != Ending::EndOfImage ||
+        !s.walks.back().ended || s.walks.back().broke || s.total != s.c.blocks)
         return std::nullopt;
+    const Code& c = s.c;
+    const size_t per = c.mcu.size();
     std::array<int, 4> q{}, limit{};
     for (size_t comp = 0; comp < c.comps; ++comp) {
         q[comp] = cinfo.comp_info[comp].quant_table->quantval[0];
@@ -393,10 +460,10 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
     std::vector<int16_t> levels;
     levels.reserve(size_t(c.blocks / int64_t(per)) * c.comps);
     size_t phase = 0;
-    for (size_t k = 0; k < size_t(pieces); ++k)
-        for (size_t b = first[k]; b < last[k]; ++b) {
+    for (size_t k = 0; k < s.walks.size(); ++k)
+        for (size_t b = s.first[k]; b < s.last[k]; ++b) {
             const BlockCode& code = c.mcu[phase];
-            const int32_t dc = walks[k].dc[b] + offset[k][code.comp];
+            const int32_t dc = s.walks[k].dc[b] + s.offset[k][code.comp];
             if (dc > limit[code.comp] || dc < -limit[code.comp])
                 return std::nullopt;  // a block no encoder writes: the decode places it
             if (code.first)
@@ -404,6 +471,28 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
             phase = phase + 1 == per ? 0 : phase + 1;
         }
     return levels;
+}
+
+std::optional<CutCode> wholeRowsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
+                                         int64_t perRow, int pieces) {
+    Split s;
+    if (perRow <= 0 || !walkInPieces(in, from, cinfo, pieces, false, s))
+        return std::nullopt;
+    CutCode cut;
+    const int64_t per = int64_t(s.c.mcu.size());
+    if (s.total >= s.c.blocks) {
+        cut.whole = true;
+        return cut;
+    }
+    // Short of the frame, the last walk has to have stopped where the code ends: a break
+    // before it is damage, which other readings place.
+    if (!s.walks.back().ranOut)
+        return std::nullopt;
+    cut.rows = s.total / per / perRow;
+    const uint64_t end = s.blockAt(cut.rows * perRow * per);
+    cut.end = s.fileAt(from, end / 8);
+    cut.used = int(end % 8);
+    return cut;
 }
 
 }  // namespace scansplit

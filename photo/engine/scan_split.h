@@ -28,4 +28,18 @@ int piecesFor(int64_t bytes);
 std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
                                                    int pieces);
 
+// Where the code of a sequential scan whose data starts at `from` in `in` lies whole, read as
+// the engine's walk over a cut scan reads it (data past the end as zero bits), for the
+// frame cinfo was started for: rows of perRow MCUs.
+struct CutCode {
+    bool whole = false;  // every MCU of the frame lies in the data
+    int64_t rows = 0;    // else: the rows whose code lies whole in the data
+    int64_t end = 0;     // and where their code ends in the file: the byte there, when used > 0,
+    int used = 0;        // holds that many bits of it
+};
+// Given only where every block up to the data's end reads and the data ends at the end of
+// image or of the file.
+std::optional<CutCode> wholeRowsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
+                                         int64_t perRow, int pieces);
+
 }  // namespace scansplit

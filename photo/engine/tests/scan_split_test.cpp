@@ -38,6 +38,26 @@ bool piecesAnswer(const QString& path, int pieces) {
     return scansplit::levelsInPieces(job.in(), job.position(), cinfo, pieces).has_value();
 }
 
+// Whether the walks in pieces answer for the cut file at path, set up as the copy of its
+// whole rows sets it up.
+bool piecesAnswerCut(const QString& path, int pieces) {
+    jpegglue::Job job(path);
+    if (!job.opened())
+        return false;
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    if (setjmp(job.err.jump))
+        return false;
+    job.start();
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
+        return false;
+    const int64_t from = job.position();
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 8;
+    cinfo.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&cinfo);
+    return scansplit::wholeRowsInPieces(job.in(), from, cinfo, cinfo.MCUs_per_row, pieces).has_value();
+}
+
 void expectSame(const scancheck::Result& a, const scancheck::Result& b, const QString& what) {
     SCOPED_TRACE(what.toStdString());
     EXPECT_EQ(a.decoded, b.decoded);
@@ -128,6 +148,55 @@ TEST(ScanSplit, DamagedScansReadAsLibjpegDecodesThem) {
     // Flipped bits often leave a scan that decodes clean: those are read in pieces too.
     EXPECT_GT(answered, 0);
     EXPECT_LT(answered, tried);
+}
+
+// A photo cut anywhere in its scan keeps the same whole rows, copied byte for byte the same,
+// whether its code is walked alone or in pieces; flipped bits ahead of the cut too.
+TEST(ScanSplit, ACutPhotoKeepsTheSameRowsInPieces) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    std::mt19937 random(80);
+    int answered = 0;
+    for (const char* name : {"canon-powershot-a720-is.jpg", "nikon-d70.jpg", "canon-digital-ixus.jpg",
+                             "kodak-dc3400-zoom.jpg"}) {
+        QFile f(cameras + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray original = f.readAll();
+        const int scan = int(original.indexOf("\xFF\xDA"));
+        ASSERT_GT(scan, 0);
+        std::vector<int> cuts = {int(original.size()) * 8 / 10, int(original.size()) - 2, int(original.size()) - 1};
+        // Right behind a stuffed 0xFF and between it and its zero.
+        const int stuffed = int(original.indexOf(QByteArray("\xFF\x00", 2), original.size() * 6 / 10));
+        ASSERT_GT(stuffed, 0);
+        cuts.push_back(stuffed + 1);
+        cuts.push_back(stuffed + 2);
+        for (int i = 0; i < 12; ++i)
+            cuts.push_back(scan + 16 + int(random() % uint32_t(original.size() - scan - 16)));
+        for (size_t i = 0; i < cuts.size(); ++i) {
+            QByteArray b = original.left(cuts[i]);
+            if (i % 3 == 2)
+                for (int n = 0; n < 4; ++n) {
+                    const int p = scan + 16 + int(random() % uint32_t(b.size() - scan - 16));
+                    b[p] = char(uint8_t(b[p]) ^ (1 << (random() % 8)));
+                }
+            const QString path = writeTemp(b, QStringLiteral("split-cut.jpg"));
+            const QString alonePath = scratch() + "/split-cut-alone.jpg", piecesPath = scratch() + "/split-cut-pieces.jpg";
+            QFile::remove(alonePath);
+            QFile::remove(piecesPath);
+            const std::optional<scancheck::CutRows> alone = scancheck::copyPlainCut(path, alonePath, kBudget, 1);
+            for (int pieces : {2, 6}) {
+                SCOPED_TRACE(QString("%1 cut at %2 in %3").arg(name).arg(cuts[i]).arg(pieces).toStdString());
+                const std::optional<scancheck::CutRows> split = scancheck::copyPlainCut(path, piecesPath, kBudget, pieces);
+                ASSERT_EQ(alone.has_value(), split.has_value());
+                if (alone) {
+                    EXPECT_EQ(alone->height, split->height);
+                    EXPECT_EQ(alone->kept, split->kept);
+                    EXPECT_TRUE(testsupport::readAll(alonePath) == testsupport::readAll(piecesPath));
+                }
+                answered += piecesAnswerCut(path, pieces);
+            }
+        }
+    }
+    EXPECT_GT(answered, 40);
 }
 
 }  // namespace
