@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <thread>
 
 namespace scansplit {
@@ -31,7 +33,7 @@ constexpr int64_t kMaxBlocks = int64_t(1) << 22;
 // prefix, the bits they take << 12 | the code's bits << 8 | how far they move the coefficient
 // index (0: the end of the block); 0 where the table alone can say (a longer code, or one no
 // block may hold).
-constexpr int kSkipBits = 11;
+constexpr int kSkipBits = 12;
 struct AcSkip {
     std::array<uint16_t, 1 << kSkipBits> step{};
     void build(const huffcode::Table& ac) {
@@ -356,33 +358,49 @@ struct Split {
 bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo, int pieces, bool forLevels,
                   Split& s) {
     Code& c = s.c;
-    if (pieces < 2 || !codeOf(cinfo, forLevels, s.tables, s.skips, c))
-        return false;
-    s.ending = readCode(in, from, c.data, s.stuffed);
-    if (s.ending == Ending::Other || c.data.size() >= (size_t(1) << 29))
-        return false;
-    c.bits = uint64_t(c.data.size()) * 8;
-    c.data.resize(c.data.size() + kBlockBytes + 8, 0);
-    const size_t per = c.mcu.size();
-    // Every piece at least a few blocks' worth, so that each walk has room to fall into step.
-    const uint64_t bytes = c.bits / 8;
-    const size_t count = size_t(std::min<uint64_t>(uint64_t(pieces), bytes / 4096));
-    if (count < 2)
+    // Every piece at least a few blocks' worth, so that each walk has room to fall into step;
+    // the coded bytes are about the file's bytes after the scan's start.
+    constexpr int64_t kLeastPiece = 4096;
+    const size_t count = size_t(std::clamp<int64_t>((in.size() - from) / kLeastPiece, 0, pieces));
+    if (count < 2 || !codeOf(cinfo, forLevels, s.tables, s.skips, c))
         return false;
     std::vector<uint64_t> starts(count + 1);
-    for (size_t k = 0; k <= count; ++k)
-        starts[k] = bytes * k / count * 8;
     const int64_t most = c.blocks + int64_t(kStepBlocks) + 1;
     std::vector<Walk>& walks = s.walks;
     walks.resize(count);
-    {
-        std::vector<std::thread> threads;
-        for (size_t k = 1; k < count; ++k)
-            threads.emplace_back([&, k] { walks[k] = walkPiece(c, starts[k], starts[k + 1], true, most); });
-        walks[0] = walkPiece(c, 0, starts[1], false, most);
-        for (std::thread& t : threads)
-            t.join();
+    // The threads are started while the code is read: they wait for it.
+    std::promise<bool> read;
+    const std::shared_future<bool> go = read.get_future().share();
+    std::vector<std::thread> threads;
+    bool started = true;
+    for (size_t k = 1; k < count && started; ++k) {
+        try {
+            threads.emplace_back([&, k] {
+                if (go.get())
+                    walks[k] = walkPiece(c, starts[k], starts[k + 1], true, most);
+            });
+        } catch (const std::system_error&) {
+            started = false;  // no thread to be had: the decode reads it alone
+        }
     }
+    s.ending = readCode(in, from, c.data, s.stuffed);
+    const bool fits = started && s.ending != Ending::Other && c.data.size() < (size_t(1) << 29) &&
+                      int64_t(c.data.size()) >= kLeastPiece * int64_t(count);
+    if (fits) {
+        c.bits = uint64_t(c.data.size()) * 8;
+        c.data.resize(c.data.size() + kBlockBytes + 8, 0);
+        const uint64_t bytes = c.bits / 8;
+        for (size_t k = 0; k <= count; ++k)
+            starts[k] = bytes * k / count * 8;
+    }
+    read.set_value(fits);
+    if (fits)
+        walks[0] = walkPiece(c, 0, starts[1], false, most);
+    for (std::thread& t : threads)
+        t.join();
+    if (!fits)
+        return false;
+    const size_t per = c.mcu.size();
     s.first.assign(count, 0);
     s.last.assign(count, 0);
     s.offset.assign(count, {});
