@@ -29,24 +29,42 @@ constexpr size_t kBlockBytes = (16 + 11 + 63 * (16 + 10)) / 8 + 1;
 // Beyond what a decode at an eighth of the size keeps levels for, a split is not tried.
 constexpr int64_t kMaxBlocks = int64_t(1) << 22;
 
-// An AC table's codes and their values read in one step where both fit kSkipBits bits: per
-// prefix, the bits they take << 12 | the code's bits << 8 | how far they move the coefficient
-// index (0: the end of the block); 0 where the table alone can say (a longer code, or one no
-// block may hold).
+// An AC table's codes and their values read in one step where they fit kSkipBits bits, and
+// the code and value after them too where those fit as well. Per prefix: how far the first
+// moves the coefficient index (0: the end of the block), how far the second does (0: the end,
+// kNone: no second), the first's code bits, its code and value bits, and the bits of both;
+// 0 where the table alone can say (a longer code, or one no block may hold).
 constexpr int kSkipBits = 12;
 struct AcSkip {
-    std::array<uint16_t, 1 << kSkipBits> step{};
+    static constexpr uint32_t kNone = 31;
+    std::array<uint32_t, 1 << kSkipBits> step{};
+
+    // The code and value at the top of `bits` (kSkipBits of them, `valid` real): false where
+    // they do not fit those bits or no block holds them.
+    static bool one(const huffcode::Table& ac, uint32_t bits, int valid, int& len, int& taken, int& move) {
+        const int rs = ac.decode(bits << (16 - kSkipBits), len);
+        if (rs < 0 || len == 0)
+            return false;
+        const int run = rs >> 4, size = rs & 15;
+        if (len + size > valid || size > 10 || (size == 0 && run != 0 && run != 15))
+            return false;
+        taken = len + size;
+        move = size == 0 ? (run == 0 ? 0 : 16) : run + 1;
+        return true;
+    }
     void build(const huffcode::Table& ac) {
-        for (uint32_t prefix = 0; prefix < step.size(); ++prefix) {
-            int len = 0;
-            const int rs = ac.decode(prefix << (16 - kSkipBits), len);
-            if (rs < 0 || len == 0)
+        constexpr uint32_t kMask = (1u << kSkipBits) - 1;
+        for (uint32_t prefix = 0; prefix <= kMask; ++prefix) {
+            int len = 0, taken = 0, move = 0;
+            if (!one(ac, prefix, kSkipBits, len, taken, move))
                 continue;
-            const int run = rs >> 4, size = rs & 15;
-            if (len + size > kSkipBits || size > 10 || (size == 0 && run != 0 && run != 15))
-                continue;
-            const int move = size == 0 ? (run == 0 ? 0 : 16) : run + 1;
-            step[prefix] = uint16_t((len + size) << 12 | len << 8 | move);
+            int len2 = 0, taken2 = 0, move2 = int(kNone);
+            if (move == 0 || !one(ac, (prefix << taken) & kMask, kSkipBits - taken, len2, taken2, move2)) {
+                move2 = int(kNone);
+                taken2 = 0;
+            }
+            step[prefix] = uint32_t(move) | uint32_t(move2) << 5 | uint32_t(len) << 10 | uint32_t(taken) << 14 |
+                           uint32_t(taken + taken2) << 18;
         }
     }
 };
@@ -104,18 +122,30 @@ inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
     for (int k = 1; k < 64;) {
         if (in.count < 27)
             in.fill();
-        if (const uint16_t step = b.skip->step[in.held >> (64 - kSkipBits)]) {
-            const int move = step & 0xFF;
+        if (const uint32_t step = b.skip->step[in.held >> (64 - kSkipBits)]) {
+            const int move = int(step & 31), move2 = int(step >> 5 & 31);
             if (move == 0) {
-                in.take(step >> 12);
+                in.take(int(step >> 14 & 15));
                 break;
+            }
+            // Both at once where the first leaves the block open and the second fits it.
+            if (k + move < 64 && move2 != int(AcSkip::kNone)) {
+                if (move2 == 0) {
+                    in.take(int(step >> 18 & 31));
+                    break;
+                }
+                if (k + move + move2 <= 64) {
+                    in.take(int(step >> 18 & 31));
+                    k += move + move2;
+                    continue;
+                }
             }
             // A block read too long breaks after its code, as the table's own reading does.
             if (k + move > 64) {
-                in.take(step >> 8 & 15);
+                in.take(int(step >> 10 & 15));
                 return false;
             }
-            in.take(step >> 12);
+            in.take(int(step >> 14 & 15));
             k += move;
             continue;
         }
