@@ -262,19 +262,42 @@ Walk walkPiece(const Code& c, uint64_t from, uint64_t to, bool inside, int64_t m
 // How the scan's data ends.
 enum class Ending { Other, EndOfImage, FileEnd };
 
+// Whether [p, e) completes a run of `most` zero bytes, `zeros` of them just before p; zeros
+// is then the run at e's end.
+bool zeroRunIn(const uint8_t* p, const uint8_t* e, int most, int& zeros) {
+    for (const uint8_t* z = p; z < e;) {
+        if (*z != 0) {
+            zeros = 0;
+            z = static_cast<const uint8_t*>(std::memchr(z, 0, size_t(e - z)));
+            if (!z)
+                break;
+        }
+        for (; z < e && *z == 0; ++z)
+            if (++zeros >= most)
+                return true;
+    }
+    return false;
+}
+
 // The scan's data from `from` to where it ends, stuffed zeros taken out; `stuffed` gets the
 // place in it of each byte that was stuffed. Other where it ends at a marker other than the
-// end of image, a fill byte or a restart marker, which the walks leave to other readings.
-Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::vector<uint32_t>& stuffed) {
+// end of image, a fill byte or a restart marker, which the walks leave to other readings,
+// and, for a zeroRun above 0, where that many zero bytes in a row stand in it (a stuffed
+// zero counted): a stretch a decode takes for damage though it reads without a fault.
+Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::vector<uint32_t>& stuffed,
+                int zeroRun) {
     const int64_t size = in.size();
     data.reserve(size_t(std::max<int64_t>(0, size - from)) + kBlockBytes + 8);
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
+    int zeros = 0;
     for (int64_t q = from; q < size;) {
         const int64_t n = std::min(size - q, kPiece);
         const uint8_t* w = in.window(q, size_t(n));
         const uint8_t *p = w, *e = w + n;
         while (p < e) {
             const uint8_t* ff = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size_t(e - p)));
+            if (zeroRun > 0 && zeroRunIn(p, ff ? ff : e, zeroRun, zeros))
+                return Ending::Other;
             data.insert(data.end(), p, ff ? ff : e);
             if (!ff) {
                 p = e;
@@ -292,6 +315,7 @@ Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::v
                 return Ending::Other;
             stuffed.push_back(uint32_t(data.size()));
             data.push_back(0xFF);
+            zeros = 1;  // the stuffed zero starts a run
             p = ff + 2;
         }
         q += p - w;
@@ -386,7 +410,7 @@ struct Split {
 // Walks the scan's code from `from` in pieces side by side and joins them; false where a
 // walk breaks before the code's end or does not fall into step with the one before it.
 bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo, int pieces, bool forLevels,
-                  Split& s) {
+                  int zeroRun, Split& s) {
     Code& c = s.c;
     // Every piece at least a few blocks' worth, so that each walk has room to fall into step;
     // the coded bytes are about the file's bytes after the scan's start.
@@ -413,7 +437,7 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
             started = false;  // no thread to be had: the decode reads it alone
         }
     }
-    s.ending = readCode(in, from, c.data, s.stuffed);
+    s.ending = readCode(in, from, c.data, s.stuffed, zeroRun);
     const bool fits = started && s.ending != Ending::Other && c.data.size() < (size_t(1) << 29) &&
                       int64_t(c.data.size()) >= kLeastPiece * int64_t(count);
     if (fits) {
@@ -493,9 +517,9 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
 }  // namespace
 
 std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
-                                                   int pieces) {
+                                                   int pieces, int zeroRun) {
     Split s;
-    if (!walkInPieces(in, from, cinfo, pieces, true, s) || s.ending != Ending::EndOfImage ||
+    if (!walkInPieces(in, from, cinfo, pieces, true, zeroRun, s) || s.ending != Ending::EndOfImage ||
         !s.walks.back().ended || s.walks.back().broke || s.total != s.c.blocks)
         return std::nullopt;
     const Code& c = s.c;
@@ -524,7 +548,7 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
 std::optional<CutCode> wholeRowsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
                                          int64_t perRow, int pieces) {
     Split s;
-    if (perRow <= 0 || !walkInPieces(in, from, cinfo, pieces, false, s))
+    if (perRow <= 0 || !walkInPieces(in, from, cinfo, pieces, false, 0, s))
         return std::nullopt;
     CutCode cut;
     const int64_t per = int64_t(s.c.mcu.size());

@@ -24,9 +24,11 @@ int piecesFor(int64_t bytes);
 // an eighth of the size, eight times its level above mid-grey) for the scan whose data
 // starts at `from` in `in`, as libjpeg decodes it for the output pass cinfo was started
 // for. Given only where every MCU decodes, no block holds a coefficient beyond its table's
-// range, and nothing but padding lies between the last MCU and the end of image.
+// range, nothing but padding lies between the last MCU and the end of image, and no run of
+// zeroRun zero bytes (a stuffed zero counted) stands in the data: the decode's own search
+// for a zeroed stretch then finds none.
 std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
-                                                   int pieces);
+                                                   int pieces, int zeroRun);
 
 // Where the code of a sequential scan whose data starts at `from` in `in` lies whole, read as
 // the engine's walk over a cut scan reads it (data past the end as zero bits), for the

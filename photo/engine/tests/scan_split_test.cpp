@@ -35,7 +35,7 @@ bool piecesAnswer(const QString& path, int pieces) {
     cinfo.do_fancy_upsampling = FALSE;
     cinfo.out_color_space = cinfo.jpeg_color_space;
     jpeg_start_decompress(&cinfo);
-    return scansplit::levelsInPieces(job.in(), job.position(), cinfo, pieces).has_value();
+    return scansplit::levelsInPieces(job.in(), job.position(), cinfo, pieces, 32).has_value();
 }
 
 // Whether the walks in pieces answer for the cut file at path, set up as the copy of its
@@ -144,6 +144,21 @@ TEST(ScanSplit, DamagedScansReadAsLibjpegDecodesThem) {
             if (HasFailure())
                 return;
         }
+    }
+    // A zeroed stretch the decode takes for damage, or not, by one byte: a stuffed zero
+    // counts towards its 32 zeros.
+    QFile f(cameras + "canon-powershot-a720-is.jpg");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray photo = f.readAll();
+    const int stuffed = int(photo.indexOf(QByteArray("\xFF\x00", 2), photo.size() / 2));
+    ASSERT_GT(stuffed, 0);
+    for (int zeroed : {30, 31, 32}) {
+        QByteArray b = photo;
+        b.replace(stuffed + 2, zeroed, QByteArray(zeroed, '\0'));
+        const QString path = writeTemp(b, QStringLiteral("split-zeros.jpg"));
+        const scancheck::Result alone = scancheck::decode(path, kBudget, 1);
+        expectSame(alone, scancheck::decode(path, kBudget, 4), QString("%1 zeros after a stuffed one").arg(zeroed));
+        EXPECT_EQ(alone.rowsBeforeDamage < alone.frame.height, zeroed >= 31) << zeroed;
     }
     // Flipped bits often leave a scan that decodes clean: those are read in pieces too.
     EXPECT_GT(answered, 0);
