@@ -331,6 +331,10 @@ bool skipBlock(FileBits& bits, const huffcode::Table& dc, const huffcode::Table&
     return true;
 }
 
+// Runs of zero bytes, stuffed bytes or fill bytes this long are taken for damage, not code.
+constexpr int kDamageLikeRun = 16;
+bool holdsDamageLikeRun(ByteReader& in, int64_t from);
+
 // What a walk of a cut scan found: the rows to keep and where their code ends.
 struct WholeRows {
     enum { Unsure, Whole, Cut } kind = Unsure;
@@ -341,9 +345,10 @@ struct WholeRows {
 // Decodes the sequential Huffman-coded scan (holding every component) that starts at
 // dataStart, its decoder started, up to where its data ends, counting the rows whose code lies whole in the
 // data. Unsure when the code breaks before its end, or ends at anything but the end of
-// image or of the file: what libjpeg then reads is no plain cut. Read in `pieces` as decode
-// takes them.
-WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t dataStart, int pieces) {
+// image or of the file: what libjpeg then reads is no plain cut; with plainOnly, also when
+// a run in the data may be damage. Read in `pieces` as decode takes them.
+WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t dataStart, int pieces,
+                    bool plainOnly) {
     WholeRows r;
     struct Comp {
         huffcode::Table dc, ac;
@@ -373,13 +378,15 @@ WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t
     if (pieces != 1) {
         const int split = pieces > 0 ? pieces : scansplit::piecesFor(in.size() - dataStart);
         if (const std::optional<scansplit::CutCode> code =
-                scansplit::wholeRowsInPieces(in, dataStart, cinfo, perRow, split)) {
+                scansplit::wholeRowsInPieces(in, dataStart, cinfo, perRow, split, plainOnly ? kDamageLikeRun : 0)) {
             r.kind = code->whole ? WholeRows::Whole : WholeRows::Cut;
             r.height = JDIMENSION(std::min<int64_t>(code->rows * rowPixels, cinfo.image_height));
             r.end = {code->end, code->used, uint8_t(code->used > 0 ? in.u8(code->end) : 0)};
             return r;
         }
     }
+    if (plainOnly && holdsDamageLikeRun(in, dataStart))
+        return r;
     const int64_t interval = cinfo.restart_interval;
     FileBits bits(in, dataStart);
     std::array<int, 4> pred{};
@@ -474,7 +481,7 @@ bool writeCutCopy(ByteReader& in, OutputFile& out, int64_t frame, JDIMENSION hei
 // code: zero bytes, stuffed 0xFF bytes or fill bytes, half as many in a row as the recovery
 // takes for damage, so that nothing it would work on passes for a plain cut.
 bool holdsDamageLikeRun(ByteReader& in, int64_t from) {
-    constexpr int kRun = 16;
+    constexpr int kRun = kDamageLikeRun;
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     const int64_t size = in.size();
     int zeros = 0, stuffed = 0, fill = 0;
@@ -550,7 +557,7 @@ std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, i
         return std::nullopt;
     const int64_t dataStart = job.position();
     const int64_t frame = frameHeaderBefore(in, dataStart);
-    if (frame < 0 || in.u16be(frame + 5) != cinfo.image_height || (plainOnly && holdsDamageLikeRun(in, dataStart)))
+    if (frame < 0 || in.u16be(frame + 5) != cinfo.image_height)
         return std::nullopt;
     // libjpeg's own checks of the tables and the frame's layout, as the copy carries them;
     // nothing of the scan is read yet.
@@ -558,7 +565,7 @@ std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, i
     cinfo.scale_denom = 8;
     cinfo.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&cinfo);
-    const WholeRows rows = job.err.warnings == 0 ? wholeRows(in, cinfo, dataStart, pieces) : WholeRows();
+    const WholeRows rows = job.err.warnings == 0 ? wholeRows(in, cinfo, dataStart, pieces, plainOnly) : WholeRows();
     if (height)
         *height = int(cinfo.image_height);
     if (rows.kind == WholeRows::Unsure)

@@ -279,26 +279,34 @@ bool zeroRunIn(const uint8_t* p, const uint8_t* e, int most, int& zeros) {
     return false;
 }
 
+// Runs in a scan's data that the walks leave to other readings: zero bytes (counting a
+// stuffed zero or not) and stuffed bytes in a row, each where its count is above 0.
+struct Runs {
+    int zeros = 0;
+    bool stuffedZeroCounts = false;
+    int stuffed = 0;
+};
+
 // The scan's data from `from` to where it ends, stuffed zeros taken out; `stuffed` gets the
 // place in it of each byte that was stuffed. Other where it ends at a marker other than the
-// end of image, a fill byte or a restart marker, which the walks leave to other readings,
-// and, for a zeroRun above 0, where that many zero bytes in a row stand in it (a stuffed
-// zero counted): a stretch a decode takes for damage though it reads without a fault.
+// end of image, a fill byte or a restart marker, or holds one of the runs `refused`.
 Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::vector<uint32_t>& stuffed,
-                int zeroRun) {
+                const Runs& refused) {
     const int64_t size = in.size();
     data.reserve(size_t(std::max<int64_t>(0, size - from)) + kBlockBytes + 8);
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
-    int zeros = 0;
+    int zeros = 0, pairs = 0;
     for (int64_t q = from; q < size;) {
         const int64_t n = std::min(size - q, kPiece);
         const uint8_t* w = in.window(q, size_t(n));
         const uint8_t *p = w, *e = w + n;
         while (p < e) {
             const uint8_t* ff = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size_t(e - p)));
-            if (zeroRun > 0 && zeroRunIn(p, ff ? ff : e, zeroRun, zeros))
+            const uint8_t* plainEnd = ff ? ff : e;
+            if (refused.zeros > 0 && zeroRunIn(p, plainEnd, refused.zeros, zeros))
                 return Ending::Other;
-            data.insert(data.end(), p, ff ? ff : e);
+            pairs = plainEnd > p ? 0 : pairs;
+            data.insert(data.end(), p, plainEnd);
             if (!ff) {
                 p = e;
                 break;
@@ -311,11 +319,11 @@ Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::v
             }
             if (ff[1] == 0xD9)
                 return Ending::EndOfImage;
-            if (ff[1] != 0x00)
+            if (ff[1] != 0x00 || (refused.stuffed > 0 && ++pairs >= refused.stuffed))
                 return Ending::Other;
             stuffed.push_back(uint32_t(data.size()));
             data.push_back(0xFF);
-            zeros = 1;  // the stuffed zero starts a run
+            zeros = refused.stuffedZeroCounts ? 1 : 0;
             p = ff + 2;
         }
         q += p - w;
@@ -410,7 +418,7 @@ struct Split {
 // Walks the scan's code from `from` in pieces side by side and joins them; false where a
 // walk breaks before the code's end or does not fall into step with the one before it.
 bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo, int pieces, bool forLevels,
-                  int zeroRun, Split& s) {
+                  const Runs& refused, Split& s) {
     Code& c = s.c;
     // Every piece at least a few blocks' worth, so that each walk has room to fall into step;
     // the coded bytes are about the file's bytes after the scan's start.
@@ -437,7 +445,7 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
             started = false;  // no thread to be had: the decode reads it alone
         }
     }
-    s.ending = readCode(in, from, c.data, s.stuffed, zeroRun);
+    s.ending = readCode(in, from, c.data, s.stuffed, refused);
     const bool fits = started && s.ending != Ending::Other && c.data.size() < (size_t(1) << 29) &&
                       int64_t(c.data.size()) >= kLeastPiece * int64_t(count);
     if (fits) {
@@ -519,7 +527,7 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
 std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
                                                    int pieces, int zeroRun) {
     Split s;
-    if (!walkInPieces(in, from, cinfo, pieces, true, zeroRun, s) || s.ending != Ending::EndOfImage ||
+    if (!walkInPieces(in, from, cinfo, pieces, true, {zeroRun, true, 0}, s) || s.ending != Ending::EndOfImage ||
         !s.walks.back().ended || s.walks.back().broke || s.total != s.c.blocks)
         return std::nullopt;
     const Code& c = s.c;
@@ -546,9 +554,9 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
 }
 
 std::optional<CutCode> wholeRowsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
-                                         int64_t perRow, int pieces) {
+                                         int64_t perRow, int pieces, int damageRun) {
     Split s;
-    if (perRow <= 0 || !walkInPieces(in, from, cinfo, pieces, false, 0, s))
+    if (perRow <= 0 || !walkInPieces(in, from, cinfo, pieces, false, {damageRun, false, damageRun}, s))
         return std::nullopt;
     CutCode cut;
     const int64_t per = int64_t(s.c.mcu.size());

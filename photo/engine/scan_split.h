@@ -39,9 +39,10 @@ struct CutCode {
     int64_t end = 0;     // and where their code ends in the file: the byte there, when used > 0,
     int used = 0;        // holds that many bits of it
 };
-// Given only where every block up to the data's end reads and the data ends at the end of
-// image or of the file.
+// Given only where every block up to the data's end reads, the data ends at the end of
+// image or of the file, and, for a damageRun above 0, holds no run of that many zero bytes
+// or stuffed bytes (a stuffed byte's zero not counted as one of the zeros).
 std::optional<CutCode> wholeRowsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
-                                         int64_t perRow, int pieces);
+                                         int64_t perRow, int pieces, int damageRun);
 
 }  // namespace scansplit

@@ -55,7 +55,7 @@ bool piecesAnswerCut(const QString& path, int pieces) {
     cinfo.scale_denom = 8;
     cinfo.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&cinfo);
-    return scansplit::wholeRowsInPieces(job.in(), from, cinfo, cinfo.MCUs_per_row, pieces).has_value();
+    return scansplit::wholeRowsInPieces(job.in(), from, cinfo, cinfo.MCUs_per_row, pieces, 16).has_value();
 }
 
 void expectSame(const scancheck::Result& a, const scancheck::Result& b, const QString& what) {
@@ -186,21 +186,37 @@ TEST(ScanSplit, ACutPhotoKeepsTheSameRowsInPieces) {
         cuts.push_back(stuffed + 2);
         for (int i = 0; i < 12; ++i)
             cuts.push_back(scan + 16 + int(random() % uint32_t(original.size() - scan - 16)));
+        // Runs a plain cut may not hold, one short of that and at it: zero bytes, the first
+        // of them a stuffed one's, and stuffed bytes in a row.
+        const int runsFrom = int(cuts.size());
+        for (int n = 0; n < 4; ++n)
+            cuts.push_back(int(original.size()) * 8 / 10);
         for (size_t i = 0; i < cuts.size(); ++i) {
             QByteArray b = original.left(cuts[i]);
-            if (i % 3 == 2)
+            if (int(i) >= runsFrom) {
+                const int run = int(i) - runsFrom < 2 ? 15 : 16;
+                const bool zeros = (int(i) - runsFrom) % 2 == 0;
+                const QByteArray bytes = zeros ? QByteArray(run + 1, '\0') : QByteArray("\xFF\x00", 2).repeated(run);
+                b.replace(zeros ? stuffed + 1 : stuffed, bytes.size(), bytes);
+            } else if (i % 3 == 2) {
                 for (int n = 0; n < 4; ++n) {
                     const int p = scan + 16 + int(random() % uint32_t(b.size() - scan - 16));
                     b[p] = char(uint8_t(b[p]) ^ (1 << (random() % 8)));
                 }
+            }
             const QString path = writeTemp(b, QStringLiteral("split-cut.jpg"));
-            const QString alonePath = scratch() + "/split-cut-alone.jpg", piecesPath = scratch() + "/split-cut-pieces.jpg";
+            const QString alonePath = scratch() + "/split-cut-alone.jpg";
+            const QString piecesPath = scratch() + "/split-cut-pieces.jpg";
             QFile::remove(alonePath);
             QFile::remove(piecesPath);
             const std::optional<scancheck::CutRows> alone = scancheck::copyPlainCut(path, alonePath, kBudget, 1);
+            if (int(i) >= runsFrom + 2) {
+                EXPECT_FALSE(alone) << name << ": a run of 16 passed for a plain cut";
+            }
             for (int pieces : {2, 6}) {
                 SCOPED_TRACE(QString("%1 cut at %2 in %3").arg(name).arg(cuts[i]).arg(pieces).toStdString());
-                const std::optional<scancheck::CutRows> split = scancheck::copyPlainCut(path, piecesPath, kBudget, pieces);
+                const std::optional<scancheck::CutRows> split =
+                    scancheck::copyPlainCut(path, piecesPath, kBudget, pieces);
                 ASSERT_EQ(alone.has_value(), split.has_value());
                 if (alone) {
                     EXPECT_EQ(alone->height, split->height);
