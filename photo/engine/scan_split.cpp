@@ -1,4 +1,4 @@
-// A healthy scan's code walked in pieces side by side. A walk that starts at a byte inside
+// A scan's code walked in pieces side by side. A walk that starts at a byte inside
 // the code reads noise for a few blocks, then falls into step: from a block that starts at
 // the same bit, in the same place of its MCU, as one of the walk before it, the two read
 // the same blocks, their DC values apart by what each walk took for the values before it.
@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <future>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -423,13 +424,22 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
     // Every piece at least a few blocks' worth, so that each walk has room to fall into step;
     // the coded bytes are about the file's bytes after the scan's start.
     constexpr int64_t kLeastPiece = 4096;
-    const size_t count = size_t(std::clamp<int64_t>((in.size() - from) / kLeastPiece, 0, pieces));
+    const size_t count = size_t(std::clamp<int64_t>((in.size() - from) / kLeastPiece, 0, std::max(0, pieces)));
     if (count < 2 || !codeOf(cinfo, forLevels, s.tables, s.skips, c))
         return false;
     std::vector<uint64_t> starts(count + 1);
     const int64_t most = c.blocks + int64_t(kStepBlocks) + 1;
     std::vector<Walk>& walks = s.walks;
     walks.resize(count);
+    // A walk that cannot have its memory is a piece not read: the decode reads the scan.
+    auto walk = [&](size_t k) {
+        try {
+            walks[k] = walkPiece(c, starts[k], starts[k + 1], k > 0, most);
+        } catch (const std::bad_alloc&) {
+            walks[k] = Walk();
+            walks[k].broke = true;
+        }
+    };
     // The threads are started while the code is read: they wait for it.
     std::promise<bool> read;
     const std::shared_future<bool> go = read.get_future().share();
@@ -439,25 +449,30 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
         try {
             threads.emplace_back([&, k] {
                 if (go.get())
-                    walks[k] = walkPiece(c, starts[k], starts[k + 1], true, most);
+                    walk(k);
             });
         } catch (const std::system_error&) {
             started = false;  // no thread to be had: the decode reads it alone
         }
     }
-    s.ending = readCode(in, from, c.data, s.stuffed, refused);
-    const bool fits = started && s.ending != Ending::Other && c.data.size() < (size_t(1) << 29) &&
-                      int64_t(c.data.size()) >= kLeastPiece * int64_t(count);
-    if (fits) {
-        c.bits = uint64_t(c.data.size()) * 8;
-        c.data.resize(c.data.size() + kBlockBytes + 8, 0);
-        const uint64_t bytes = c.bits / 8;
-        for (size_t k = 0; k <= count; ++k)
-            starts[k] = bytes * k / count * 8;
+    bool fits = false;
+    try {
+        s.ending = readCode(in, from, c.data, s.stuffed, refused);
+        fits = started && s.ending != Ending::Other && c.data.size() < (size_t(1) << 29) &&
+               int64_t(c.data.size()) >= kLeastPiece * int64_t(count);
+        if (fits) {
+            c.bits = uint64_t(c.data.size()) * 8;
+            c.data.resize(c.data.size() + kBlockBytes + 8, 0);
+            const uint64_t bytes = c.bits / 8;
+            for (size_t k = 0; k <= count; ++k)
+                starts[k] = bytes * k / count * 8;
+        }
+    } catch (const std::bad_alloc&) {
+        fits = false;
     }
     read.set_value(fits);
     if (fits)
-        walks[0] = walkPiece(c, 0, starts[1], false, most);
+        walk(0);
     for (std::thread& t : threads)
         t.join();
     if (!fits)

@@ -1,9 +1,9 @@
 #pragma once
-// A healthy scan read on every core: its code split into pieces walked side by side, each
-// piece from a byte inside it, and joined where the walks meet at the same bit and block.
-// The answer is the one libjpeg's decode at an eighth of the size gives, or none: whatever
-// the walks cannot vouch for (damage, a piece whose walk never meets its neighbour's, a
-// frame they do not read) is left to that decode.
+// A scan read on every core: its code split into pieces walked side by side, each piece from
+// a byte inside it, and joined where the walks meet at the same bit and block. The answers
+// are those of the readings they stand in for (libjpeg's decode at an eighth of the size,
+// the engine's walk over a cut scan), or none: whatever the walks cannot vouch for (damage, a
+// piece whose walk never meets its neighbour's, a frame they do not read) is left to those.
 #include "common/byte_reader.h"
 
 #include <cstdint>
