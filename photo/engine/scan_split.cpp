@@ -357,9 +357,17 @@ bool codeOf(const jpeg_decompress_struct& cinfo, bool forLevels, std::array<huff
         if (!huffcode::build(dc, cinfo.dc_huff_tbl_ptrs, comp->dc_tbl_no) ||
             !huffcode::build(ac, cinfo.ac_huff_tbl_ptrs, comp->ac_tbl_no))
             return false;
-        skips[size_t(i)].build(ac);
+        // Components coded with one AC table (the colour ones, mostly) share its look-up.
+        const AcSkip* skip = nullptr;
+        for (int j = 0; j < i && !skip; ++j)
+            if (cinfo.cur_comp_info[j]->ac_tbl_no == comp->ac_tbl_no)
+                skip = &skips[size_t(j)];
+        if (!skip) {
+            skips[size_t(i)].build(ac);
+            skip = &skips[size_t(i)];
+        }
         for (int b = 0; b < h * v; ++b)
-            c.mcu.push_back({&dc, &ac, &skips[size_t(i)], size_t(i), b == 0});
+            c.mcu.push_back({&dc, &ac, skip, size_t(i), b == 0});
     }
     c.comps = size_t(cinfo.num_components);
     // A scan of one component has an MCU per block.
