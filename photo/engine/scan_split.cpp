@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <new>
 #include <system_error>
@@ -424,68 +425,12 @@ struct Split {
     }
 };
 
-// Walks the scan's code from `from` in pieces side by side and joins them; false where a
-// walk breaks before the code's end or does not fall into step with the one before it.
-bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo, int pieces, bool forLevels,
-                  const Runs& refused, Split& s) {
-    Code& c = s.c;
-    // Every piece at least a few blocks' worth, so that each walk has room to fall into step;
-    // the coded bytes are about the file's bytes after the scan's start.
-    constexpr int64_t kLeastPiece = 4096;
-    const size_t count = size_t(std::clamp<int64_t>((in.size() - from) / kLeastPiece, 0, std::max(0, pieces)));
-    if (count < 2 || !codeOf(cinfo, forLevels, s.tables, s.skips, c))
-        return false;
-    std::vector<uint64_t> starts(count + 1);
-    const int64_t most = c.blocks + int64_t(kStepBlocks) + 1;
-    std::vector<Walk>& walks = s.walks;
-    walks.resize(count);
-    // A walk that cannot have its memory is a piece not read: the decode reads the scan.
-    auto walk = [&](size_t k) {
-        try {
-            walks[k] = walkPiece(c, starts[k], starts[k + 1], k > 0, most);
-        } catch (const std::bad_alloc&) {
-            walks[k] = Walk();
-            walks[k].broke = true;
-        }
-    };
-    // The threads are started while the code is read: they wait for it.
-    std::promise<bool> read;
-    const std::shared_future<bool> go = read.get_future().share();
-    std::vector<std::thread> threads;
-    bool started = true;
-    for (size_t k = 1; k < count && started; ++k) {
-        try {
-            threads.emplace_back([&, k] {
-                if (go.get())
-                    walk(k);
-            });
-        } catch (const std::system_error&) {
-            started = false;  // no thread to be had: the decode reads it alone
-        }
-    }
-    bool fits = false;
-    try {
-        s.ending = readCode(in, from, c.data, s.stuffed, refused);
-        fits = started && s.ending != Ending::Other && c.data.size() < (size_t(1) << 29) &&
-               int64_t(c.data.size()) >= kLeastPiece * int64_t(count);
-        if (fits) {
-            c.bits = uint64_t(c.data.size()) * 8;
-            c.data.resize(c.data.size() + kBlockBytes + 8, 0);
-            const uint64_t bytes = c.bits / 8;
-            for (size_t k = 0; k <= count; ++k)
-                starts[k] = bytes * k / count * 8;
-        }
-    } catch (const std::bad_alloc&) {
-        fits = false;
-    }
-    read.set_value(fits);
-    if (fits)
-        walk(0);
-    for (std::thread& t : threads)
-        t.join();
-    if (!fits)
-        return false;
-    const size_t per = c.mcu.size();
+// Joins the walks: false where a walk before the last broke or one does not fall into step
+// with the walk before it.
+bool joinWalks(Split& s) {
+    const Code& c = s.c;
+    const std::vector<Walk>& walks = s.walks;
+    const size_t count = walks.size(), per = c.mcu.size();
     s.first.assign(count, 0);
     s.last.assign(count, 0);
     s.offset.assign(count, {});
@@ -540,9 +485,99 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
             s.offset[k][comp] = truth - own;
         }
     }
+    s.total = 0;
     for (size_t k = 0; k < count; ++k)
         s.total += int64_t(s.last[k] - s.first[k]);
     return true;
+}
+
+// What is made of joined walks on the threads that walked them: whether the join gives what
+// is asked at all, then piece k's share of the answer (false where it does not).
+struct Finish {
+    std::function<bool(const Split&)> accept;
+    std::function<bool(const Split&, size_t)> piece;
+};
+
+// Walks the scan's code from `from` in pieces side by side and joins them, then finishes
+// each piece where it was walked; false where a walk breaks before the code's end, one does
+// not fall into step with the walk before it, or the finish refuses.
+bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo, int pieces, bool forLevels,
+                  const Runs& refused, const Finish* finish, Split& s) {
+    Code& c = s.c;
+    // Every piece at least a few blocks' worth, so that each walk has room to fall into step;
+    // the coded bytes are about the file's bytes after the scan's start.
+    constexpr int64_t kLeastPiece = 4096;
+    const size_t count = size_t(std::clamp<int64_t>((in.size() - from) / kLeastPiece, 0, std::max(0, pieces)));
+    if (count < 2 || !codeOf(cinfo, forLevels, s.tables, s.skips, c))
+        return false;
+    std::vector<uint64_t> starts(count + 1);
+    const int64_t most = c.blocks + int64_t(kStepBlocks) + 1;
+    std::vector<Walk>& walks = s.walks;
+    walks.resize(count);
+    // A walk that cannot have its memory is a piece not read: the decode reads the scan.
+    auto walk = [&](size_t k) {
+        try {
+            walks[k] = walkPiece(c, starts[k], starts[k + 1], k > 0, most);
+        } catch (const std::bad_alloc&) {
+            walks[k] = Walk();
+            walks[k].broke = true;
+        }
+    };
+    // The threads are started while the code is read: they wait for it, then for the join.
+    std::promise<bool> read, joined;
+    const std::shared_future<bool> go = read.get_future().share(), finishing = joined.get_future().share();
+    std::vector<std::promise<void>> walked(count);
+    std::vector<std::future<void>> walkedFutures;
+    std::vector<char> finished(count, 0);
+    std::vector<std::thread> threads;
+    bool started = true;
+    for (size_t k = 1; k < count && started; ++k) {
+        try {
+            walkedFutures.push_back(walked[k].get_future());
+            threads.emplace_back([&, k] {
+                if (go.get())
+                    walk(k);
+                walked[k].set_value();
+                if (finishing.get())
+                    finished[k] = finish->piece(s, k);
+            });
+        } catch (const std::system_error&) {
+            walkedFutures.pop_back();
+            started = false;  // no thread to be had: the decode reads it alone
+        }
+    }
+    bool fits = false;
+    try {
+        s.ending = readCode(in, from, c.data, s.stuffed, refused);
+        fits = started && s.ending != Ending::Other && c.data.size() < (size_t(1) << 29) &&
+               int64_t(c.data.size()) >= kLeastPiece * int64_t(count);
+        if (fits) {
+            c.bits = uint64_t(c.data.size()) * 8;
+            c.data.resize(c.data.size() + kBlockBytes + 8, 0);
+            const uint64_t bytes = c.bits / 8;
+            for (size_t k = 0; k <= count; ++k)
+                starts[k] = bytes * k / count * 8;
+        }
+    } catch (const std::bad_alloc&) {
+        fits = false;
+    }
+    read.set_value(fits);
+    if (fits)
+        walk(0);
+    for (std::future<void>& f : walkedFutures)
+        f.wait();
+    bool ok = false;
+    try {
+        ok = fits && joinWalks(s) && (!finish || finish->accept(s));
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    joined.set_value(ok && finish);
+    if (ok && finish)
+        finished[0] = finish->piece(s, 0);
+    for (std::thread& t : threads)
+        t.join();
+    return ok && (!finish || std::all_of(finished.begin(), finished.end(), [](char f) { return f != 0; }));
 }
 
 }  // namespace
@@ -550,36 +585,52 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
 std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
                                                    int pieces, int zeroRun) {
     Split s;
-    if (!walkInPieces(in, from, cinfo, pieces, true, {zeroRun, true, 0}, s) || s.ending != Ending::EndOfImage ||
-        !s.walks.back().ended || s.walks.back().broke || s.total != s.c.blocks)
-        return std::nullopt;
-    const Code& c = s.c;
-    const size_t per = c.mcu.size();
     std::array<int, 4> q{}, limit{};
-    for (size_t comp = 0; comp < c.comps; ++comp) {
-        q[comp] = cinfo.comp_info[comp].quant_table->quantval[0];
-        limit[comp] = q[comp] > 0 ? std::min(32767, (1024 + q[comp]) / q[comp]) : 32767;
-    }
     std::vector<int16_t> levels;
-    levels.reserve(size_t(c.blocks / int64_t(per)) * c.comps);
-    size_t phase = 0;
-    for (size_t k = 0; k < s.walks.size(); ++k)
-        for (size_t b = s.first[k]; b < s.last[k]; ++b) {
-            const BlockCode& code = c.mcu[phase];
-            const int32_t dc = s.walks[k].dc[b] + s.offset[k][code.comp];
-            if (dc > limit[code.comp] || dc < -limit[code.comp])
-                return std::nullopt;  // a block no encoder writes: the decode places it
-            if (code.first)
-                levels.push_back(levelOf(dc, q[code.comp]));
-            phase = phase + 1 == per ? 0 : phase + 1;
+    Finish finish;
+    finish.accept = [&](const Split& j) {
+        if (j.ending != Ending::EndOfImage || !j.walks.back().ended || j.walks.back().broke || j.total != j.c.blocks)
+            return false;
+        for (size_t comp = 0; comp < j.c.comps; ++comp) {
+            q[comp] = cinfo.comp_info[comp].quant_table->quantval[0];
+            limit[comp] = q[comp] > 0 ? std::min(32767, (1024 + q[comp]) / q[comp]) : 32767;
         }
+        levels.assign(size_t(j.c.blocks / int64_t(j.c.mcu.size())) * j.c.comps, 0);
+        return true;
+    };
+    // Each piece's levels go to their own place, the MCU its first block is of known from the
+    // blocks the pieces before it hold.
+    finish.piece = [&](const Split& j, size_t k) {
+        const size_t per = j.c.mcu.size();
+        int64_t block = 0;
+        for (size_t p = 0; p < k; ++p)
+            block += int64_t(j.last[p] - j.first[p]);
+        size_t phase = size_t(block % int64_t(per));
+        size_t mcu = size_t(block / int64_t(per));
+        const Walk& w = j.walks[k];
+        for (size_t b = j.first[k]; b < j.last[k]; ++b) {
+            const BlockCode& code = j.c.mcu[phase];
+            const int32_t dc = w.dc[b] + j.offset[k][code.comp];
+            if (dc > limit[code.comp] || dc < -limit[code.comp])
+                return false;  // a block no encoder writes: the decode places it
+            if (code.first)
+                levels[mcu * j.c.comps + code.comp] = levelOf(dc, q[code.comp]);
+            if (++phase == per) {
+                phase = 0;
+                ++mcu;
+            }
+        }
+        return true;
+    };
+    if (!walkInPieces(in, from, cinfo, pieces, true, {zeroRun, true, 0}, &finish, s))
+        return std::nullopt;
     return levels;
 }
 
 std::optional<CutCode> wholeRowsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
                                          int64_t perRow, int pieces, int damageRun) {
     Split s;
-    if (perRow <= 0 || !walkInPieces(in, from, cinfo, pieces, false, {damageRun, false, damageRun}, s))
+    if (perRow <= 0 || !walkInPieces(in, from, cinfo, pieces, false, {damageRun, false, damageRun}, nullptr, s))
         return std::nullopt;
     CutCode cut;
     const int64_t per = int64_t(s.c.mcu.size());
