@@ -195,11 +195,11 @@ struct Code {
     int64_t blocks = 0;  // in the frame
 };
 
-// Only padding (one bits, fewer than eight) is left from pos to the end.
-bool paddedEnd(const Code& c, uint64_t pos) {
-    if (pos > c.bits || c.bits - pos >= 8)
+// Only padding (one bits, fewer than eight) is left from pos to `end`.
+bool paddedEnd(const Code& c, uint64_t pos, uint64_t end) {
+    if (pos > end || end - pos >= 8)
         return false;
-    const int left = int(c.bits - pos);
+    const int left = int(end - pos);
     if (left == 0)
         return true;
     Bits b{c.data.data(), pos};
@@ -225,7 +225,7 @@ Walk walkPiece(const Code& c, uint64_t from, uint64_t to, bool inside, int64_t m
     while (true) {
         const uint64_t start = bits.pos;
         w.after = start;
-        if (c.bits - start < 8 && paddedEnd(c, start)) {
+        if (c.bits - start < 8 && paddedEnd(c, start, c.bits)) {
             w.ended = w.ranOut = true;
             return w;
         }
@@ -289,11 +289,18 @@ struct Runs {
     int stuffed = 0;
 };
 
+// A restart marker in a scan's data: where the data after it starts, and its number.
+struct Restart {
+    uint32_t at = 0;
+    int number = 0;
+};
+
 // The scan's data from `from` to where it ends, stuffed zeros taken out; `stuffed` gets the
-// place in it of each byte that was stuffed. Other where it ends at a marker other than the
-// end of image, a fill byte or a restart marker, or holds one of the runs `refused`.
+// place in it of each byte that was stuffed, `restarts` (when given) its restart markers.
+// Other where it ends at a marker other than the end of image, a fill byte or, without
+// `restarts`, a restart marker, or holds one of the runs `refused`.
 Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::vector<uint32_t>& stuffed,
-                const Runs& refused) {
+                const Runs& refused, std::vector<Restart>* restarts = nullptr) {
     const int64_t size = in.size();
     data.reserve(size_t(std::max<int64_t>(0, size - from)) + kBlockBytes + 8);
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
@@ -321,6 +328,12 @@ Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::v
             }
             if (ff[1] == 0xD9)
                 return Ending::EndOfImage;
+            if (restarts && ff[1] >= 0xD0 && ff[1] <= 0xD7) {
+                restarts->push_back({uint32_t(data.size()), ff[1] - 0xD0});
+                zeros = pairs = 0;
+                p = ff + 2;
+                continue;
+            }
             if (ff[1] != 0x00 || (refused.stuffed > 0 && ++pairs >= refused.stuffed))
                 return Ending::Other;
             stuffed.push_back(uint32_t(data.size()));
@@ -338,7 +351,8 @@ Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::v
 // MCUs hold blocks outside the picture, a scan that is not the whole frame).
 bool codeOf(const jpeg_decompress_struct& cinfo, bool forLevels, std::array<huffcode::Table, 8>& tables,
             std::array<AcSkip, 4>& skips, Code& c) {
-    if (cinfo.progressive_mode || cinfo.arith_code || cinfo.data_precision != 8 || cinfo.restart_interval != 0 ||
+    if (cinfo.progressive_mode || cinfo.arith_code || cinfo.data_precision != 8 ||
+        (!forLevels && cinfo.restart_interval != 0) ||
         cinfo.comps_in_scan != cinfo.num_components || cinfo.num_components < 1 || cinfo.num_components > 4 ||
         (forLevels && (cinfo.output_components != cinfo.num_components || cinfo.min_DCT_scaled_size != 1)))
         return false;
@@ -508,7 +522,7 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
     // the coded bytes are about the file's bytes after the scan's start.
     constexpr int64_t kLeastPiece = 4096;
     const size_t count = size_t(std::clamp<int64_t>((in.size() - from) / kLeastPiece, 0, std::max(0, pieces)));
-    if (count < 2 || !codeOf(cinfo, forLevels, s.tables, s.skips, c))
+    if (count < 2 || cinfo.restart_interval != 0 || !codeOf(cinfo, forLevels, s.tables, s.skips, c))
         return false;
     std::vector<uint64_t> starts(count + 1);
     const int64_t most = c.blocks + int64_t(kStepBlocks) + 1;
@@ -580,10 +594,84 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
     return ok && (!finish || std::all_of(finished.begin(), finished.end(), [](char f) { return f != 0; }));
 }
 
+// The levels of a scan with restart markers: its intervals start afresh where their markers
+// say, so the pieces are runs of whole intervals, read side by side without a guess.
+std::optional<std::vector<int16_t>> levelsByIntervals(ByteReader& in, int64_t from,
+                                                      const jpeg_decompress_struct& cinfo, int pieces, int zeroRun) {
+    Code c;
+    std::array<huffcode::Table, 8> tables;
+    std::array<AcSkip, 4> skips;
+    std::vector<uint32_t> stuffed;
+    std::vector<Restart> restarts;
+    if (pieces < 2 || !codeOf(cinfo, true, tables, skips, c) ||
+        readCode(in, from, c.data, stuffed, {zeroRun, true, 0}, &restarts) != Ending::EndOfImage ||
+        c.data.size() >= (size_t(1) << 29))
+        return std::nullopt;
+    const int64_t per = int64_t(c.mcu.size()), mcus = c.blocks / per, interval = cinfo.restart_interval;
+    const int64_t intervals = (mcus + interval - 1) / interval;
+    // Every interval but the last closed by its marker, numbered as libjpeg expects it.
+    if (int64_t(restarts.size()) != intervals - 1)
+        return std::nullopt;
+    for (size_t n = 0; n < restarts.size(); ++n)
+        if (restarts[n].number != int(n % 8))
+            return std::nullopt;
+    c.bits = uint64_t(c.data.size()) * 8;
+    c.data.resize(c.data.size() + kBlockBytes + 8, 0);
+    std::array<int, 4> q{}, limit{};
+    for (size_t comp = 0; comp < c.comps; ++comp) {
+        q[comp] = cinfo.comp_info[comp].quant_table->quantval[0];
+        limit[comp] = q[comp] > 0 ? std::min(32767, (1024 + q[comp]) / q[comp]) : 32767;
+    }
+    std::vector<int16_t> levels(size_t(mcus) * c.comps);
+    // Intervals [first, last): each read from its start with its predictions at zero, its
+    // code ending in padding at its marker (the last at the end of image).
+    auto read = [&](int64_t first, int64_t last) {
+        for (int64_t n = first; n < last; ++n) {
+            const uint64_t end = n + 1 < intervals ? uint64_t(restarts[size_t(n)].at) * 8 : c.bits;
+            Bits bits{c.data.data(), n > 0 ? uint64_t(restarts[size_t(n - 1)].at) * 8 : 0};
+            std::array<int32_t, 4> sum{};
+            for (int64_t m = n * interval; m < std::min(mcus, (n + 1) * interval); ++m)
+                for (const BlockCode& code : c.mcu) {
+                    int diff = 0;
+                    if (!readBlock(bits, code, diff) || bits.pos > end)
+                        return false;
+                    const int32_t dc = sum[code.comp] += diff;
+                    if (dc > limit[code.comp] || dc < -limit[code.comp])
+                        return false;  // a block no encoder writes: the decode places it
+                    if (code.first)
+                        levels[size_t(m) * c.comps + code.comp] = levelOf(dc, q[code.comp]);
+                }
+            if (!paddedEnd(c, bits.pos, end))
+                return false;
+        }
+        return true;
+    };
+    const int64_t count = std::min<int64_t>(pieces, intervals);
+    std::vector<char> done(size_t(count), 0);
+    std::vector<std::thread> threads;
+    bool started = true;
+    for (int64_t k = 1; k < count && started; ++k) {
+        try {
+            threads.emplace_back(
+                [&, k] { done[size_t(k)] = read(intervals * k / count, intervals * (k + 1) / count); });
+        } catch (const std::system_error&) {
+            started = false;  // no thread to be had: the decode reads it alone
+        }
+    }
+    done[0] = started && read(0, intervals / count);
+    for (std::thread& t : threads)
+        t.join();
+    if (!started || !std::all_of(done.begin(), done.end(), [](char d) { return d != 0; }))
+        return std::nullopt;
+    return levels;
+}
+
 }  // namespace
 
 std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
                                                    int pieces, int zeroRun) {
+    if (cinfo.restart_interval != 0)
+        return levelsByIntervals(in, from, cinfo, pieces, zeroRun);
     Split s;
     std::array<int, 4> q{}, limit{};
     std::vector<int16_t> levels;

@@ -87,8 +87,9 @@ TEST(ScanSplit, EveryCameraPhotoReadsAsLibjpegDecodesIt) {
         }
     }
     // The photos the speed is measured on are read in pieces (2x1 sampling, no restart
-    // markers), and so are most others.
-    for (const char* name : {"canon-eos-1000d.jpg", "nikon-d70.jpg", "canon-powershot-a720-is.jpg"})
+    // markers), and so are photos with restart markers, a run of intervals to a piece.
+    for (const char* name : {"canon-eos-1000d.jpg", "nikon-d70.jpg", "canon-powershot-a720-is.jpg",
+                             "nikon-coolpix-e950.jpg"})
         for (int pieces : {2, 8})
             EXPECT_TRUE(piecesAnswer(cameras.filePath(name), pieces)) << name << " in " << pieces;
     EXPECT_GT(answered, names.size());
@@ -101,7 +102,8 @@ TEST(ScanSplit, DamagedScansReadAsLibjpegDecodesThem) {
     const QString cameras = testsupport::fixture("camera-jpeg") + "/";
     std::mt19937 random(111);
     int answered = 0, tried = 0;
-    for (const char* name : {"canon-powershot-a720-is.jpg", "canon-digital-ixus.jpg", "kodak-dc3400-zoom.jpg"}) {
+    for (const char* name : {"canon-powershot-a720-is.jpg", "canon-digital-ixus.jpg", "kodak-dc3400-zoom.jpg",
+                             "nikon-coolpix-e950.jpg"}) {
         QFile f(cameras + name);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         const QByteArray original = f.readAll();
