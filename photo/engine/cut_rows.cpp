@@ -6,6 +6,7 @@
 #include "common/output_file.h"
 #include "photo/engine/huffman_code.h"
 #include "photo/engine/libjpeg_glue.h"
+#include "photo/engine/scan_split.h"
 #include "photo/state/jpeg_limits.h"
 
 #include <QFile>
@@ -330,6 +331,10 @@ bool skipBlock(FileBits& bits, const huffcode::Table& dc, const huffcode::Table&
     return true;
 }
 
+// Runs of zero bytes, stuffed bytes or fill bytes this long are taken for damage, not code.
+constexpr int kDamageLikeRun = 16;
+bool holdsDamageLikeRun(ByteReader& in, int64_t from);
+
 // What a walk of a cut scan found: the rows to keep and where their code ends.
 struct WholeRows {
     enum { Unsure, Whole, Cut } kind = Unsure;
@@ -340,8 +345,10 @@ struct WholeRows {
 // Decodes the sequential Huffman-coded scan (holding every component) that starts at
 // dataStart, its decoder started, up to where its data ends, counting the rows whose code lies whole in the
 // data. Unsure when the code breaks before its end, or ends at anything but the end of
-// image or of the file: what libjpeg then reads is no plain cut.
-WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t dataStart) {
+// image or of the file: what libjpeg then reads is no plain cut; with plainOnly, also when
+// a run in the data may be damage. Read in `pieces` as decode takes them.
+WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t dataStart, int pieces,
+                    bool plainOnly) {
     WholeRows r;
     struct Comp {
         huffcode::Table dc, ac;
@@ -366,6 +373,19 @@ WholeRows wholeRows(ByteReader& in, const jpeg_decompress_struct& cinfo, int64_t
         int64_t(cinfo.MCUs_per_row) * (cinfo.comps_in_scan > 1 ? 1 : cinfo.cur_comp_info[0]->v_samp_factor);
     const int64_t total = int64_t(cinfo.MCUs_per_row) * cinfo.MCU_rows_in_scan;
     if (perRow <= 0 || total <= 0)
+        return r;
+    // On every core where the pieces' walks read the code to its end; alone otherwise.
+    if (pieces != 1) {
+        const int split = pieces > 0 ? pieces : scansplit::piecesFor(in.size() - dataStart);
+        if (const std::optional<scansplit::CutCode> code =
+                scansplit::wholeRowsInPieces(in, dataStart, cinfo, perRow, split, plainOnly ? kDamageLikeRun : 0)) {
+            r.kind = code->whole ? WholeRows::Whole : WholeRows::Cut;
+            r.height = JDIMENSION(std::min<int64_t>(code->rows * rowPixels, cinfo.image_height));
+            r.end = {code->end, code->used, uint8_t(code->used > 0 ? in.u8(code->end) : 0)};
+            return r;
+        }
+    }
+    if (plainOnly && holdsDamageLikeRun(in, dataStart))
         return r;
     const int64_t interval = cinfo.restart_interval;
     FileBits bits(in, dataStart);
@@ -461,7 +481,7 @@ bool writeCutCopy(ByteReader& in, OutputFile& out, int64_t frame, JDIMENSION hei
 // code: zero bytes, stuffed 0xFF bytes or fill bytes, half as many in a row as the recovery
 // takes for damage, so that nothing it would work on passes for a plain cut.
 bool holdsDamageLikeRun(ByteReader& in, int64_t from) {
-    constexpr int kRun = 16;
+    constexpr int kRun = kDamageLikeRun;
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     const int64_t size = in.size();
     int zeros = 0, stuffed = 0, fill = 0;
@@ -521,7 +541,7 @@ bool holdsDamageLikeRun(ByteReader& in, int64_t from) {
 // or, with plainOnly, when a run in the data may be damage: the caller then re-encodes
 // what libjpeg reads.
 std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, int64_t maxPixels, int* keptRows,
-                                  bool plainOnly = false, int* height = nullptr) {
+                                  bool plainOnly = false, int* height = nullptr, int pieces = 0) {
     Job job(path);
     if (!job.opened())
         return std::nullopt;
@@ -537,7 +557,7 @@ std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, i
         return std::nullopt;
     const int64_t dataStart = job.position();
     const int64_t frame = frameHeaderBefore(in, dataStart);
-    if (frame < 0 || in.u16be(frame + 5) != cinfo.image_height || (plainOnly && holdsDamageLikeRun(in, dataStart)))
+    if (frame < 0 || in.u16be(frame + 5) != cinfo.image_height)
         return std::nullopt;
     // libjpeg's own checks of the tables and the frame's layout, as the copy carries them;
     // nothing of the scan is read yet.
@@ -545,7 +565,7 @@ std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, i
     cinfo.scale_denom = 8;
     cinfo.do_fancy_upsampling = FALSE;
     jpeg_start_decompress(&cinfo);
-    const WholeRows rows = job.err.warnings == 0 ? wholeRows(in, cinfo, dataStart) : WholeRows();
+    const WholeRows rows = job.err.warnings == 0 ? wholeRows(in, cinfo, dataStart, pieces, plainOnly) : WholeRows();
     if (height)
         *height = int(cinfo.image_height);
     if (rows.kind == WholeRows::Unsure)
@@ -567,9 +587,9 @@ std::optional<bool> copyWholeRows(const QString& path, const QString& outPath, i
 
 }  // namespace
 
-std::optional<CutRows> copyPlainCut(const QString& path, const QString& outPath, int64_t maxPixels) {
+std::optional<CutRows> copyPlainCut(const QString& path, const QString& outPath, int64_t maxPixels, int pieces) {
     CutRows cut;
-    const std::optional<bool> copied = copyWholeRows(path, outPath, maxPixels, &cut.kept, true, &cut.height);
+    const std::optional<bool> copied = copyWholeRows(path, outPath, maxPixels, &cut.kept, true, &cut.height, pieces);
     if (!copied || !*copied)
         return std::nullopt;
     return cut;

@@ -24,14 +24,14 @@ QString rowsPath(const QString& rebuilt) { return rebuilt + QStringLiteral(".row
 int firstRowAstray(const scancheck::Result& check) {
     if (!check.decoded || check.levels.empty())
         return -1;
-    std::vector<int16_t> levels = check.levels;
+    size_t count = check.levels.size();
     if (!check.clean()) {
         const size_t perRow = size_t(check.frame.components) * size_t(check.mcusAcross);
         const size_t whole = size_t(check.rowsBeforeDamage / std::max(1, check.mcuHeight));
-        levels.resize(std::min(levels.size(), whole * perRow));
+        count = std::min(count, whole * perRow);
     }
-    return scanrecovery::firstAstrayRow(levels, size_t(check.frame.components), check.mcusAcross, check.mcuHeight,
-                                        check.frame.height);
+    return scanrecovery::firstAstrayRow(check.levels, count, size_t(check.frame.components), check.mcusAcross,
+                                        check.mcuHeight, check.frame.height);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "photo/engine/scan_check.h"
 
 #include "photo/engine/libjpeg_glue.h"
+#include "photo/engine/scan_split.h"
 #include "photo/engine/scan_walk.h"
 #include "photo/state/jpeg_limits.h"
 
@@ -121,7 +122,7 @@ void watchBlocks(jpeg_decompress_struct& cinfo, BlockWatch& w) {
 
 }  // namespace
 
-Result decode(const QString& path, int64_t maxPixels) {
+Result decode(const QString& path, int64_t maxPixels, int pieces) {
     Result result;
     Job job(path);
     if (!job.opened())
@@ -159,10 +160,7 @@ Result decode(const QString& path, int64_t maxPixels) {
     jpeg_start_decompress(&cinfo);
     row.resize(size_t(cinfo.output_width) * size_t(cinfo.output_components));
     JSAMPROW rows[1] = {row.data()};
-    // Zero bytes decode as blocks without a single warning, so a zeroed stretch of the scan
-    // shows in no warning until the code after it breaks, far below: the rows from the one
-    // whose code reached the stretch are damaged whatever libjpeg says.
-    const int64_t hole = cinfo.progressive_mode ? -1 : zeroRunIn(job.in(), job.position());
+    const int64_t from = job.position();
     JDIMENSION holeRow = cinfo.image_height;  // in iMCU rows when a hole was reached
     const JDIMENSION block = JDIMENSION(std::max(1, cinfo.min_DCT_scaled_size));
     const JDIMENSION group = JDIMENSION(cinfo.max_v_samp_factor) * block;
@@ -182,9 +180,25 @@ Result decode(const QString& path, int64_t maxPixels) {
     if (byMcu) {
         result.mcusAcross = int64_t((cinfo.output_width + mcuSpan - 1) / mcuSpan);
         result.mcuHeight = int(mcuRows / block) * DCTSIZE;
+        // A healthy scan is read on every core: where the pieces' walks vouch for every block
+        // (and find no zeroed stretch, as below), their answer is this decode's, and the
+        // decode is not run.
+        const int split = pieces > 0 ? pieces : scansplit::piecesFor(job.in().size() - from);
+        if (err.warnings == 0 && split > 1)
+            if (std::optional<std::vector<int16_t>> levels =
+                    scansplit::levelsInPieces(job.in(), from, cinfo, split, kZeroRun)) {
+                result.decoded = true;
+                result.rowsBeforeDamage = int(cinfo.image_height);
+                result.levels = std::move(*levels);
+                return result;
+            }
         result.levels.reserve(size_t(result.mcusAcross) * comps *
                               size_t((cinfo.output_height + mcuRows - 1) / mcuRows));
     }
+    // Zero bytes decode as blocks without a single warning, so a zeroed stretch of the scan
+    // shows in no warning until the code after it breaks, far below: the rows from the one
+    // whose code reached the stretch are damaged whatever libjpeg says.
+    const int64_t hole = cinfo.progressive_mode ? -1 : zeroRunIn(job.in(), from);
     // Every row is read: an eighth of the size costs little beyond the entropy decoding a
     // skip does as well, and gives each block's brightness.
     bool holeFound = false;

@@ -66,8 +66,10 @@ struct Result {
 
 // Decodes the file at path (an eighth of the size: every entropy-coded bit is still
 // read). A frame of more than maxPixels is refused before anything is allocated for it.
-// The decoder's messages go to the run log, never to the terminal.
-Result decode(const QString& path, int64_t maxPixels);
+// The decoder's messages go to the run log, never to the terminal. A healthy scan is read
+// in `pieces` side by side (0: as many as pay on this machine; 1: libjpeg alone) with the
+// same answer.
+Result decode(const QString& path, int64_t maxPixels, int pieces = 0);
 
 // One component's quantized coefficients as the scan holds them (tables not applied):
 // 64 per block in natural (row by row) order, blocks row by row.
@@ -114,12 +116,13 @@ inline int rowsLostAfterTrim(const Result& check, int kept) {
 // A photo whose sequential scan was only cut short, with no stretch in it that may be
 // damage, keeps its whole rows as they are coded: they are copied to outPath after one walk
 // over the code, and no decode is needed to judge it. The photo's height and the rows kept;
-// none, and nothing written, for any other photo (a decode then judges it).
+// none, and nothing written, for any other photo (a decode then judges it). The walk goes in
+// `pieces` as decode takes them.
 struct CutRows {
     int height = 0;
     int kept = 0;
 };
-std::optional<CutRows> copyPlainCut(const QString& path, const QString& outPath, int64_t maxPixels);
+std::optional<CutRows> copyPlainCut(const QString& path, const QString& outPath, int64_t maxPixels, int pieces = 0);
 
 // The frame a whole frame header segment (from its 0xFF, size bytes) declares, when it is
 // well formed (8-bit, its length fits its components) and plausible.

@@ -280,8 +280,8 @@ constexpr int64_t kSkippedBlocks = 2;
 // that amount where the blocks went astray. An edge of the picture steps along rows too, but
 // it does not jump inside a row by what its rows step: a horizon steps from a row's start, a
 // slanted edge fades from one row into the next. -1 when no such MCU stands out.
-int64_t firstShiftedMcu(const std::vector<int16_t>& levels, size_t comps, int64_t across) {
-    const int64_t n = int64_t(levels.size() / comps);
+int64_t firstShiftedMcu(const std::vector<int16_t>& levels, size_t count, size_t comps, int64_t across) {
+    const int64_t n = int64_t(std::min(count, levels.size()) / comps);
     if (across < 2 * (kSideBlocks + kSkippedBlocks) + 2)
         return -1;
     auto at = [&](int64_t m, size_t c) { return double(levels[size_t(m) * comps + c]); };
@@ -341,10 +341,12 @@ int64_t firstShiftedMcu(const std::vector<int16_t>& levels, size_t comps, int64_
 
 }  // namespace
 
-int firstAstrayRow(const std::vector<int16_t>& levels, size_t comps, int64_t across, int mcuHeight, int height) {
-    if (comps == 0 || across <= 0 || levels.size() % (comps * size_t(across)) != 0)
+int firstAstrayRow(const std::vector<int16_t>& levels, size_t count, size_t comps, int64_t across, int mcuHeight,
+                   int height) {
+    count = std::min(count, levels.size());
+    if (comps == 0 || across <= 0 || count % (comps * size_t(across)) != 0)
         return -1;
-    const int64_t f = firstShiftedMcu(levels, comps, across);
+    const int64_t f = firstShiftedMcu(levels, count, comps, across);
     // The row of blocks above blends into the first one astray where colour is sampled over
     // two rows.
     return f < 0 ? -1 : int(std::min<int64_t>(std::max<int64_t>(0, f / across - 1) * mcuHeight, height - 1));

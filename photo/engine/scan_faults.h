@@ -58,7 +58,8 @@ FaultRows faultRows(const QString& path, int64_t maxPixels);
 // The first pixel row from which blocks, as a decoder showed them (levels per MCU in scan
 // order and per component, across MCUs to a row of them, each mcuHeight pixel rows), step
 // against the row above over one whole row of blocks and no further; -1 where every row
-// joins the row above.
-int firstAstrayRow(const std::vector<int16_t>& levels, size_t comps, int64_t across, int mcuHeight, int height);
+// joins the row above. Only the first `count` levels are weighed.
+int firstAstrayRow(const std::vector<int16_t>& levels, size_t count, size_t comps, int64_t across, int mcuHeight,
+                   int height);
 
 }  // namespace scanrecovery

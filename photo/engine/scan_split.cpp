@@ -1,0 +1,740 @@
+// A scan's code walked in pieces side by side. A walk that starts at a byte inside
+// the code reads noise for a few blocks, then falls into step: from a block that starts at
+// the same bit, in the same place of its MCU, as one of the walk before it, the two read
+// the same blocks, their DC values apart by what each walk took for the values before it.
+#include "photo/engine/scan_split.h"
+
+#include "photo/engine/huffman_code.h"
+#include "photo/state/jpeg_limits.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <new>
+#include <system_error>
+#include <thread>
+
+namespace scansplit {
+
+namespace {
+
+// A walk from inside the code is given this many blocks to fall into step with the walk
+// before it; the walk before reads that far past its own piece's end.
+constexpr size_t kStepBlocks = 2048;
+// The blocks a walk from inside the code may read and throw away before it falls into step:
+// noise breaks within a few; far more is damage, left to the decode.
+constexpr size_t kNoiseBlocks = 16 * kStepBlocks;
+// A block's code, at most: its DC code and value, then 63 AC codes and values.
+constexpr size_t kBlockBytes = (16 + 11 + 63 * (16 + 10)) / 8 + 1;
+// Beyond what a decode at an eighth of the size keeps levels for, a split is not tried.
+constexpr int64_t kMaxBlocks = int64_t(1) << 22;
+
+// An AC table's codes and their values read in one step where they fit kSkipBits bits, and
+// the code and value after them too where those fit as well. Per prefix: how far the first
+// moves the coefficient index (0: the end of the block), how far the second does (0: the end,
+// kNone: no second), the first's code bits, its code and value bits, and the bits of both;
+// 0 where the table alone can say (a longer code, or one no block may hold).
+constexpr int kSkipBits = 12;
+struct AcSkip {
+    static constexpr uint32_t kNone = 31;
+    std::array<uint32_t, 1 << kSkipBits> step{};
+
+    // The code and value at the top of `bits` (kSkipBits of them, `valid` real): false where
+    // they do not fit those bits or no block holds them.
+    static bool one(const huffcode::Table& ac, uint32_t bits, int valid, int& len, int& taken, int& move) {
+        const int rs = ac.decode(bits << (16 - kSkipBits), len);
+        if (rs < 0 || len == 0)
+            return false;
+        const int run = rs >> 4, size = rs & 15;
+        if (len + size > valid || size > 10 || (size == 0 && run != 0 && run != 15))
+            return false;
+        taken = len + size;
+        move = size == 0 ? (run == 0 ? 0 : 16) : run + 1;
+        return true;
+    }
+    void build(const huffcode::Table& ac) {
+        constexpr uint32_t kMask = (1u << kSkipBits) - 1;
+        for (uint32_t prefix = 0; prefix <= kMask; ++prefix) {
+            int len = 0, taken = 0, move = 0;
+            if (!one(ac, prefix, kSkipBits, len, taken, move))
+                continue;
+            int len2 = 0, taken2 = 0, move2 = int(kNone);
+            if (move == 0 || !one(ac, (prefix << taken) & kMask, kSkipBits - taken, len2, taken2, move2)) {
+                move2 = int(kNone);
+                taken2 = 0;
+            }
+            step[prefix] = uint32_t(move) | uint32_t(move2) << 5 | uint32_t(len) << 10 | uint32_t(taken) << 14 |
+                           uint32_t(taken + taken2) << 18;
+        }
+    }
+};
+
+// Per block of an MCU, in scan order: its tables and component.
+struct BlockCode {
+    const huffcode::Table* dc = nullptr;
+    const huffcode::Table* ac = nullptr;
+    const AcSkip* skip = nullptr;
+    size_t comp = 0;     // the component's place in the frame, as the output holds it
+    bool first = false;  // the component's first block in the MCU: the one its level is from
+};
+
+// The code read through a register of bits, refilled from memory by one load: d holds 8
+// readable bytes from any place a walk reads.
+struct Bits {
+    const uint8_t* d = nullptr;
+    uint64_t pos = 0;  // of the register's first bit
+    uint64_t held = 0;
+    int count = 0;  // bits in the register
+    void fill() {
+        uint64_t w;
+        std::memcpy(&w, d + (pos >> 3), sizeof w);
+        held = __builtin_bswap64(w) << (pos & 7);
+        count = 64 - int(pos & 7);
+    }
+    void take(int n) {
+        held <<= n;
+        count -= n;
+        pos += uint64_t(n);
+    }
+    uint32_t top16() const { return uint32_t(held >> 48); }
+};
+
+// One block: its DC difference, and the bits moved past it. False on a code no table holds
+// or a block no baseline encoder writes (the walks read only what libjpeg reads alike), the
+// bits then moved past as far as the engine's other readings of a scan move.
+inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
+    // A code and its value take at most 27 bits: one refill serves each.
+    if (in.count < 32)
+        in.fill();
+    int len = 0;
+    const int s = b.dc->decode(in.top16(), len);
+    if (s < 0)
+        return false;
+    in.take(len);
+    if (s > 11)
+        return false;
+    diff = 0;
+    if (s > 0) {
+        const int v = int(in.held >> (64 - s));
+        diff = v < (1 << (s - 1)) ? v - (1 << s) + 1 : v;
+        in.take(s);
+    }
+    for (int k = 1; k < 64;) {
+        if (in.count < 27)
+            in.fill();
+        if (const uint32_t step = b.skip->step[in.held >> (64 - kSkipBits)]) {
+            const int move = int(step & 31), move2 = int(step >> 5 & 31);
+            if (move == 0) {
+                in.take(int(step >> 14 & 15));
+                break;
+            }
+            // Both at once where the first leaves the block open and the second fits it.
+            if (k + move < 64 && move2 != int(AcSkip::kNone)) {
+                if (move2 == 0) {
+                    in.take(int(step >> 18 & 31));
+                    break;
+                }
+                if (k + move + move2 <= 64) {
+                    in.take(int(step >> 18 & 31));
+                    k += move + move2;
+                    continue;
+                }
+            }
+            // A block read too long breaks after its code, as the table's own reading does.
+            if (k + move > 64) {
+                in.take(int(step >> 10 & 15));
+                return false;
+            }
+            in.take(int(step >> 14 & 15));
+            k += move;
+            continue;
+        }
+        const int rs = b.ac->decode(in.top16(), len);
+        if (rs < 0)
+            return false;
+        in.take(len);
+        const int run = rs >> 4, size = rs & 15;
+        if (size == 0) {
+            if (run == 0)
+                break;
+            if (run != 15)
+                return false;
+            k += 16;
+            if (k > 64)
+                return false;
+            continue;
+        }
+        k += run;
+        if (k > 63 || size > 10)
+            return false;
+        in.take(size);
+        ++k;
+    }
+    return true;
+}
+
+// One piece's walk: where each block starts, and each block's DC as the walk sums it.
+struct Walk {
+    std::vector<uint32_t> at;
+    std::vector<int32_t> dc;
+    bool broke = false;  // a fault after the walk fell into step: damage, or not a scan it reads
+    bool ended = false;  // it reached the code's end: nothing but padding after its last block
+    // It stopped where the code ends: at its padding, or with a block that broke or ran past
+    // the end fewer than 16 bits before it.
+    bool ranOut = false;
+    uint64_t after = 0;  // where its last block ends
+};
+
+struct Code {
+    std::vector<uint8_t> data;  // stuffed zeros taken out, then room for a block read past the end
+    uint64_t bits = 0;          // the code's length
+    std::vector<BlockCode> mcu;
+    size_t comps = 0;
+    int64_t blocks = 0;  // in the frame
+};
+
+// Only padding (one bits, fewer than eight) is left from pos to `end`.
+bool paddedEnd(const Code& c, uint64_t pos, uint64_t end) {
+    if (pos > end || end - pos >= 8)
+        return false;
+    const int left = int(end - pos);
+    if (left == 0)
+        return true;
+    Bits b{c.data.data(), pos};
+    b.fill();
+    return (b.held >> (64 - left)) == (uint64_t(1) << left) - 1;
+}
+
+// Walks from bit `from` (the MCU's first block there) until a block starts at or after `to`
+// and kStepBlocks more have been read, or the code ends. A walk from inside the code
+// (`inside`) that breaks before kStepBlocks blocks starts again one bit on, while the blocks
+// it threw away stay under kNoiseBlocks.
+Walk walkPiece(const Code& c, uint64_t from, uint64_t to, bool inside, int64_t most) {
+    Walk w;
+    // A piece's share of the blocks, and those read on past it.
+    const uint64_t share = std::min<uint64_t>(uint64_t(most), (to - from) * uint64_t(c.blocks) /
+                                                                  std::max<uint64_t>(1, c.bits) + kStepBlocks + 64);
+    w.at.reserve(share);
+    w.dc.reserve(share);
+    Bits bits{c.data.data(), from};
+    const size_t per = c.mcu.size();
+    std::array<int32_t, 4> sum{};
+    size_t phase = 0, past = 0, thrown = 0;
+    while (true) {
+        const uint64_t start = bits.pos;
+        w.after = start;
+        if (c.bits - start < 8 && paddedEnd(c, start, c.bits)) {
+            w.ended = w.ranOut = true;
+            return w;
+        }
+        if (start >= c.bits) {
+            w.ranOut = true;
+            break;
+        }
+        if (int64_t(w.at.size()) >= most)
+            break;
+        if (start >= to && ++past > kStepBlocks)
+            return w;
+        const BlockCode& b = c.mcu[phase];
+        int diff = 0;
+        if (!readBlock(bits, b, diff) || bits.pos > c.bits) {
+            w.ranOut = bits.pos > c.bits || c.bits - bits.pos < 16;
+            thrown += w.at.size() + 1;
+            if (!inside || w.ranOut || w.at.size() >= kStepBlocks || thrown > kNoiseBlocks || ++from >= to)
+                break;
+            w.at.clear();
+            w.dc.clear();
+            sum = {};
+            bits = Bits{c.data.data(), from};
+            phase = 0;
+            past = 0;
+            continue;
+        }
+        sum[b.comp] += diff;
+        w.at.push_back(uint32_t(start));
+        w.dc.push_back(sum[b.comp]);
+        phase = phase + 1 == per ? 0 : phase + 1;
+    }
+    w.broke = true;
+    return w;
+}
+
+// How the scan's data ends.
+enum class Ending { Other, EndOfImage, FileEnd };
+
+// Whether [p, e) completes a run of `most` zero bytes, `zeros` of them just before p; zeros
+// is then the run at e's end.
+bool zeroRunIn(const uint8_t* p, const uint8_t* e, int most, int& zeros) {
+    for (const uint8_t* z = p; z < e;) {
+        if (*z != 0) {
+            zeros = 0;
+            z = static_cast<const uint8_t*>(std::memchr(z, 0, size_t(e - z)));
+            if (!z)
+                break;
+        }
+        for (; z < e && *z == 0; ++z)
+            if (++zeros >= most)
+                return true;
+    }
+    return false;
+}
+
+// Runs in a scan's data that the walks leave to other readings: zero bytes (counting a
+// stuffed zero or not) and stuffed bytes in a row, each where its count is above 0.
+struct Runs {
+    int zeros = 0;
+    bool stuffedZeroCounts = false;
+    int stuffed = 0;
+};
+
+// A restart marker in a scan's data: where the data after it starts, and its number.
+struct Restart {
+    uint32_t at = 0;
+    int number = 0;
+};
+
+// The scan's data from `from` to where it ends, stuffed zeros taken out; `stuffed` gets the
+// place in it of each byte that was stuffed, `restarts` (when given) its restart markers.
+// Other where it ends at a marker other than the end of image, a fill byte or, without
+// `restarts`, a restart marker, or holds one of the runs `refused`.
+Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::vector<uint32_t>& stuffed,
+                const Runs& refused, std::vector<Restart>* restarts = nullptr) {
+    const int64_t size = in.size();
+    data.reserve(size_t(std::max<int64_t>(0, size - from)) + kBlockBytes + 8);
+    constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
+    int zeros = 0, pairs = 0;
+    for (int64_t q = from; q < size;) {
+        const int64_t n = std::min(size - q, kPiece);
+        const uint8_t* w = in.window(q, size_t(n));
+        const uint8_t *p = w, *e = w + n;
+        while (p < e) {
+            const uint8_t* ff = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size_t(e - p)));
+            const uint8_t* plainEnd = ff ? ff : e;
+            if (refused.zeros > 0 && zeroRunIn(p, plainEnd, refused.zeros, zeros))
+                return Ending::Other;
+            pairs = plainEnd > p ? 0 : pairs;
+            data.insert(data.end(), p, plainEnd);
+            if (!ff) {
+                p = e;
+                break;
+            }
+            if (ff + 1 == e) {
+                if (q + (ff - w) + 1 >= size)
+                    return Ending::Other;
+                p = ff;  // its follower comes with the next piece
+                break;
+            }
+            if (ff[1] == 0xD9)
+                return Ending::EndOfImage;
+            if (restarts && ff[1] >= 0xD0 && ff[1] <= 0xD7) {
+                restarts->push_back({uint32_t(data.size()), ff[1] - 0xD0});
+                zeros = pairs = 0;
+                p = ff + 2;
+                continue;
+            }
+            if (ff[1] != 0x00 || (refused.stuffed > 0 && ++pairs >= refused.stuffed))
+                return Ending::Other;
+            stuffed.push_back(uint32_t(data.size()));
+            data.push_back(0xFF);
+            zeros = refused.stuffedZeroCounts ? 1 : 0;
+            p = ff + 2;
+        }
+        q += p - w;
+    }
+    return Ending::FileEnd;
+}
+
+// The frame's blocks as the walks read them; false for a frame whose output at an eighth of
+// the size is not one DC per block (a component scaled up by its transform, a frame whose
+// MCUs hold blocks outside the picture, a scan that is not the whole frame).
+bool codeOf(const jpeg_decompress_struct& cinfo, bool forLevels, std::array<huffcode::Table, 8>& tables,
+            std::array<AcSkip, 4>& skips, Code& c) {
+    if (cinfo.progressive_mode || cinfo.arith_code || cinfo.data_precision != 8 ||
+        (!forLevels && cinfo.restart_interval != 0) ||
+        cinfo.comps_in_scan != cinfo.num_components || cinfo.num_components < 1 || cinfo.num_components > 4 ||
+        (forLevels && (cinfo.output_components != cinfo.num_components || cinfo.min_DCT_scaled_size != 1)))
+        return false;
+    const bool interleaved = cinfo.comps_in_scan > 1;
+    for (int i = 0; i < cinfo.comps_in_scan; ++i) {
+        const jpeg_component_info* comp = cinfo.cur_comp_info[i];
+        const int h = interleaved ? comp->h_samp_factor : 1, v = interleaved ? comp->v_samp_factor : 1;
+        if (forLevels && (comp != &cinfo.comp_info[i] || comp->DCT_scaled_size != 1 || !comp->quant_table ||
+                          comp->quant_table->quantval[0] > 32767 ||
+                          cinfo.max_h_samp_factor % comp->h_samp_factor != 0 ||
+                          cinfo.max_v_samp_factor % comp->v_samp_factor != 0 ||
+                          (interleaved && (JDIMENSION(h) * cinfo.MCUs_per_row != comp->width_in_blocks ||
+                                           JDIMENSION(v) * cinfo.MCU_rows_in_scan != comp->height_in_blocks))))
+            return false;
+        huffcode::Table& dc = tables[size_t(i) * 2];
+        huffcode::Table& ac = tables[size_t(i) * 2 + 1];
+        if (!huffcode::build(dc, cinfo.dc_huff_tbl_ptrs, comp->dc_tbl_no) ||
+            !huffcode::build(ac, cinfo.ac_huff_tbl_ptrs, comp->ac_tbl_no))
+            return false;
+        // Components coded with one AC table (the colour ones, mostly) share its look-up.
+        const AcSkip* skip = nullptr;
+        for (int j = 0; j < i && !skip; ++j)
+            if (cinfo.cur_comp_info[j]->ac_tbl_no == comp->ac_tbl_no)
+                skip = &skips[size_t(j)];
+        if (!skip) {
+            skips[size_t(i)].build(ac);
+            skip = &skips[size_t(i)];
+        }
+        for (int b = 0; b < h * v; ++b)
+            c.mcu.push_back({&dc, &ac, skip, size_t(i), b == 0});
+    }
+    c.comps = size_t(cinfo.num_components);
+    // A scan of one component has an MCU per block.
+    const int64_t mcus = int64_t(cinfo.MCUs_per_row) * cinfo.MCU_rows_in_scan;
+    c.blocks = mcus * int64_t(c.mcu.size());
+    return mcus > 0 && c.blocks <= kMaxBlocks;
+}
+
+// A DC value as the transform to one pixel gives it: an eighth of it scaled by its table
+// value, rounded, through libjpeg's range limit (which wraps far beyond the range), as
+// eight times its level above mid-grey.
+int16_t levelOf(int dc, int q) {
+    const int x = ((dc * q + 4) >> 3) & 1023;
+    const int sample = x < 128 ? x + 128 : x < 512 ? 255 : x < 896 ? 0 : x - 896;
+    return int16_t((sample - 128) * 8);
+}
+
+}  // namespace
+
+int piecesFor(int64_t bytes) {
+    const int64_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return int(std::clamp<int64_t>(bytes / kMinPiece, 1, std::min<int64_t>(cores, 8)));
+}
+
+namespace {
+
+// A scan's code walked in pieces and joined: each walk's blocks [first, last) from where it
+// fell into step with the walk before it to where the next one did, and per walk and
+// component what its DC sums lack. Holds pointers into itself: made in place, never moved.
+struct Split {
+    Code c;
+    std::array<huffcode::Table, 8> tables;
+    std::array<AcSkip, 4> skips;
+    Ending ending = Ending::Other;
+    std::vector<uint32_t> stuffed;
+    std::vector<Walk> walks;
+    std::vector<size_t> first, last;
+    std::vector<std::array<int32_t, 4>> offset;
+    int64_t total = 0;  // blocks joined
+
+    // Where block n of the joined walks starts; where the last one ends for n == total.
+    uint64_t blockAt(int64_t n) const {
+        for (size_t k = 0; k < walks.size(); ++k) {
+            const int64_t here = int64_t(last[k] - first[k]);
+            if (n < here)
+                return walks[k].at[first[k] + size_t(n)];
+            n -= here;
+        }
+        return walks.back().after;
+    }
+    // The file position of byte i of the data that starts at `from`, stuffed zeros counted.
+    int64_t fileAt(int64_t from, uint64_t i) const {
+        return from + int64_t(i) + (std::lower_bound(stuffed.begin(), stuffed.end(), uint32_t(i)) - stuffed.begin());
+    }
+};
+
+// Joins the walks: false where a walk before the last broke or one does not fall into step
+// with the walk before it.
+bool joinWalks(Split& s) {
+    const Code& c = s.c;
+    const std::vector<Walk>& walks = s.walks;
+    const size_t count = walks.size(), per = c.mcu.size();
+    s.first.assign(count, 0);
+    s.last.assign(count, 0);
+    s.offset.assign(count, {});
+    // The DC sum of the latest block of component comp before block i of a walk; none when
+    // none of the walk's blocks from `lowest` on is of it.
+    auto latest = [&](const Walk& w, size_t lowest, size_t i, size_t comp, int32_t& dc) {
+        for (size_t b = i; b-- > lowest && b + per >= i;)
+            if (c.mcu[b % per].comp == comp) {
+                dc = w.dc[b];
+                return true;
+            }
+        return false;
+    };
+    for (size_t k = 0; k < count; ++k) {
+        s.last[k] = walks[k].at.size();
+        if (walks[k].broke && k + 1 < count)
+            return false;
+    }
+    for (size_t k = 1; k < count; ++k) {
+        const Walk& before = walks[k - 1];
+        const Walk& w = walks[k];
+        if (w.at.empty())
+            return false;
+        size_t i = size_t(std::lower_bound(before.at.begin() + long(s.first[k - 1]), before.at.end(), w.at.front()) -
+                          before.at.begin());
+        size_t j = 0;
+        bool met = false;
+        while (i < before.at.size() && j < w.at.size() && j < kStepBlocks) {
+            if (before.at[i] < w.at[j]) {
+                ++i;
+            } else if (before.at[i] > w.at[j]) {
+                ++j;
+            } else if (i % per == j % per && i >= s.first[k - 1] + per) {
+                met = true;
+                break;
+            } else {
+                ++i;
+                ++j;
+            }
+        }
+        if (!met)
+            return false;
+        s.last[k - 1] = i;
+        s.first[k] = j;
+        for (size_t comp = 0; comp < c.comps; ++comp) {
+            int32_t truth = 0, own = 0;
+            if (!latest(before, s.first[k - 1], i, comp, truth))
+                return false;
+            truth += s.offset[k - 1][comp];
+            if (!latest(w, 0, j, comp, own))
+                own = 0;
+            s.offset[k][comp] = truth - own;
+        }
+    }
+    s.total = 0;
+    for (size_t k = 0; k < count; ++k)
+        s.total += int64_t(s.last[k] - s.first[k]);
+    return true;
+}
+
+// What is made of joined walks on the threads that walked them: whether the join gives what
+// is asked at all, then piece k's share of the answer (false where it does not).
+struct Finish {
+    std::function<bool(const Split&)> accept;
+    std::function<bool(const Split&, size_t)> piece;
+};
+
+// Walks the scan's code from `from` in pieces side by side and joins them, then finishes
+// each piece where it was walked; false where a walk breaks before the code's end, one does
+// not fall into step with the walk before it, or the finish refuses.
+bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo, int pieces, bool forLevels,
+                  const Runs& refused, const Finish* finish, Split& s) {
+    Code& c = s.c;
+    // Every piece at least a few blocks' worth, so that each walk has room to fall into step;
+    // the coded bytes are about the file's bytes after the scan's start.
+    constexpr int64_t kLeastPiece = 4096;
+    const size_t count = size_t(std::clamp<int64_t>((in.size() - from) / kLeastPiece, 0, std::max(0, pieces)));
+    if (count < 2 || cinfo.restart_interval != 0 || !codeOf(cinfo, forLevels, s.tables, s.skips, c))
+        return false;
+    std::vector<uint64_t> starts(count + 1);
+    const int64_t most = c.blocks + int64_t(kStepBlocks) + 1;
+    std::vector<Walk>& walks = s.walks;
+    walks.resize(count);
+    // A walk that cannot have its memory is a piece not read: the decode reads the scan.
+    auto walk = [&](size_t k) {
+        try {
+            walks[k] = walkPiece(c, starts[k], starts[k + 1], k > 0, most);
+        } catch (const std::bad_alloc&) {
+            walks[k] = Walk();
+            walks[k].broke = true;
+        }
+    };
+    // The threads are started while the code is read: they wait for it, then for the join.
+    std::promise<bool> read, joined;
+    const std::shared_future<bool> go = read.get_future().share(), finishing = joined.get_future().share();
+    std::vector<std::promise<void>> walked(count);
+    std::vector<std::future<void>> walkedFutures;
+    std::vector<char> finished(count, 0);
+    std::vector<std::thread> threads;
+    bool started = true;
+    for (size_t k = 1; k < count && started; ++k) {
+        try {
+            walkedFutures.push_back(walked[k].get_future());
+            threads.emplace_back([&, k] {
+                if (go.get())
+                    walk(k);
+                walked[k].set_value();
+                if (finishing.get())
+                    finished[k] = finish->piece(s, k);
+            });
+        } catch (const std::system_error&) {
+            walkedFutures.pop_back();
+            started = false;  // no thread to be had: the decode reads it alone
+        }
+    }
+    bool fits = false;
+    try {
+        s.ending = readCode(in, from, c.data, s.stuffed, refused);
+        fits = started && s.ending != Ending::Other && c.data.size() < (size_t(1) << 29) &&
+               int64_t(c.data.size()) >= kLeastPiece * int64_t(count);
+        if (fits) {
+            c.bits = uint64_t(c.data.size()) * 8;
+            c.data.resize(c.data.size() + kBlockBytes + 8, 0);
+            const uint64_t bytes = c.bits / 8;
+            for (size_t k = 0; k <= count; ++k)
+                starts[k] = bytes * k / count * 8;
+        }
+    } catch (const std::bad_alloc&) {
+        fits = false;
+    }
+    read.set_value(fits);
+    if (fits)
+        walk(0);
+    for (std::future<void>& f : walkedFutures)
+        f.wait();
+    bool ok = false;
+    try {
+        ok = fits && joinWalks(s) && (!finish || finish->accept(s));
+    } catch (const std::bad_alloc&) {
+        ok = false;
+    }
+    joined.set_value(ok && finish);
+    if (ok && finish)
+        finished[0] = finish->piece(s, 0);
+    for (std::thread& t : threads)
+        t.join();
+    return ok && (!finish || std::all_of(finished.begin(), finished.end(), [](char f) { return f != 0; }));
+}
+
+// The levels of a scan with restart markers: its intervals start afresh where their markers
+// say, so the pieces are runs of whole intervals, read side by side without a guess.
+std::optional<std::vector<int16_t>> levelsByIntervals(ByteReader& in, int64_t from,
+                                                      const jpeg_decompress_struct& cinfo, int pieces, int zeroRun) {
+    Code c;
+    std::array<huffcode::Table, 8> tables;
+    std::array<AcSkip, 4> skips;
+    std::vector<uint32_t> stuffed;
+    std::vector<Restart> restarts;
+    if (pieces < 2 || !codeOf(cinfo, true, tables, skips, c) ||
+        readCode(in, from, c.data, stuffed, {zeroRun, true, 0}, &restarts) != Ending::EndOfImage ||
+        c.data.size() >= (size_t(1) << 29))
+        return std::nullopt;
+    const int64_t per = int64_t(c.mcu.size()), mcus = c.blocks / per, interval = cinfo.restart_interval;
+    const int64_t intervals = (mcus + interval - 1) / interval;
+    // Every interval but the last closed by its marker, numbered as libjpeg expects it.
+    if (int64_t(restarts.size()) != intervals - 1)
+        return std::nullopt;
+    for (size_t n = 0; n < restarts.size(); ++n)
+        if (restarts[n].number != int(n % 8))
+            return std::nullopt;
+    c.bits = uint64_t(c.data.size()) * 8;
+    c.data.resize(c.data.size() + kBlockBytes + 8, 0);
+    std::array<int, 4> q{}, limit{};
+    for (size_t comp = 0; comp < c.comps; ++comp) {
+        q[comp] = cinfo.comp_info[comp].quant_table->quantval[0];
+        limit[comp] = q[comp] > 0 ? std::min(32767, (1024 + q[comp]) / q[comp]) : 32767;
+    }
+    std::vector<int16_t> levels(size_t(mcus) * c.comps);
+    // Intervals [first, last): each read from its start with its predictions at zero, its
+    // code ending in padding at its marker (the last at the end of image).
+    auto read = [&](int64_t first, int64_t last) {
+        for (int64_t n = first; n < last; ++n) {
+            const uint64_t end = n + 1 < intervals ? uint64_t(restarts[size_t(n)].at) * 8 : c.bits;
+            Bits bits{c.data.data(), n > 0 ? uint64_t(restarts[size_t(n - 1)].at) * 8 : 0};
+            std::array<int32_t, 4> sum{};
+            for (int64_t m = n * interval; m < std::min(mcus, (n + 1) * interval); ++m)
+                for (const BlockCode& code : c.mcu) {
+                    int diff = 0;
+                    if (!readBlock(bits, code, diff) || bits.pos > end)
+                        return false;
+                    const int32_t dc = sum[code.comp] += diff;
+                    if (dc > limit[code.comp] || dc < -limit[code.comp])
+                        return false;  // a block no encoder writes: the decode places it
+                    if (code.first)
+                        levels[size_t(m) * c.comps + code.comp] = levelOf(dc, q[code.comp]);
+                }
+            if (!paddedEnd(c, bits.pos, end))
+                return false;
+        }
+        return true;
+    };
+    const int64_t count = std::min<int64_t>(pieces, intervals);
+    std::vector<char> done(size_t(count), 0);
+    std::vector<std::thread> threads;
+    bool started = true;
+    for (int64_t k = 1; k < count && started; ++k) {
+        try {
+            threads.emplace_back(
+                [&, k] { done[size_t(k)] = read(intervals * k / count, intervals * (k + 1) / count); });
+        } catch (const std::system_error&) {
+            started = false;  // no thread to be had: the decode reads it alone
+        }
+    }
+    done[0] = started && read(0, intervals / count);
+    for (std::thread& t : threads)
+        t.join();
+    if (!started || !std::all_of(done.begin(), done.end(), [](char d) { return d != 0; }))
+        return std::nullopt;
+    return levels;
+}
+
+}  // namespace
+
+std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
+                                                   int pieces, int zeroRun) {
+    if (cinfo.restart_interval != 0)
+        return levelsByIntervals(in, from, cinfo, pieces, zeroRun);
+    Split s;
+    std::array<int, 4> q{}, limit{};
+    std::vector<int16_t> levels;
+    Finish finish;
+    finish.accept = [&](const Split& j) {
+        if (j.ending != Ending::EndOfImage || !j.walks.back().ended || j.walks.back().broke || j.total != j.c.blocks)
+            return false;
+        for (size_t comp = 0; comp < j.c.comps; ++comp) {
+            q[comp] = cinfo.comp_info[comp].quant_table->quantval[0];
+            limit[comp] = q[comp] > 0 ? std::min(32767, (1024 + q[comp]) / q[comp]) : 32767;
+        }
+        levels.assign(size_t(j.c.blocks / int64_t(j.c.mcu.size())) * j.c.comps, 0);
+        return true;
+    };
+    // Each piece's levels go to their own place, the MCU its first block is of known from the
+    // blocks the pieces before it hold.
+    finish.piece = [&](const Split& j, size_t k) {
+        const size_t per = j.c.mcu.size();
+        int64_t block = 0;
+        for (size_t p = 0; p < k; ++p)
+            block += int64_t(j.last[p] - j.first[p]);
+        size_t phase = size_t(block % int64_t(per));
+        size_t mcu = size_t(block / int64_t(per));
+        const Walk& w = j.walks[k];
+        for (size_t b = j.first[k]; b < j.last[k]; ++b) {
+            const BlockCode& code = j.c.mcu[phase];
+            const int32_t dc = w.dc[b] + j.offset[k][code.comp];
+            if (dc > limit[code.comp] || dc < -limit[code.comp])
+                return false;  // a block no encoder writes: the decode places it
+            if (code.first)
+                levels[mcu * j.c.comps + code.comp] = levelOf(dc, q[code.comp]);
+            if (++phase == per) {
+                phase = 0;
+                ++mcu;
+            }
+        }
+        return true;
+    };
+    if (!walkInPieces(in, from, cinfo, pieces, true, {zeroRun, true, 0}, &finish, s))
+        return std::nullopt;
+    return levels;
+}
+
+std::optional<CutCode> wholeRowsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
+                                         int64_t perRow, int pieces, int damageRun) {
+    Split s;
+    if (perRow <= 0 || !walkInPieces(in, from, cinfo, pieces, false, {damageRun, false, damageRun}, nullptr, s))
+        return std::nullopt;
+    CutCode cut;
+    const int64_t per = int64_t(s.c.mcu.size());
+    if (s.total >= s.c.blocks) {
+        cut.whole = true;
+        return cut;
+    }
+    // Short of the frame, the last walk has to have stopped where the code ends: a break
+    // before it is damage, which other readings place.
+    if (!s.walks.back().ranOut)
+        return std::nullopt;
+    cut.rows = s.total / per / perRow;
+    const uint64_t end = s.blockAt(cut.rows * perRow * per);
+    cut.end = s.fileAt(from, end / 8);
+    cut.used = int(end % 8);
+    return cut;
+}
+
+}  // namespace scansplit

@@ -1,0 +1,235 @@
+// A healthy scan read in pieces side by side says what libjpeg's decode says, to the level of
+// every block; any damage, and any piece whose walk does not fall into step, is left to that
+// decode, so the answer is always the decode's.
+#include "engine_test_util.h"
+#include "photo/engine/libjpeg_glue.h"
+#include "photo/engine/scan_check.h"
+#include "photo/engine/scan_split.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using namespace enginetest;
+
+constexpr int64_t kBudget = int64_t(1) << 28;
+
+// Whether the walks in pieces answer for the file at path, set up as the decode sets it up.
+bool piecesAnswer(const QString& path, int pieces) {
+    jpegglue::Job job(path);
+    if (!job.opened())
+        return false;
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    if (setjmp(job.err.jump))
+        return false;
+    job.start();
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
+        return false;
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 8;
+    cinfo.dct_method = JDCT_IFAST;
+    cinfo.do_fancy_upsampling = FALSE;
+    cinfo.out_color_space = cinfo.jpeg_color_space;
+    jpeg_start_decompress(&cinfo);
+    return scansplit::levelsInPieces(job.in(), job.position(), cinfo, pieces, 32).has_value();
+}
+
+// Whether the walks in pieces answer for the cut file at path, set up as the copy of its
+// whole rows sets it up.
+bool piecesAnswerCut(const QString& path, int pieces) {
+    jpegglue::Job job(path);
+    if (!job.opened())
+        return false;
+    jpeg_decompress_struct& cinfo = job.cinfo;
+    if (setjmp(job.err.jump))
+        return false;
+    job.start();
+    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
+        return false;
+    const int64_t from = job.position();
+    cinfo.scale_num = 1;
+    cinfo.scale_denom = 8;
+    cinfo.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&cinfo);
+    return scansplit::wholeRowsInPieces(job.in(), from, cinfo, cinfo.MCUs_per_row, pieces, 16).has_value();
+}
+
+void expectSame(const scancheck::Result& a, const scancheck::Result& b, const QString& what) {
+    SCOPED_TRACE(what.toStdString());
+    EXPECT_EQ(a.decoded, b.decoded);
+    EXPECT_EQ(a.warnings, b.warnings);
+    EXPECT_EQ(a.rowsBeforeDamage, b.rowsBeforeDamage);
+    EXPECT_EQ(a.onlyCut, b.onlyCut);
+    EXPECT_EQ(a.cleanToEnd, b.cleanToEnd);
+    EXPECT_EQ(a.holeFirst, b.holeFirst);
+    EXPECT_TRUE(a.frame == b.frame);
+    EXPECT_EQ(a.mcusAcross, b.mcusAcross);
+    EXPECT_EQ(a.mcuHeight, b.mcuHeight);
+    EXPECT_EQ(a.firstImplausibleRow, b.firstImplausibleRow);
+    EXPECT_TRUE(a.levels == b.levels) << "levels differ (" << a.levels.size() << " and " << b.levels.size() << ")";
+}
+
+TEST(ScanSplit, EveryCameraPhotoReadsAsLibjpegDecodesIt) {
+    const QDir cameras(testsupport::fixture("camera-jpeg"));
+    const QStringList names = cameras.entryList({"*.jpg"}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 20);
+    int answered = 0;
+    for (const QString& name : names) {
+        const QString path = cameras.filePath(name);
+        const scancheck::Result alone = scancheck::decode(path, kBudget, 1);
+        for (int pieces : {2, 3, 8}) {
+            expectSame(alone, scancheck::decode(path, kBudget, pieces), name + " in " + QString::number(pieces));
+            answered += piecesAnswer(path, pieces);
+        }
+    }
+    // The photos the speed is measured on are read in pieces (2x1 sampling, no restart
+    // markers), and so are photos with restart markers, a run of intervals to a piece.
+    for (const char* name : {"canon-eos-1000d.jpg", "nikon-d70.jpg", "canon-powershot-a720-is.jpg",
+                             "nikon-coolpix-e950.jpg"})
+        for (int pieces : {2, 8})
+            EXPECT_TRUE(piecesAnswer(cameras.filePath(name), pieces)) << name << " in " << pieces;
+    EXPECT_GT(answered, names.size());
+}
+
+// Damage as a card or a transfer leaves it: flipped bits, a zeroed or 0xFF-filled stretch,
+// bytes lost or doubled, a cut. Whatever the pieces make of it, the answer is the decode's,
+// within bounded time and memory.
+TEST(ScanSplit, DamagedScansReadAsLibjpegDecodesThem) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    std::mt19937 random(111);
+    int answered = 0, tried = 0;
+    for (const char* name : {"canon-powershot-a720-is.jpg", "canon-digital-ixus.jpg", "kodak-dc3400-zoom.jpg",
+                             "nikon-coolpix-e950.jpg"}) {
+        QFile f(cameras + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray original = f.readAll();
+        const int scan = int(original.indexOf("\xFF\xDA"));
+        ASSERT_GT(scan, 0);
+        for (int round = 0; round < 40; ++round) {
+            QByteArray b = original;
+            const int span = int(b.size()) - scan - 16;
+            const int at = scan + 16 + int(random() % uint32_t(span));
+            switch (round % 6) {
+            case 0:  // a few flipped bits
+            case 1:
+                for (int i = 0, n = 1 + int(random() % 16); i < n; ++i) {
+                    const int p = scan + 16 + int(random() % uint32_t(span));
+                    b[p] = char(uint8_t(b[p]) ^ (1 << (random() % 8)));
+                }
+                break;
+            case 2:  // a zeroed or erased stretch
+                b.replace(at, std::min(4096, int(b.size()) - at), QByteArray(std::min(4096, int(b.size()) - at),
+                                                                              round % 4 ? '\0' : char(0xFF)));
+                break;
+            case 3:  // bytes lost
+                b.remove(at, 1 + int(random() % 64));
+                break;
+            case 4:  // bytes doubled
+                b.insert(at, b.mid(at, 1 + int(random() % 64)));
+                break;
+            default:  // cut
+                b.truncate(at);
+                break;
+            }
+            const QString path = writeTemp(b, QStringLiteral("split-damaged.jpg"));
+            const scancheck::Result alone = scancheck::decode(path, kBudget, 1);
+            for (int pieces : {2, 5}) {
+                expectSame(alone, scancheck::decode(path, kBudget, pieces),
+                           QString("%1 round %2 in %3").arg(name).arg(round).arg(pieces));
+                ++tried;
+                answered += piecesAnswer(path, pieces);
+            }
+            if (HasFailure())
+                return;
+        }
+    }
+    // A zeroed stretch the decode takes for damage, or not, by one byte: a stuffed zero
+    // counts towards its 32 zeros.
+    QFile f(cameras + "canon-powershot-a720-is.jpg");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray photo = f.readAll();
+    const int stuffed = int(photo.indexOf(QByteArray("\xFF\x00", 2), photo.size() / 2));
+    ASSERT_GT(stuffed, 0);
+    for (int zeroed : {30, 31, 32}) {
+        QByteArray b = photo;
+        b.replace(stuffed + 2, zeroed, QByteArray(zeroed, '\0'));
+        const QString path = writeTemp(b, QStringLiteral("split-zeros.jpg"));
+        const scancheck::Result alone = scancheck::decode(path, kBudget, 1);
+        expectSame(alone, scancheck::decode(path, kBudget, 4), QString("%1 zeros after a stuffed one").arg(zeroed));
+        EXPECT_EQ(alone.rowsBeforeDamage < alone.frame.height, zeroed >= 31) << zeroed;
+    }
+    // Flipped bits often leave a scan that decodes clean: those are read in pieces too.
+    EXPECT_GT(answered, 0);
+    EXPECT_LT(answered, tried);
+}
+
+// A photo cut anywhere in its scan keeps the same whole rows, copied byte for byte the same,
+// whether its code is walked alone or in pieces; flipped bits ahead of the cut too.
+TEST(ScanSplit, ACutPhotoKeepsTheSameRowsInPieces) {
+    const QString cameras = testsupport::fixture("camera-jpeg") + "/";
+    std::mt19937 random(80);
+    int answered = 0;
+    for (const char* name : {"canon-powershot-a720-is.jpg", "nikon-d70.jpg", "canon-digital-ixus.jpg",
+                             "kodak-dc3400-zoom.jpg"}) {
+        QFile f(cameras + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray original = f.readAll();
+        const int scan = int(original.indexOf("\xFF\xDA"));
+        ASSERT_GT(scan, 0);
+        std::vector<int> cuts = {int(original.size()) * 8 / 10, int(original.size()) - 2, int(original.size()) - 1};
+        // Right behind a stuffed 0xFF and between it and its zero.
+        const int stuffed = int(original.indexOf(QByteArray("\xFF\x00", 2), original.size() * 6 / 10));
+        ASSERT_GT(stuffed, 0);
+        cuts.push_back(stuffed + 1);
+        cuts.push_back(stuffed + 2);
+        for (int i = 0; i < 12; ++i)
+            cuts.push_back(scan + 16 + int(random() % uint32_t(original.size() - scan - 16)));
+        // Runs a plain cut may not hold, one short of that and at it: zero bytes, the first
+        // of them a stuffed one's, and stuffed bytes in a row.
+        const int runsFrom = int(cuts.size());
+        for (int n = 0; n < 4; ++n)
+            cuts.push_back(int(original.size()) * 8 / 10);
+        for (size_t i = 0; i < cuts.size(); ++i) {
+            QByteArray b = original.left(cuts[i]);
+            if (int(i) >= runsFrom) {
+                const int run = int(i) - runsFrom < 2 ? 15 : 16;
+                const bool zeros = (int(i) - runsFrom) % 2 == 0;
+                const QByteArray bytes = zeros ? QByteArray(run + 1, '\0') : QByteArray("\xFF\x00", 2).repeated(run);
+                b.replace(zeros ? stuffed + 1 : stuffed, bytes.size(), bytes);
+            } else if (i % 3 == 2) {
+                for (int n = 0; n < 4; ++n) {
+                    const int p = scan + 16 + int(random() % uint32_t(b.size() - scan - 16));
+                    b[p] = char(uint8_t(b[p]) ^ (1 << (random() % 8)));
+                }
+            }
+            const QString path = writeTemp(b, QStringLiteral("split-cut.jpg"));
+            const QString alonePath = scratch() + "/split-cut-alone.jpg";
+            const QString piecesPath = scratch() + "/split-cut-pieces.jpg";
+            QFile::remove(alonePath);
+            QFile::remove(piecesPath);
+            const std::optional<scancheck::CutRows> alone = scancheck::copyPlainCut(path, alonePath, kBudget, 1);
+            if (int(i) >= runsFrom + 2) {
+                EXPECT_FALSE(alone) << name << ": a run of 16 passed for a plain cut";
+            }
+            for (int pieces : {2, 6}) {
+                SCOPED_TRACE(QString("%1 cut at %2 in %3").arg(name).arg(cuts[i]).arg(pieces).toStdString());
+                const std::optional<scancheck::CutRows> split =
+                    scancheck::copyPlainCut(path, piecesPath, kBudget, pieces);
+                ASSERT_EQ(alone.has_value(), split.has_value());
+                if (alone) {
+                    EXPECT_EQ(alone->height, split->height);
+                    EXPECT_EQ(alone->kept, split->kept);
+                    EXPECT_TRUE(testsupport::readAll(alonePath) == testsupport::readAll(piecesPath));
+                }
+                answered += piecesAnswerCut(path, pieces);
+            }
+        }
+    }
+    EXPECT_GT(answered, 40);
+}
+
+}  // namespace
