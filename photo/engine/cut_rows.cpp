@@ -276,13 +276,12 @@ struct SkipTable {
             const int rs = ac.decode(prefix << (16 - huffcode::Table::kLookBits), length);
             if (rs < 0 || length > huffcode::Table::kLookBits)
                 continue;
-            const int run = rs >> 4, size = rs & 15;
-            if (rs == 0)
+            int at = 0;
+            const int size = huffcode::acValueSize(rs, at);
+            if (size == huffcode::kEndOfBlock)
                 look[prefix] = uint16_t(kEnd | length);
-            else if (rs == 0xF0)
-                look[prefix] = uint16_t(16 << 5 | length);
-            else if (size > 0 && size <= 10)
-                look[prefix] = uint16_t((run + 1) << 5 | (length + size));
+            else if (size >= 0)
+                look[prefix] = uint16_t((at + 1) << 5 | (length + size));
         }
     }
 };
@@ -311,19 +310,10 @@ bool skipBlock(FileBits& bits, const huffcode::Table& dc, const huffcode::Table&
         const int rs = held.symbol(ac);
         if (rs < 0)
             return false;
-        const int run = rs >> 4, size = rs & 15;
-        if (size == 0) {
-            if (run == 0)
-                break;
-            if (run != 15)
-                return false;
-            k += 16;
-            if (k > 64)
-                return false;
-            continue;
-        }
-        k += run;
-        if (k > 63 || size > 10)
+        const int size = huffcode::acValueSize(rs, k);
+        if (size == huffcode::kEndOfBlock)
+            break;
+        if (size < 0)
             return false;
         held.skip(size);
         ++k;

@@ -95,6 +95,21 @@ inline bool build(Table& table, JHUFF_TBL* const* list, int id) {
     return t && table.build(t->bits, t->huffval);
 }
 
+// What an AC code (its run/size symbol rs) does to a block whose next coefficient is k: the
+// size of the value after it (0 after a run of sixteen zeros), k moved to that value's place;
+// kEndOfBlock, or kNoBlock for a code no baseline block holds (a run past the 63rd
+// coefficient, a value above 10 bits, a size-0 code but those two). Every reading of a
+// block, fast or not, keeps to this one rule, so that they break at the same code.
+constexpr int kEndOfBlock = -1;
+constexpr int kNoBlock = -2;
+inline int acValueSize(int rs, int& k) {
+    const int run = rs >> 4, size = rs & 15;
+    if (size == 0 && run != 15)
+        return run == 0 ? kEndOfBlock : kNoBlock;
+    k += run;
+    return k > 63 || size > 10 ? kNoBlock : size;
+}
+
 // Reads one block of a sequential scan from `in` (symbol(table), value(size), skip(size)): its DC
 // difference onto pred and its AC run-lengths. When out is given, the block's coefficients
 // go there in natural order. False on a code no table holds or a block that runs past its
@@ -113,24 +128,15 @@ bool readBlock(Bits& in, const Table& dc, const Table& ac, int& pred, int16_t* o
         const int rs = in.symbol(ac);
         if (rs < 0)
             return false;
-        const int run = rs >> 4, size = rs & 15;
-        if (size == 0) {
-            if (run == 0)
-                break;  // end of block
-            if (run != 15)
-                return false;
-            k += 16;
-            if (k > 64)
-                return false;
-            continue;
-        }
-        k += run;
-        if (k > 63 || size > 10)
+        const int size = acValueSize(rs, k);
+        if (size == kEndOfBlock)
+            break;
+        if (size < 0)
             return false;
-        if (out)
-            out[dqt::kZigZag[size_t(k)]] = int16_t(in.value(size));
-        else
+        if (!out)
             in.skip(size);
+        else if (size > 0)
+            out[dqt::kZigZag[size_t(k)]] = int16_t(in.value(size));
         ++k;
     }
     return true;

@@ -34,7 +34,7 @@ constexpr int kZeroRun = 32;
 int64_t zeroRunIn(ByteReader& in, int64_t from) {
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     const int64_t size = in.size();
-    int64_t run = 0;  // zeros just before the place looked at
+    int run = 0;  // zeros just before the place looked at
     for (int64_t q = from; q + 1 < size; ) {
         const int64_t n = std::min(size - q, kPiece);
         const uint8_t* w = in.window(q, size_t(n));
@@ -49,20 +49,8 @@ int64_t zeroRunIn(ByteReader& in, int64_t from) {
                 break;
             }
         }
-        for (const uint8_t* z = w; z < stop;) {
-            if (*z != 0) {
-                run = 0;
-                z = static_cast<const uint8_t*>(std::memchr(z, 0, size_t(stop - z)));
-                if (!z)
-                    break;
-            }
-            while (z < stop && *z == 0 && run < kZeroRun) {
-                ++z;
-                ++run;
-            }
-            if (run == kZeroRun)
-                return q + (z - w) - kZeroRun;
-        }
+        if (const uint8_t* end = scansplit::zeroRunEnd(w, stop, kZeroRun, run))
+            return q + (end - w) - kZeroRun;
         if (stop < last)
             return -1;  // the data ended in this piece
         q += n - 1;

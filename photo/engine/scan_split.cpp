@@ -47,11 +47,13 @@ struct AcSkip {
         const int rs = ac.decode(bits << (16 - kSkipBits), len);
         if (rs < 0 || len == 0)
             return false;
-        const int run = rs >> 4, size = rs & 15;
-        if (len + size > valid || size > 10 || (size == 0 && run != 0 && run != 15))
+        int at = 0;
+        const int size = huffcode::acValueSize(rs, at);
+        const int valueBits = std::max(size, 0);
+        if (size == huffcode::kNoBlock || len + valueBits > valid)
             return false;
-        taken = len + size;
-        move = size == 0 ? (run == 0 ? 0 : 16) : run + 1;
+        taken = len + valueBits;
+        move = size == huffcode::kEndOfBlock ? 0 : at + 1;
         return true;
     }
     void build(const huffcode::Table& ac) {
@@ -155,19 +157,10 @@ inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
         if (rs < 0)
             return false;
         in.take(len);
-        const int run = rs >> 4, size = rs & 15;
-        if (size == 0) {
-            if (run == 0)
-                break;
-            if (run != 15)
-                return false;
-            k += 16;
-            if (k > 64)
-                return false;
-            continue;
-        }
-        k += run;
-        if (k > 63 || size > 10)
+        const int size = huffcode::acValueSize(rs, k);
+        if (size == huffcode::kEndOfBlock)
+            break;
+        if (size < 0)
             return false;
         in.take(size);
         ++k;
@@ -264,23 +257,6 @@ Walk walkPiece(const Code& c, uint64_t from, uint64_t to, bool inside, int64_t m
 // How the scan's data ends.
 enum class Ending { Other, EndOfImage, FileEnd };
 
-// Whether [p, e) completes a run of `most` zero bytes, `zeros` of them just before p; zeros
-// is then the run at e's end.
-bool zeroRunIn(const uint8_t* p, const uint8_t* e, int most, int& zeros) {
-    for (const uint8_t* z = p; z < e;) {
-        if (*z != 0) {
-            zeros = 0;
-            z = static_cast<const uint8_t*>(std::memchr(z, 0, size_t(e - z)));
-            if (!z)
-                break;
-        }
-        for (; z < e && *z == 0; ++z)
-            if (++zeros >= most)
-                return true;
-    }
-    return false;
-}
-
 // Runs in a scan's data that the walks leave to other readings: zero bytes (counting a
 // stuffed zero or not) and stuffed bytes in a row, each where its count is above 0.
 struct Runs {
@@ -312,7 +288,7 @@ Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::v
         while (p < e) {
             const uint8_t* ff = static_cast<const uint8_t*>(std::memchr(p, 0xFF, size_t(e - p)));
             const uint8_t* plainEnd = ff ? ff : e;
-            if (refused.zeros > 0 && zeroRunIn(p, plainEnd, refused.zeros, zeros))
+            if (refused.zeros > 0 && zeroRunEnd(p, plainEnd, refused.zeros, zeros))
                 return Ending::Other;
             pairs = plainEnd > p ? 0 : pairs;
             data.insert(data.end(), p, plainEnd);

@@ -7,12 +7,31 @@
 #include "common/byte_reader.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include <jpeglib.h>
 
 namespace scansplit {
+
+// Where [p, e) completes a run of `most` zero bytes, `zeros` of them just before p: the byte
+// after the run; null where it completes none, zeros then the run at e's end. The walks and
+// the decode look for a zeroed stretch alike, so that either may answer for the other.
+inline const uint8_t* zeroRunEnd(const uint8_t* p, const uint8_t* e, int most, int& zeros) {
+    for (const uint8_t* z = p; z < e;) {
+        if (*z != 0) {
+            zeros = 0;
+            z = static_cast<const uint8_t*>(std::memchr(z, 0, size_t(e - z)));
+            if (!z)
+                break;
+        }
+        for (; z < e && *z == 0; ++z)
+            if (++zeros >= most)
+                return z + 1;
+    }
+    return nullptr;
+}
 
 // Below this much coded data a second thread costs more than it saves.
 constexpr int64_t kMinPiece = 96 * 1024;
