@@ -3,6 +3,7 @@
 #include "photo/engine/jpg_repair.h"
 #include "tests/support/media.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QString>
 #include <gtest/gtest.h>
@@ -23,6 +24,20 @@ inline void resetHeicState() {
     s.repairedFiles.clear();
     s.rowsLost.clear();
 }
+
+// A test that repairs into a work folder of its own, emptied before each test, with the
+// engine's state clean before and after.
+class HeicWorkFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetHeicState();
+        gState.workFolderPath = testsupport::scratchDir() + QStringLiteral("/RepairedFiles");
+        QDir(gState.workFolderPath).removeRecursively();
+        QDir().mkpath(gState.workFolderPath);
+    }
+    void TearDown() override { resetHeicState(); }
+    QString outputDir() const { return gState.workFolderPath + QStringLiteral("/HEIC_Repaired"); }
+};
 
 // A phone file of the shared fixtures; fails the test at once, with its name, when absent.
 inline QString phoneFile(const char* name) {

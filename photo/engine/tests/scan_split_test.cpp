@@ -18,29 +18,11 @@ using namespace enginetest;
 
 constexpr int64_t kBudget = int64_t(1) << 28;
 
-// Whether the walks in pieces answer for the file at path, set up as the decode sets it up.
-bool piecesAnswer(const QString& path, int pieces) {
-    jpegglue::Job job(path);
-    if (!job.opened())
-        return false;
-    jpeg_decompress_struct& cinfo = job.cinfo;
-    if (setjmp(job.err.jump))
-        return false;
-    job.start();
-    if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
-        return false;
-    cinfo.scale_num = 1;
-    cinfo.scale_denom = 8;
-    cinfo.dct_method = JDCT_IFAST;
-    cinfo.do_fancy_upsampling = FALSE;
-    cinfo.out_color_space = cinfo.jpeg_color_space;
-    jpeg_start_decompress(&cinfo);
-    return scansplit::levelsInPieces(job.in(), job.position(), cinfo, pieces, 32).has_value();
-}
+enum class Reading { Whole, Cut };
 
-// Whether the walks in pieces answer for the cut file at path, set up as the copy of its
-// whole rows sets it up.
-bool piecesAnswerCut(const QString& path, int pieces) {
+// Whether the walks in pieces answer for the file at path, set up as the check of a whole
+// photo sets up its decode, or as the copy of a cut photo's whole rows sets up its own.
+bool piecesAnswer(const QString& path, int pieces, Reading reading = Reading::Whole) {
     jpegglue::Job job(path);
     if (!job.opened())
         return false;
@@ -54,7 +36,13 @@ bool piecesAnswerCut(const QString& path, int pieces) {
     cinfo.scale_num = 1;
     cinfo.scale_denom = 8;
     cinfo.do_fancy_upsampling = FALSE;
+    if (reading == Reading::Whole) {
+        cinfo.dct_method = JDCT_IFAST;
+        cinfo.out_color_space = cinfo.jpeg_color_space;
+    }
     jpeg_start_decompress(&cinfo);
+    if (reading == Reading::Whole)
+        return scansplit::levelsInPieces(job.in(), from, cinfo, pieces, 32).has_value();
     return scansplit::wholeRowsInPieces(job.in(), from, cinfo, cinfo.MCUs_per_row, pieces, 16).has_value();
 }
 
@@ -225,7 +213,7 @@ TEST(ScanSplit, ACutPhotoKeepsTheSameRowsInPieces) {
                     EXPECT_EQ(alone->kept, split->kept);
                     EXPECT_TRUE(testsupport::readAll(alonePath) == testsupport::readAll(piecesPath));
                 }
-                answered += piecesAnswerCut(path, pieces);
+                answered += piecesAnswer(path, pieces, Reading::Cut);
             }
         }
     }

@@ -16,17 +16,8 @@ using namespace testsupport;
 
 namespace {
 
-class HeicCut : public ::testing::Test {
+class HeicCut : public HeicWorkFolderTest {
 protected:
-    void SetUp() override {
-        resetHeicState();
-        gState.workFolderPath = scratchDir() + QStringLiteral("/RepairedFiles");
-        QDir(gState.workFolderPath).removeRecursively();
-        QDir().mkpath(gState.workFolderPath);
-    }
-    void TearDown() override { resetHeicState(); }
-    QString outputDir() const { return gState.workFolderPath + QStringLiteral("/HEIC_Repaired"); }
-
     // The batch's steps on the file; the output's name, empty when none was made.
     QString batchRepair(const QString& input) {
         jpg_repair engine;

@@ -21,17 +21,7 @@ using namespace testsupport;
 
 namespace {
 
-class HeicVerdict : public ::testing::Test {
-protected:
-    void SetUp() override {
-        resetHeicState();
-        gState.workFolderPath = scratchDir() + QStringLiteral("/RepairedFiles");
-        QDir(gState.workFolderPath).removeRecursively();
-        QDir().mkpath(gState.workFolderPath);
-    }
-    void TearDown() override { resetHeicState(); }
-    QString outputDir() const { return gState.workFolderPath + QStringLiteral("/HEIC_Repaired"); }
-};
+class HeicVerdict : public HeicWorkFolderTest {};
 
 struct Damage {
     enum Kind { None, Flips, Hole } kind;
