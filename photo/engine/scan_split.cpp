@@ -30,6 +30,9 @@ constexpr size_t kNoiseBlocks = 16 * kStepBlocks;
 constexpr size_t kBlockBytes = (16 + 11 + 63 * (16 + 10)) / 8 + 1;
 // Beyond what a decode at an eighth of the size keeps levels for, a split is not tried.
 constexpr int64_t kMaxBlocks = int64_t(1) << 22;
+// Beyond this much coded data neither: it is not read into memory, and a bit's place in it
+// fits 32 bits.
+constexpr size_t kMostCodeBytes = size_t(1) << 29;
 
 // An AC table's codes and their values read in one step where they fit kSkipBits bits, and
 // the code and value after them too where those fit as well. Per prefix: how far the first
@@ -274,11 +277,11 @@ struct Restart {
 // The scan's data from `from` to where it ends, stuffed zeros taken out; `stuffed` gets the
 // place in it of each byte that was stuffed, `restarts` (when given) its restart markers.
 // Other where it ends at a marker other than the end of image, a fill byte or, without
-// `restarts`, a restart marker, or holds one of the runs `refused`.
+// `restarts`, a restart marker, or holds one of the runs `refused` or kMostCodeBytes.
 Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::vector<uint32_t>& stuffed,
                 const Runs& refused, std::vector<Restart>* restarts = nullptr) {
     const int64_t size = in.size();
-    data.reserve(size_t(std::max<int64_t>(0, size - from)) + kBlockBytes + 8);
+    data.reserve(std::min(size_t(std::max<int64_t>(0, size - from)), kMostCodeBytes) + kBlockBytes + 8);
     constexpr int64_t kPiece = int64_t(PhotoLimits::kChunk);
     int zeros = 0, pairs = 0;
     for (int64_t q = from; q < size;) {
@@ -318,6 +321,8 @@ Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::v
             p = ff + 2;
         }
         q += p - w;
+        if (data.size() >= kMostCodeBytes)
+            return Ending::Other;
     }
     return Ending::FileEnd;
 }
@@ -520,6 +525,10 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
     std::vector<std::future<void>> walkedFutures;
     std::vector<char> finished(count, 0);
     std::vector<std::thread> threads;
+    // Room for every thread before the first starts: a thread left unjoined by an allocation
+    // that failed between them would end the program.
+    walkedFutures.reserve(count);
+    threads.reserve(count);
     bool started = true;
     for (size_t k = 1; k < count && started; ++k) {
         try {
@@ -539,7 +548,7 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
     bool fits = false;
     try {
         s.ending = readCode(in, from, c.data, s.stuffed, refused);
-        fits = started && s.ending != Ending::Other && c.data.size() < (size_t(1) << 29) &&
+        fits = started && s.ending != Ending::Other && c.data.size() < kMostCodeBytes &&
                int64_t(c.data.size()) >= kLeastPiece * int64_t(count);
         if (fits) {
             c.bits = uint64_t(c.data.size()) * 8;
@@ -581,7 +590,7 @@ std::optional<std::vector<int16_t>> levelsByIntervals(ByteReader& in, int64_t fr
     std::vector<Restart> restarts;
     if (pieces < 2 || !codeOf(cinfo, true, tables, skips, c) ||
         readCode(in, from, c.data, stuffed, {zeroRun, true, 0}, &restarts) != Ending::EndOfImage ||
-        c.data.size() >= (size_t(1) << 29))
+        c.data.size() >= kMostCodeBytes)
         return std::nullopt;
     const int64_t per = int64_t(c.mcu.size()), mcus = c.blocks / per, interval = cinfo.restart_interval;
     const int64_t intervals = (mcus + interval - 1) / interval;
@@ -625,6 +634,7 @@ std::optional<std::vector<int16_t>> levelsByIntervals(ByteReader& in, int64_t fr
     const int64_t count = std::min<int64_t>(pieces, intervals);
     std::vector<char> done(size_t(count), 0);
     std::vector<std::thread> threads;
+    threads.reserve(size_t(count));  // as in walkInPieces: no allocation between the starts
     bool started = true;
     for (int64_t k = 1; k < count && started; ++k) {
         try {
