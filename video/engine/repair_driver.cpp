@@ -27,6 +27,7 @@
 #include <cstring>
 #include <future>
 #include <iterator>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -276,15 +277,25 @@ unsigned long sampleStageValue(const Thread& t) {
 
 // The damaged file as it stands, listed (not decoded) on a worker thread while its rebuild
 // runs, so that its reading costs the repair no time: what it plays, which the verdict sets
-// the output against. No future where nothing reads files.
+// the output against. No future where nothing reads files or no thread is to be had: what
+// the damaged file plays is then not known.
 std::future<MediaReading> listDamaged(const Thread& t, const QString& path) {
     if (!t.handlers.checks.Read)
         return {};
-    return std::async(std::launch::async, [read = t.handlers.checks.Read, path] {
-        ReadPlaces list;
-        list.listOnly = true;
-        return read(path, list);
-    });
+    try {
+        return std::async(std::launch::async, [read = t.handlers.checks.Read, path] {
+            ReadPlaces list;
+            list.listOnly = true;
+            MediaReading r = read(path, list);
+            // A file gone since the repair opened it (a card taken out) tells nothing of what
+            // it played: not known, rather than nothing.
+            if (r.read == MediaReading::Read::Unreadable && !QFileInfo::exists(path))
+                return MediaReading{};
+            return r;
+        });
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 // The one verdict on the file's output as written (c: its container; none for ISO media).

@@ -978,6 +978,36 @@ TEST_F(Driver, AnOutputNoBetterThanTheDamagedFileIsNotARepair) {
     }
 }
 
+// A damaged file no player opens plays nothing, and an output that plays is more than it;
+// one gone by the time its listing runs (a card taken out mid-repair) is not known to play
+// nothing, and no change is claimed against it.
+TEST_F(Driver, WhatChangedIsToldAgainstADamagedFileThatIsStillThere) {
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "gone" : "there");
+        const QString damaged = garbageFile("a.flv");
+        Harness h;
+        h.thread.handlers.containers.RebuildFlv = [&](QVideoRepairThread& t, const QString&) {
+            t.containerWritten = {55, 60, 0.04, 0.02};
+            return h.writeOutput();
+        };
+        h.thread.handlers.checks.Read = [&](const QString& path, const ReadPlaces& places) {
+            if (!places.listOnly)
+                return readingWith("");
+            if (gone)
+                QFile::remove(path);
+            MediaReading r;
+            r.read = MediaReading::Read::Unreadable;
+            return r;
+        };
+        QList<int> told;
+        QObject::connect(&h.thread, &QVideoRepairThread::WhatChanged,
+                         [&told](QString, int changes) { told << changes; });
+        h.run({damaged});
+        EXPECT_TRUE(QFileInfo::exists(h.output()));
+        EXPECT_EQ(told, gone ? QList<int>{} : QList<int>{int(outputchange::MorePlays)});
+    }
+}
+
 // Whatever a container rebuild did, its output is judged as a player meets it, once, and
 // goes only with a reason the row shows: broken timing or pictures that do not decode are
 // no video, an output of units kept as they stood that decodes no better than the damaged
