@@ -423,6 +423,9 @@ sampletracks::Movie survivingMovie(ByteReader& in) {
 // units alone (sampletracks order, as the sample's timing and parameter sets are read).
 std::vector<std::pair<int64_t, int64_t>> otherPictureSpans(const QString& damagedPath, const QString& samplePath) {
     std::vector<std::pair<int64_t, int64_t>> spans;
+    // An index's offsets are bounded by the damaged file: one that wraps past 2^63 would
+    // otherwise hide the file's head from the cut.
+    const uint64_t limit = uint64_t(std::max<qint64>(0, QFileInfo(damagedPath).size()));
     for (const QString& path : {damagedPath, samplePath}) {
         ByteReader in;  // read-only
         if (path.isEmpty() || !in.open(path, samplewalk::windowFor(path)))
@@ -434,7 +437,8 @@ std::vector<std::pair<int64_t, int64_t>> otherPictureSpans(const QString& damage
         for (const sampletracks::Track& track : movie.tracks)
             if (track.kind == sampletracks::Kind::Video && &track != first)
                 sampletracks::forEachSample(in, track, VideoLimits::kMostSamples, [&](uint64_t offset, uint32_t size) {
-                    spans.emplace_back(int64_t(offset), int64_t(offset + size));
+                    if (offset < limit)
+                        spans.emplace_back(int64_t(offset), int64_t(offset + std::min<uint64_t>(size, limit - offset)));
                 });
         break;
     }
