@@ -22,6 +22,7 @@ inline void resetHeicState() {
     s.heicOutputFile.close();
     s.repairedFiles.clear();
     s.rowsLost.clear();
+    s.picturesLost.clear();
 }
 
 // A phone file of the shared fixtures; fails the test at once, with its name, when absent.

@@ -101,18 +101,27 @@ bool primaryCut(const QString& original, int64_t cut) {
 }  // namespace
 
 // Phone grids of three makers (one stores its first tile last), a single picture, libheif's
-// own, a camera's 10-bit 4:2:2 one and a stereo pair, cut at 50, 70 and 90 %: the batch
-// brings each back, "Partly repaired" with the rows it lost counted where the cut reached
-// the picture, and the rows it keeps are the original's, pixel for pixel.
+// own, a camera's 10-bit 4:2:2 one and a stereo pair, cut at 50, 70 and 90 % (the pair at
+// 30 % too, inside its first eye): the batch brings each back, "Partly repaired" with the
+// rows it lost counted where the cut reached the picture and the pictures it lost counted
+// where the cut took the pair's second eye, and the rows it keeps are the original's,
+// pixel for pixel. A cut that takes only the thumbnail (the single pictures at 90 %) leaves
+// the photo whole.
 TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
-    const QString files[] = {phoneFile(kIphone8),
-                             phoneFile(kIphone11),
-                             phoneFile("hmd-nokia-8.3-5g-hdr.heif"),
-                             phoneFile("nokia-sample-cheers-1440x960.heic"),
-                             media(QStringLiteral("heif_single.heic")),
-                             media(QStringLiteral("camera-10bit-422.hif")),
-                             media(QStringLiteral("stereo-pair.heic"))};
-    for (const QString& original : files) {
+    struct Case {
+        QString file;
+        std::vector<int> percents;
+        int otherPictures;  // the photo's pictures besides its main one and thumbnail, all stored after it
+    };
+    const Case cases[] = {{phoneFile(kIphone8), {50, 70, 90}, 0},
+                          {phoneFile(kIphone11), {50, 70, 90}, 0},
+                          {phoneFile("hmd-nokia-8.3-5g-hdr.heif"), {50, 70, 90}, 0},
+                          {phoneFile("nokia-sample-cheers-1440x960.heic"), {50, 70, 90}, 0},
+                          {media(QStringLiteral("heif_single.heic")), {50, 70, 90}, 0},
+                          {media(QStringLiteral("camera-10bit-422.hif")), {50, 70, 90}, 0},
+                          {media(QStringLiteral("stereo-pair.heic")), {30, 50, 70, 90}, 1}};
+    for (const Case& c : cases) {
+        const QString& original = c.file;
         const QImage expected = gridheic::decode(original);
         ASSERT_FALSE(expected.isNull());
         {
@@ -120,7 +129,7 @@ TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
             ASSERT_FALSE(heic::shownQuarterTurned(f)) << "the stored rows are the rows shown";
         }
         const QByteArray bytes = readAll(original);
-        for (const int percent : {50, 70, 90}) {
+        for (const int percent : c.percents) {
             SCOPED_TRACE(QFileInfo(original).fileName().toStdString() + " cut at " + std::to_string(percent) + " %");
             resetHeicState();
             QDir(outputDir()).removeRecursively();
@@ -135,6 +144,7 @@ TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
             ASSERT_FALSE(rebuilt.isNull()) << errors.toStdString();
             const int lost = gState.rowsLost.value(name);
             ASSERT_EQ(lost > 0, primaryCut(original, cut)) << "listed as partly repaired";
+            EXPECT_EQ(gState.picturesLost.value(name), c.otherPictures) << "pictures listed as lost";
             ASSERT_EQ(rebuilt.width(), expected.width());
             const auto [top, height] = survivingBand(original, cut);
             if (top >= 0) {
