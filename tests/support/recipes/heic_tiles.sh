@@ -16,6 +16,15 @@ recipe_camera_10bit_422_hif() {
   ff -f lavfi -i "$(vsrc 640x480 25 1)" -frames:v 1 -pix_fmt rgb48be "$work/src.png"
   heif-enc -b 10 -p chroma=422 -q 60 -t 160 -o "$out" "$work/src.png" >/dev/null
 }
+# Single pictures of one deeper or wider kind each: 10-bit 4:2:0, and 8-bit 4:2:2.
+recipe_single_10bit_heic() {
+  ff -f lavfi -i "$(vsrc 640x480 25 1)" -frames:v 1 -pix_fmt rgb48be "$work/src.png"
+  heif-enc -b 10 -q 60 -t 160 -o "$out" "$work/src.png" >/dev/null
+}
+recipe_single_422_heic() {
+  ff -f lavfi -i "$(vsrc 640x480 25 1)" -frames:v 1 "$work/src.png"
+  heif-enc -p chroma=422 -q 60 -t 160 -o "$out" "$work/src.png" >/dev/null
+}
 # A stereo pair as headsets store it: two whole pictures (left primary, right) named as
 # one pair by a 'ster' group in the meta box's group list; its item locations moved along.
 recipe_stereo_pair_heic() {
