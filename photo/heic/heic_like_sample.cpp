@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace heic {
@@ -562,23 +563,20 @@ bool writeMendedTiles(ByteReader& d, ByteReader& s, OutputFile& out, const std::
 // the photo.
 int picturesLeftOut(ByteReader& s, const Box& meta, const std::map<uint32_t, uint32_t>& types, uint32_t primary,
                     const std::vector<uint32_t>& cut) {
-    const auto made = references(s, meta, "dimg");
-    std::vector<uint32_t> thumbnails;
+    std::map<uint32_t, uint32_t> madeInto;  // a picture's part -> the picture
+    for (const auto& ref : references(s, meta, "dimg"))
+        for (const uint32_t part : ref.second)
+            madeInto.emplace(part, ref.first);
+    std::set<uint32_t> thumbnails;
     for (const auto& ref : references(s, meta, "thmb"))
-        thumbnails.push_back(ref.first);
-    std::vector<uint32_t> lacking;
+        thumbnails.insert(ref.first);
+    std::set<uint32_t> lacking;
     for (const uint32_t id : cut) {
-        uint32_t picture = id;
-        for (const auto& ref : made)
-            if (std::find(ref.second.begin(), ref.second.end(), id) != ref.second.end()) {
-                picture = ref.first;
-                break;
-            }
+        const auto whole = madeInto.find(id);
+        const uint32_t picture = whole == madeInto.end() ? id : whole->second;
         const auto type = types.find(picture);
-        if (picture != primary && type != types.end() && isPicture(type->second) &&
-            std::find(thumbnails.begin(), thumbnails.end(), picture) == thumbnails.end() &&
-            std::find(lacking.begin(), lacking.end(), picture) == lacking.end())
-            lacking.push_back(picture);
+        if (picture != primary && type != types.end() && isPicture(type->second) && !thumbnails.count(picture))
+            lacking.insert(picture);
     }
     return int(lacking.size());
 }
