@@ -101,13 +101,14 @@ bool primaryCut(const QString& original, int64_t cut) {
 }  // namespace
 
 // Phone grids of three makers (one stores its first tile last), a single picture, libheif's
-// own, a camera's 10-bit 4:2:2 one and a stereo pair, cut at 50, 70 and 90 % (the pair at
-// 30 % too, inside its first eye): the batch brings each back, "Partly repaired" with the
-// rows it lost counted where the cut reached the picture and the pictures it lost counted
-// where the cut took the pair's second eye, and the rows it keeps are the original's,
-// pixel for pixel. A cut that takes only the thumbnail (the single pictures at 90 %) leaves
-// the photo whole. Single pictures of 10 bits and of 4:2:2 are cut alike, and single
-// pictures with flipped bits before the cut keep only the rows above where the flips show.
+// own, a camera's 10-bit 4:2:2 one, a stereo pair and a picture with its depth map, cut at
+// 50, 70 and 90 % (the pairs at 30 % too, inside their first picture): the batch brings each
+// back, "Partly repaired" with the rows it lost counted where the cut reached the picture
+// and the pictures it lost counted where the cut took the pair's second eye or the depth
+// map, and the rows it keeps are the original's, pixel for pixel. A cut that takes only the
+// thumbnail (the single pictures at 90 %) leaves the photo whole. Single pictures of 10 bits
+// and of 4:2:2 are cut alike, and single pictures with flipped bits before the cut keep only
+// the rows above where the flips show.
 TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
     struct Case {
         QString file;
@@ -122,6 +123,7 @@ TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
                           {media(QStringLiteral("heif_single.heic")), {50, 70, 90}, 0},
                           {media(QStringLiteral("camera-10bit-422.hif")), {50, 70, 90}, 0},
                           {media(QStringLiteral("stereo-pair.heic")), {30, 50, 70, 90}, 1},
+                          {media(QStringLiteral("depth-pair.heic")), {30, 50, 70, 90}, 1},
                           {media(QStringLiteral("single_10bit.heic")), {50, 70, 90}, 0},
                           {media(QStringLiteral("single_422.heic")), {50, 70, 90}, 0},
                           {media(QStringLiteral("heif_single.heic")), {50, 70}, 0, 20},
