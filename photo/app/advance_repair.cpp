@@ -307,7 +307,8 @@ void BrowseRepairDlg::RepairHeicWithSample() {
         const int lost = s.rowsLost.value(name);
         const brimlow::OutputChild c =
             brimlow::labelOutputs(QStringLiteral("HEIC"), {{name, std::max(0, size.width()), std::max(0, size.height()),
-                                                           lost, lost > 0 && heic::shownQuarterTurned(output)}})
+                                                           lost, lost > 0 && heic::shownQuarterTurned(output),
+                                                           false, s.picturesLost.value(name)}})
                 .children.value(0);
         QMetaObject::invokeMethod(this, [this, id, c] {
             QTreeWidgetItem* row = rowById(resultsTree, id);

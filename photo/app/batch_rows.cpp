@@ -247,6 +247,12 @@ QString lostColumnsNote(int lost) {
     return QCoreApplication::translate("BrowseRepairDlg", "%1 columns of the photo could not be recovered.").arg(lost);
 }
 
+QString lostPicturesNote(int lost) {
+    return QCoreApplication::translate(
+               "BrowseRepairDlg", "%1 of the photo's other pictures (a second view, a depth or gain map) could not be recovered.")
+        .arg(lost);
+}
+
 QIcon lostRowsMark(float scale) {
     QString path = ui::imagePath(scale, ui::kBrimlowFolders, QStringLiteral("Warning.png"));
     if (path.isEmpty())  // a scale between the picture steps still gets its mark
@@ -292,16 +298,22 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
             ch.append(c);
             if (ch.size() == 1) {
                 r.repaired = true;
-                // A cut file's picture keeps only its top rows, as a cut JPEG's does.
-                ch[0].kind = out.undamaged      ? QCoreApplication::translate("BrowseRepairDlg", "No damage found")
-                             : out.lostRows > 0 ? QCoreApplication::translate("BrowseRepairDlg", "Partly repaired")
-                                                : QCoreApplication::translate("BrowseRepairDlg", "Repaired");
-                ch[0].output = out.undamaged      ? OutputKind::MainUndamaged
-                               : out.lostRows > 0 ? OutputKind::MainPartly
-                                                  : OutputKind::MainWhole;
+                // A cut file's picture keeps only its top rows, as a cut JPEG's does; a file
+                // that lost the other eye of its pair or a map is no whole photo either.
+                const bool partly = out.lostRows > 0 || out.lostPictures > 0;
+                ch[0].kind = out.undamaged ? QCoreApplication::translate("BrowseRepairDlg", "No damage found")
+                             : partly      ? QCoreApplication::translate("BrowseRepairDlg", "Partly repaired")
+                                           : QCoreApplication::translate("BrowseRepairDlg", "Repaired");
+                ch[0].output = out.undamaged ? OutputKind::MainUndamaged
+                               : partly      ? OutputKind::MainPartly
+                                             : OutputKind::MainWhole;
                 // The stored top rows of a picture shown turned are its right or left side.
+                QStringList notes;
                 if (out.lostRows > 0)
-                    ch[0].lostNote = out.turned ? lostColumnsNote(out.lostRows) : lostRowsNote(out.lostRows);
+                    notes << (out.turned ? lostColumnsNote(out.lostRows) : lostRowsNote(out.lostRows));
+                if (out.lostPictures > 0)
+                    notes << lostPicturesNote(out.lostPictures);
+                ch[0].lostNote = notes.join(QLatin1Char(' '));
                 ch[0].status = RowStatus::Output;
             }
         } else if (out.width > 0 && out.height > 0) {

@@ -86,6 +86,8 @@ QString lostRowsNote(int lost);
 // The same for a picture shown turned a quarter, whose lost stored rows are columns as the
 // photo is seen (its left or right side).
 QString lostColumnsNote(int lost);
+// The same for a HEIC whose output lacks `lost` of the pictures it held besides its main one.
+QString lostPicturesNote(int lost);
 // The warning mark a row with lost rows carries, for the window's scale.
 QIcon lostRowsMark(float scale);
 
@@ -98,6 +100,9 @@ struct OutputImage {
     bool turned = false;
     // A HEIC libheif showed as it was: taken whole, nothing repaired.
     bool undamaged = false;
+    // Pictures a HEIC held besides its main one (a pair's other eye, a depth or gain map)
+    // that the output lacks.
+    int lostPictures = 0;
 };
 
 // What a child row holds: the file's picture (whole, or with rows lost) or a lesser one.

@@ -203,6 +203,7 @@ void BrowseRepairDlg::OnClickedBackBtn() {
     label_7->setText(QString());
     s.repairedFiles.clear();
     s.rowsLost.clear();
+    s.picturesLost.clear();
     checkBox1->setEnabled(true);
     label_2->setEnabled(true);
     AddFilesBtnN->show();

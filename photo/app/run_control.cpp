@@ -764,6 +764,7 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
 
     s.repairedFiles.clear();
     s.rowsLost.clear();
+    s.picturesLost.clear();
     // A file no repair can use gets no engine run and no Advance Repair link.
     if (const QString reason = brimlow::unrepairableReason(path, S); !reason.isEmpty()) {
         postToGui([item, reason] {
@@ -868,7 +869,7 @@ bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed, bo
         const int lost = s.rowsLost.value(name);
         images.append({name, std::max(0, size.width()), std::max(0, size.height()), lost,
                        heifRow && lost > 0 && heic::shownQuarterTurned(brimlow::heicOutputPath(s.workFolderPath, name)),
-                       heifRow && undamaged});
+                       heifRow && undamaged, s.picturesLost.value(name)});
     }
     const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
     if (listing.undecodable && status == RowStatus::None && !stopSeen)

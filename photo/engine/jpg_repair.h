@@ -125,6 +125,7 @@ public:
     int32_t heicSampleTileHeight = 0;
     int32_t heicLostRows = 0;
     int32_t heicMendedTiles = 0;  // tiles the sample rebuild wrote behind a mended header
+    int32_t heicLostPictures = 0;  // the photo's other pictures (a pair's eye, a map) the damage took
     bool heicOutputComplete = false;  // the sample rebuild wrote the whole file, tiles and all
 
 signals:

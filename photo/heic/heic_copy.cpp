@@ -111,11 +111,12 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     ok = shown || (sampleGrid && heicMendedTiles > 0 && health.read &&
                    health.hurt.size() <= size_t(heicMendedTiles) && heic::decodesPrimaryImage(outPath));
     int lostRows = heicLostRows;
+    const int lostPictures = heicLostPictures;
     // A single picture the rebuild cut is hurt as a whole to the check, which reads no
     // rows: the rebuild decoded where its data ends.
     if (ok && health.read && !health.whole() && (health.tiled || heicLostRows == 0))
         lostRows = std::max({lostRows, health.lostRows, 1});
-    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = 0;
+    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
     if (!ok) {
         if (wasOpen)
             QFile::remove(outPath);
@@ -127,5 +128,10 @@ bool jpg_repair::CopyHeicTiles(QString name) {
         s.rowsLost.insert(name, lostRows);
     else
         s.rowsLost.remove(name);
+    // So is one that lacks a picture the photo held besides its main one.
+    if (lostPictures > 0)
+        s.picturesLost.insert(name, lostPictures);
+    else
+        s.picturesLost.remove(name);
     return true;
 }

@@ -77,6 +77,14 @@ bool isCodedPicture(uint32_t type) {
     return type == 0x68766331 || type == 0x68657631;  // hvc1, hev1
 }
 
+bool isPicture(uint32_t type) {
+    for (const uint32_t kind : {fourcc("av01"), fourcc("grid"), fourcc("iden"), fourcc("iovl"), fourcc("tmap"),
+                                fourcc("jpeg"), fourcc("j2k1"), fourcc("unci")})
+        if (type == kind)
+            return true;
+    return isCodedPicture(type);
+}
+
 int64_t findType(ByteReader& src, int64_t from, const char* type) {
     const int64_t size = src.size();
     for (int64_t p = from; p < size; ++p) {
@@ -412,6 +420,29 @@ uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHe
         p = ref.end;
     }
     return primary;
+}
+
+std::vector<std::pair<uint32_t, std::vector<uint32_t>>> references(ByteReader& f, const Box& meta, const char* type) {
+    std::vector<std::pair<uint32_t, std::vector<uint32_t>>> out;
+    const Box iref = childBox(f, meta.payload() + 4, meta.end(), "iref");
+    if (!iref.found())
+        return out;
+    const int idBytes = f.u8(iref.payload()) == 0 ? 2 : 4;
+    auto id = [&](int64_t at) { return idBytes == 2 ? uint32_t(f.u16be(at)) : f.u32be(at); };
+    for (int64_t p = iref.payload() + 4; p + 8 + idBytes + 2 <= iref.end() && out.size() < PhotoLimits::kHeicItems;) {
+        const IsoBox ref = entryBox(f, p, iref.end());
+        if (!ref.ok())
+            break;
+        if (f.fourccAt(p + 4, type)) {
+            std::vector<uint32_t> to;
+            const int count = f.u16be(p + 8 + idBytes);
+            for (int k = 0; k < count && p + 10 + idBytes + int64_t(k + 1) * idBytes <= ref.end; ++k)
+                to.push_back(id(p + 10 + idBytes + int64_t(k) * idBytes));
+            out.emplace_back(id(p + 8), std::move(to));
+        }
+        p = ref.end;
+    }
+    return out;
 }
 
 // Whether a picture's NAL units hold three zero bytes in a row, which an encoder never

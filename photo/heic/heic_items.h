@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 class OutputFile;
@@ -37,6 +38,8 @@ bool cutShort(ByteReader& f);
 std::map<uint32_t, uint32_t> itemTypes(ByteReader& f, const Box& iinf);
 // Item types whose data are HEVC NAL units with 4-byte lengths.
 bool isCodedPicture(uint32_t type);
+// Item types that are pictures a viewer can show: coded ones and those made of others.
+bool isPicture(uint32_t type);
 
 // The first place from `from` on where the four bytes of `type` stand; -1 when there is
 // none or the user stopped the search.
@@ -108,6 +111,8 @@ bool readIloc(ByteReader& f, const Box& box, Iloc& iloc);
 // The primary item, and the tiles' size when it is a grid: the ispe of the first picture it
 // is made of (0 otherwise); `tiles` receives its tiles' IDs in the grid's order.
 uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHeight, std::vector<uint32_t>& tiles);
+// The references of `type` (dimg, thmb, auxl...) the meta box's iref holds: from -> to.
+std::vector<std::pair<uint32_t, std::vector<uint32_t>>> references(ByteReader& f, const Box& meta, const char* type);
 // Whether a picture's NAL units hold three zero bytes in a row, which an encoder never
 // writes inside a unit (it escapes them): a hole in the file reached the picture though its
 // units still measure.

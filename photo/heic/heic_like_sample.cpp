@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace heic {
@@ -556,12 +557,38 @@ bool writeMendedTiles(ByteReader& d, ByteReader& s, OutputFile& out, const std::
     return true;
 }
 
+// The pictures of the photo that the items left out take with them, besides the primary
+// picture's own tiles (whose rows are counted as lost): the other eye of a pair, a depth or
+// gain map, each counted once however many of its tiles went. A thumbnail is no part of
+// the photo.
+int picturesLeftOut(ByteReader& s, const Box& meta, const std::map<uint32_t, uint32_t>& types, uint32_t primary,
+                    const std::vector<uint32_t>& cut) {
+    std::map<uint32_t, uint32_t> madeInto;  // a picture's part -> the picture
+    for (const auto& ref : references(s, meta, "dimg"))
+        for (const uint32_t part : ref.second)
+            madeInto.emplace(part, ref.first);
+    std::set<uint32_t> thumbnails;
+    for (const auto& ref : references(s, meta, "thmb"))
+        thumbnails.insert(ref.first);
+    std::set<uint32_t> lacking;
+    for (const uint32_t id : cut) {
+        const auto whole = madeInto.find(id);
+        const uint32_t picture = whole == madeInto.end() ? id : whole->second;
+        const auto type = types.find(picture);
+        if (picture != primary && type != types.end() && isPicture(type->second) && !thumbnails.count(picture))
+            lacking.insert(picture);
+    }
+    return int(lacking.size());
+}
+
 }  // namespace
 
 bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileWidth, int& tileHeight,
-                       int* lostRows, int* mendedTiles) {
+                       int* lostRows, int* mendedTiles, int* lostPictures) {
     if (lostRows)
         *lostRows = 0;
+    if (lostPictures)
+        *lostPictures = 0;
     if (mendedTiles)
         *mendedTiles = 0;
     const Box meta = childBox(s, 0, s.size(), "meta");
@@ -705,6 +732,8 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     }
     if (lostRows && lastUnit.picture)
         *lostRows = pictureLostRows;
+    if (lostPictures)
+        *lostPictures = picturesLeftOut(s, meta, types, primary, cut);
     // A single picture the cut took the end of: its last unit states what is left of it.
     if (lastUnit.field >= 0) {
         const uint8_t length[4] = {uint8_t(lastUnit.length >> 24), uint8_t(lastUnit.length >> 16),

@@ -528,7 +528,7 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     GlobalState& s = gState;
     heicTileEntries = 0;
     heicOutputComplete = false;
-    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = 0;
+    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
     QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!s.heicSourceFile.isOpen() || !heic::openOutput(name, {path}))
         return heic::finishHeader(false, name);
@@ -538,12 +538,14 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     // touch (the templates would keep only the rows before it), and a cut single picture
     // what is left of it.
     heic::Grid own;
-    int tileWidth = 0, tileHeight = 0, lostRows = 0;
+    int tileWidth = 0, tileHeight = 0, lostRows = 0, lostPictures = 0;
     if (((heic::fileGrid(s.heicSourceFile, own) && s.heicTileCount < own.rows * own.columns) ||
          heic::cutShort(s.heicSourceFile)) &&
-        heic::rebuildLikeSample(s.heicSourceFile, s.heicSourceFile, out, tileWidth, tileHeight, &lostRows)) {
+        heic::rebuildLikeSample(s.heicSourceFile, s.heicSourceFile, out, tileWidth, tileHeight, &lostRows, nullptr,
+                                &lostPictures)) {
         heicOutputComplete = true;
         heicLostRows = lostRows;
+        heicLostPictures = lostPictures;
         return name;
     }
     if (!out.truncate(0))
@@ -573,7 +575,7 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
 QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePath) {
     GlobalState& s = gState;
     heicTileEntries = 0;
-    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = 0;
+    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
     // The header comes from the sample, so its order is the one to use, not one left by
     // an earlier file.
     s.heicBoxOrderA = 0;
@@ -595,10 +597,12 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     s.heicSampleIinfOffset = 0;
     OutputFile& out = s.heicOutputFile;
     int tileWidth = 0, tileHeight = 0, lostRows = 0;
-    int mended = 0;
+    int mended = 0, lostPictures = 0;
     heicOutputComplete = !stopped() && out.truncate(0) &&
-                         heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight, &lostRows, &mended);
+                         heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight, &lostRows, &mended,
+                                                 &lostPictures);
     heicMendedTiles = heicOutputComplete ? mended : 0;
+    heicLostPictures = heicOutputComplete ? lostPictures : 0;
     heicSampleTileWidth = tileWidth;
     heicSampleTileHeight = tileHeight;
     heicLostRows = heicOutputComplete ? lostRows : 0;
@@ -626,6 +630,7 @@ bool jpg_repair::TakeWholeHeic(QString path) {
         return false;
     }
     gState.repairedFiles.append(name);
+    gState.picturesLost.remove(name);
     if (health.read && !health.whole()) {
         gState.rowsLost.insert(name, std::max(1, health.lostRows));
     } else {

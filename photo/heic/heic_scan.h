@@ -57,9 +57,10 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
 // picture is one, receive their size in `tileWidth` and `tileHeight` (0 otherwise). A tile
 // whose units were damaged keeps the sample's length when the picture after it lies where
 // that puts it: the tiles around it still show, and `lostRows` receives the rows of the
-// picture such tiles take (0 when none), `mendedTiles` how many there are.
+// picture such tiles take (0 when none), `mendedTiles` how many there are. `lostPictures`
+// receives how many of the photo's other pictures (not its thumbnail) the output lacks.
 bool rebuildLikeSample(ByteReader& photo, ByteReader& sample, OutputFile& out, int& tileWidth, int& tileHeight,
-                       int* lostRows = nullptr, int* mendedTiles = nullptr);
+                       int* lostRows = nullptr, int* mendedTiles = nullptr, int* lostPictures = nullptr);
 // The order the rebuild uses: A when its flag is set, else B; false when neither is.
 bool chosenOrder(BoxOrder& order);
 

@@ -120,8 +120,7 @@ struct Picture {
 constexpr size_t kPlanePadding = 64;  // libde265's own planes end with a few spare bytes
 
 // The memory a decode hands libde265: what fills it, and the brightness plane's stride in
-// samples (libde265 answers a stride in samples for planes it was handed, whatever the
-// depth: a row of a deeper picture takes two bytes a sample).
+// samples (a row of a deeper picture takes two bytes a sample).
 struct PlaneMemory {
     uint8_t fill = 0;
     int lumaStride = 0;
@@ -149,7 +148,10 @@ int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* im
         if (!plane)
             return 0;
         std::memset(plane, memory->fill, size);
-        de265_set_image_plane(img, c, plane, stride, nullptr);
+        // libde265 takes the stride in bytes: a deeper picture's rows given in samples would
+        // overlap, each written over half of the one before.
+        const int bytes = std::clamp((de265_get_bits_per_pixel(img, c) + 7) / 8, 1, 2);
+        de265_set_image_plane(img, c, plane, stride * bytes, nullptr);
         if (c == 0)
             memory->lumaStride = stride;
     }
@@ -342,6 +344,41 @@ std::vector<size_t> tilesNotJoining(const std::vector<Picture>& shown, std::vect
     }
 }
 
+// The w by h samples of a picture from (x, y), as a picture of their own.
+Picture strip(const Picture& p, int x, int y, int w, int h) {
+    Picture out;
+    out.decoded = p.decoded;
+    out.width = w;
+    out.height = h;
+    out.bytes = p.bytes;
+    out.shift = p.shift;
+    const size_t row = size_t(w) * size_t(p.bytes);
+    for (int r = y; r < y + h; ++r) {
+        const auto from = p.samples.begin() + std::ptrdiff_t((size_t(r) * size_t(p.width) + size_t(x)) * size_t(p.bytes));
+        out.samples.insert(out.samples.end(), from, from + std::ptrdiff_t(row));
+    }
+    return out;
+}
+
+// The first band of `side` rows from the top of a picture, of the `bands` checked, that
+// holds a block which does not join its neighbours there, as a tile the damage reached does
+// not join its neighbours: flipped bits leave the decoder reading on through what no longer
+// means what the encoder wrote, from the block they reached on. `bands` when none does.
+int firstBandNotJoining(const Picture& p, int side, int bands) {
+    const int columns = (p.width + side - 1) / side;
+    bands = std::min(bands, p.height / side);
+    if (columns < 1 || bands < 1)
+        return std::max(bands, 0);
+    std::vector<Picture> blocks;
+    for (int r = 0; r < bands; ++r)
+        for (int c = 0; c < columns; ++c)
+            blocks.push_back(strip(p, c * side, r * side, std::min(side, p.width - c * side), side));
+    int first = bands;
+    for (const size_t k : tilesNotJoining(blocks, std::vector<bool>(blocks.size()), columns))
+        first = std::min(first, int(k / size_t(columns)));
+    return first;
+}
+
 }  // namespace
 
 TileHealth checkTiles(ByteReader& f) {
@@ -444,7 +481,32 @@ int rowsBeforeCut(ByteReader& f, const Box& meta, uint32_t id, const std::vector
     // Blocks are decoded in an order of their own inside a block row, so the row of blocks
     // the first difference lies in is not counted (64 rows: the largest block).
     constexpr int kLargestBlock = 64;
-    return std::max(0, same / kLargestBlock * kLargestBlock - kFilterReach);
+    int bands = same / kLargestBlock;
+    // Flipped bits before the cut read alike in both decodes. Where the decoder found the
+    // slice's end before the data's (its last bytes changed no block it decoded), it read
+    // what no longer meant what the encoder wrote up to that end: the band of blocks it
+    // decoded last is not counted.
+    const Picture filled = decodePicture(ps, bytes, units, 0, 0xFF);
+    if (filled.decoded && filled.samples.size() == all.samples.size() && less.samples.size() == all.samples.size()) {
+        bool lastBytesRead = false;
+        size_t undecoded = all.samples.size();
+        for (size_t i = 0; i < all.samples.size(); ++i) {
+            if (all.samples[i] != filled.samples[i])
+                undecoded = std::min(undecoded, i);
+            else if (all.samples[i] != less.samples[i])
+                lastBytesRead = true;
+        }
+        if (!lastBytesRead && undecoded < all.samples.size()) {
+            // The first sample left undecoded begins a row: the last block decoded ends the
+            // row above it.
+            const int lastRow = int(undecoded / row) - (undecoded % row == 0 ? 1 : 0);
+            bands = std::min(bands, std::max(0, lastRow) / kLargestBlock);
+        }
+    }
+    // Where flipped bits show in the rows kept (blocks that do not join their neighbours, as
+    // the tile check finds of tiles), the rows stop above them.
+    bands = firstBandNotJoining(all, kLargestBlock, bands);
+    return std::max(0, bands * kLargestBlock - kFilterReach);
 }
 
 TileHealth checkTiles(const QString& path) {

@@ -137,6 +137,9 @@ struct GlobalState {
     QStringList repairedFiles;
     // Outputs in repairedFiles that are pictures with rows the damage took: name -> rows.
     QMap<QString, int> rowsLost;
+    // Outputs that lack pictures the photo held besides its main one (the other eye of a
+    // pair, a depth or gain map): name -> how many.
+    QMap<QString, int> picturesLost;
     std::array<QIcon, 3> fileIcons;  // JPEG, HEIC, other
     uint16_t outputImageCount = 0;
     int16_t savedFileCount = 0;

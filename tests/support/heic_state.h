@@ -23,6 +23,7 @@ inline void resetHeicState() {
     s.heicOutputFile.close();
     s.repairedFiles.clear();
     s.rowsLost.clear();
+    s.picturesLost.clear();
 }
 
 // A test that repairs into a work folder of its own, emptied before each test, with the

@@ -93,6 +93,38 @@ TEST(HeicBatch, RepairedOnlyWhenTheOutputDecodes) {
               QStringList({cut->child(0)->text(0)}));
 }
 
+// A stereo pair cut after its first eye shows that eye whole, but the photo lacks its
+// second one: "Partly repaired", and the row says what it lacks. A single picture cut
+// inside its thumbnail only is the whole photo: "Repaired", as the summary counts them.
+TEST(HeicBatch, AnOutputLackingAPictureOfThePhotoIsPartlyRepaired) {
+    auto w = makeWindow();
+    w->show();
+    const QString dir = scratch("heic-pictures");
+    const QByteArray pair = testsupport::readAll(testsupport::media("stereo-pair.heic"));
+    const QByteArray single = testsupport::readAll(testsupport::media("heif_single.heic"));
+    ASSERT_FALSE(pair.isEmpty());
+    ASSERT_FALSE(single.isEmpty());
+    const QStringList paths = {dir + "/pair.heic", dir + "/single.heic"};
+    ASSERT_TRUE(testsupport::writeAll(paths[0], pair.left(pair.size() * 7 / 10)));
+    ASSERT_TRUE(testsupport::writeAll(paths[1], single.left(single.size() * 9 / 10)));
+    const RunResult r = runBatch(w.get(), paths);
+    ASSERT_TRUE(r.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 2);
+    QTreeWidgetItem* cutPair = row(w.get(), 0);
+    ASSERT_EQ(cutPair->childCount(), 1);
+    EXPECT_EQ(cutPair->child(0)->text(1), "Partly repaired");
+    EXPECT_FALSE(cutPair->child(0)->icon(1).isNull()) << "the warning mark";
+    EXPECT_EQ(cutPair->child(0)->toolTip(1),
+              "1 of the photo's other pictures (a second view, a depth or gain map) could not be recovered.");
+    EXPECT_EQ(cutPair->child(0)->text(3), "640x480");
+    QTreeWidgetItem* cutThumbnail = row(w.get(), 1);
+    ASSERT_EQ(cutThumbnail->childCount(), 1);
+    EXPECT_EQ(cutThumbnail->child(0)->text(1), "Repaired");
+    EXPECT_TRUE(cutThumbnail->child(0)->toolTip(1).isEmpty());
+    ASSERT_EQ(r.modals.size(), 1u);
+    EXPECT_TRUE(r.modals[0].text.contains("Repaired: 1 of 2\nPartly repaired: 1")) << r.modals[0].text.toStdString();
+}
+
 // A cut phone photo whose irot shows it turned a quarter lost the right or left side of
 // the picture as the user sees it: its note counts columns (the same cut unturned counts
 // rows, as RepairedOnlyWhenTheOutputDecodes shows). The intact photo beside them is no

@@ -92,27 +92,57 @@ bool primaryCut(const QString& original, int64_t cut) {
 }  // namespace
 
 // Phone grids of three makers (one stores its first tile last), a single picture, libheif's
-// own, a camera's 10-bit 4:2:2 one and a stereo pair, cut at 50, 70 and 90 %: the batch
-// brings each back, "Partly repaired" with the rows it lost counted where the cut reached
-// the picture, and the rows it keeps are the original's, pixel for pixel.
+// own, a camera's 10-bit 4:2:2 one, a stereo pair and a picture with its depth map, cut at
+// 50, 70 and 90 % (the pairs at 30 % too, inside their first picture): the batch brings each
+// back, "Partly repaired" with the rows it lost counted where the cut reached the picture
+// and the pictures it lost counted where the cut took the pair's second eye or the depth
+// map, and the rows it keeps are the original's, pixel for pixel. A cut that takes only the
+// thumbnail (the single pictures at 90 %) leaves the photo whole. Single pictures of 10 bits
+// and of 4:2:2 are cut alike, and single pictures with flipped bits before the cut keep only
+// the rows above where the flips show.
 TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
-    const QString files[] = {phoneFile(kIphone8),
-                             phoneFile(kIphone11),
-                             phoneFile("hmd-nokia-8.3-5g-hdr.heif"),
-                             phoneFile("nokia-sample-cheers-1440x960.heic"),
-                             media(QStringLiteral("heif_single.heic")),
-                             media(QStringLiteral("camera-10bit-422.hif")),
-                             media(QStringLiteral("stereo-pair.heic"))};
-    for (const QString& original : files) {
+    struct Case {
+        QString file;
+        std::vector<int> percents;
+        int otherPictures;  // the photo's pictures besides its main one and thumbnail, all stored after it
+        int flipsAt = 0;    // where 16 bits of the picture's data are flipped, in % of the file (0: none)
+    };
+    const Case cases[] = {{phoneFile(kIphone8), {50, 70, 90}, 0},
+                          {phoneFile(kIphone11), {50, 70, 90}, 0},
+                          {phoneFile("hmd-nokia-8.3-5g-hdr.heif"), {50, 70, 90}, 0},
+                          {phoneFile("nokia-sample-cheers-1440x960.heic"), {50, 70, 90}, 0},
+                          {media(QStringLiteral("heif_single.heic")), {50, 70, 90}, 0},
+                          {media(QStringLiteral("camera-10bit-422.hif")), {50, 70, 90}, 0},
+                          {media(QStringLiteral("stereo-pair.heic")), {30, 50, 70, 90}, 1},
+                          {media(QStringLiteral("depth-pair.heic")), {30, 50, 70, 90}, 1},
+                          {media(QStringLiteral("single_10bit.heic")), {50, 70, 90}, 0},
+                          {media(QStringLiteral("single_422.heic")), {50, 70, 90}, 0},
+                          {media(QStringLiteral("heif_single.heic")), {50, 70}, 0, 20},
+                          {media(QStringLiteral("heif_single.heic")), {70}, 0, 45},
+                          {media(QStringLiteral("heif_single.heic")), {70}, 0, 60},
+                          {media(QStringLiteral("single_10bit.heic")), {50, 70}, 0, 30},
+                          {media(QStringLiteral("single_10bit.heic")), {70}, 0, 45},
+                          {media(QStringLiteral("single_422.heic")), {50, 70}, 0, 20},
+                          {media(QStringLiteral("single_422.heic")), {70}, 0, 45},
+                          {media(QStringLiteral("camera-10bit-422.hif")), {50, 70}, 0, 20},
+                          {media(QStringLiteral("camera-10bit-422.hif")), {70}, 0, 45}};
+    for (const Case& c : cases) {
+        const QString& original = c.file;
         const QImage expected = gridheic::decode(original);
         ASSERT_FALSE(expected.isNull());
         {
             ByteReader f(original);
             ASSERT_FALSE(heic::shownQuarterTurned(f)) << "the stored rows are the rows shown";
         }
-        const QByteArray bytes = readAll(original);
-        for (const int percent : {50, 70, 90}) {
-            SCOPED_TRACE(QFileInfo(original).fileName().toStdString() + " cut at " + std::to_string(percent) + " %");
+        QByteArray bytes = readAll(original);
+        // Flipped bits before the cut: one in each of 16 bytes in a row.
+        for (int i = 0; c.flipsAt > 0 && i < 16; ++i) {
+            const int at = int(int64_t(bytes.size()) * c.flipsAt / 100) + i;
+            bytes[at] = char(bytes[at] ^ char(1 << (i % 8)));
+        }
+        for (const int percent : c.percents) {
+            SCOPED_TRACE(QFileInfo(original).fileName().toStdString() + " cut at " + std::to_string(percent) + " %" +
+                         (c.flipsAt > 0 ? ", flipped bits at " + std::to_string(c.flipsAt) + " %" : std::string()));
             resetHeicState();
             QDir(outputDir()).removeRecursively();
             const int64_t cut = int64_t(bytes.size()) * percent / 100;
@@ -125,7 +155,8 @@ TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
             const QImage rebuilt = gridheic::decode(outputDir() + QLatin1Char('/') + name, &errors);
             ASSERT_FALSE(rebuilt.isNull()) << errors.toStdString();
             const int lost = gState.rowsLost.value(name);
-            ASSERT_EQ(lost > 0, primaryCut(original, cut)) << "listed as partly repaired";
+            ASSERT_EQ(lost > 0, primaryCut(original, cut) || c.flipsAt > 0) << "listed as partly repaired";
+            EXPECT_EQ(gState.picturesLost.value(name), c.otherPictures) << "pictures listed as lost";
             ASSERT_EQ(rebuilt.width(), expected.width());
             const auto [top, height] = survivingBand(original, cut);
             if (top >= 0) {
@@ -139,9 +170,13 @@ TEST_F(HeicCut, EveryLayoutCutShortKeepsWhatSurvives) {
                 const int kept = expected.height() - lost;
                 ASSERT_GT(kept, 0);
                 int same = 0;
-                while (same < kept && rebuilt.copy(0, same, rebuilt.width(), 1) == expected.copy(0, same, expected.width(), 1))
+                while (same < rebuilt.height() &&
+                       rebuilt.copy(0, same, rebuilt.width(), 1) == expected.copy(0, same, expected.width(), 1))
                     ++same;
-                EXPECT_EQ(same, kept) << "rows kept that differ";
+                EXPECT_GE(same, kept) << "rows kept that differ";
+                // Blocks are told apart a band of 64 rows at a time, and the filters reach a few
+                // rows past them: no more is counted lost of what shows as the original's.
+                EXPECT_LE(same - kept, 64 + 16) << "rows counted lost that show as the original's";
             }
         }
     }

@@ -260,6 +260,11 @@ Deseja voltar à tela anterior?</translation>
         <translation>Não foi possível recuperar %1 colunas da foto.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation>Não foi possível recuperar %1 das outras imagens da foto (uma segunda vista, um mapa de profundidade ou de ganho).</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270" />
         <source>No damage found</source>
         <translation>Nenhum dano encontrado</translation>

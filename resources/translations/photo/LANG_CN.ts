@@ -260,6 +260,11 @@ Do you want to go back to previous screen?</source>
         <translation>照片有 %1 列无法恢复。</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation>照片的其他图像中有 %1 张（第二视角、深度图或增益图）无法恢复。</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270" />
         <source>No damage found</source>
         <translation>未发现损坏</translation>

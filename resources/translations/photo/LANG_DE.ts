@@ -260,6 +260,11 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
         <translation>%1 Spalten des Fotos konnten nicht wiederhergestellt werden.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation>%1 der weiteren Bilder des Fotos (eine zweite Ansicht, eine Tiefen- oder Gain-Map) konnten nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270" />
         <source>No damage found</source>
         <translation>Keine Beschädigung gefunden</translation>

@@ -260,6 +260,11 @@ Wilt u teruggaan naar het vorige scherm?</translation>
         <translation>%1 kolommen van de foto konden niet worden hersteld.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation>%1 van de andere beelden van de foto (een tweede aanzicht, een diepte- of gain-map) konden niet worden hersteld.</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270" />
         <source>No damage found</source>
         <translation>Geen beschadiging gevonden</translation>

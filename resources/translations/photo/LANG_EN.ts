@@ -259,6 +259,11 @@ Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226"/>
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270"/>
         <source>No damage found</source>
         <translation type="unfinished"></translation>

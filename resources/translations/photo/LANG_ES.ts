@@ -260,6 +260,11 @@ Do you want to go back to previous screen?</source>
         <translation>No se pudieron recuperar %1 columnas de la foto.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation>No se pudieron recuperar %1 de las otras imágenes de la foto (una segunda vista, un mapa de profundidad o de ganancia).</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270" />
         <source>No damage found</source>
         <translation>No se encontraron daños</translation>

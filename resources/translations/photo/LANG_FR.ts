@@ -260,6 +260,11 @@ Voulez-vous revenir à l'écran précédent ?</translation>
         <translation>%1 colonnes de la photo n’ont pas pu être récupérées.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation>%1 des autres images de la photo (une seconde vue, une carte de profondeur ou de gain) n’ont pas pu être récupérées.</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270" />
         <source>No damage found</source>
         <translation>Aucun dommage détecté</translation>

@@ -260,6 +260,11 @@ Do you want to go back to previous screen?</source>
         <translation>फ़ोटो के %1 कॉलम पुनर्प्राप्त नहीं किए जा सके।</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation>फ़ोटो की अन्य तस्वीरों में से %1 (दूसरा दृश्य, डेप्थ मैप या गेन मैप) पुनर्प्राप्त नहीं की जा सकीं।</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270" />
         <source>No damage found</source>
         <translation>कोई क्षति नहीं मिली</translation>

@@ -260,6 +260,11 @@ Tornare alla schermata precedente?</translation>
         <translation>Non è stato possibile recuperare %1 colonne della foto.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation>Non è stato possibile recuperare %1 delle altre immagini della foto (una seconda vista, una mappa di profondità o di guadagno).</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270" />
         <source>No damage found</source>
         <translation>Nessun danno rilevato</translation>

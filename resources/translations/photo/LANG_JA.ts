@@ -260,6 +260,11 @@ Do you want to go back to previous screen?</source>
         <translation>写真の %1 列を復元できませんでした。</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation>写真のその他の画像のうち %1 件（2つ目の視点、深度マップまたはゲインマップ）を復元できませんでした。</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270" />
         <source>No damage found</source>
         <translation>破損は見つかりませんでした</translation>

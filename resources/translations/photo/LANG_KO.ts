@@ -260,6 +260,11 @@ Do you want to go back to previous screen?</source>
         <translation>사진의 %1개 열을 복구할 수 없습니다.</translation>
     </message>
     <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
+        <translation>사진의 다른 이미지 중 %1개(두 번째 시점, 깊이 맵 또는 게인 맵)를 복구할 수 없습니다.</translation>
+    </message>
+    <message>
         <location filename="../../../photo/app/batch_rows.cpp" line="270" />
         <source>No damage found</source>
         <translation>손상이 발견되지 않음</translation>
