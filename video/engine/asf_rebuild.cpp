@@ -71,6 +71,8 @@ constexpr int64_t kFileSizeOffset = 40;
 constexpr int64_t kPacketCountOffset = 56;
 constexpr int64_t kPlayDurationOffset = 64;
 constexpr int64_t kPrerollOffset = 80;
+constexpr int64_t kFlagsOffset = 88;
+constexpr uint32_t kBroadcastFlag = 0x01;  // size, durations and packet count are unset
 constexpr int64_t kMinPacketSizeOffset = 92;
 constexpr int64_t kMaxPacketSizeOffset = 96;
 
@@ -616,8 +618,17 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
     const uint64_t packets = packetBytes / uint64_t(packetSize);
     // The length the damaged file's own header states (a sample's says nothing of it),
     // play duration less preroll, against where the kept objects end: what a cut took.
-    const uint64_t statedEnd = le64(set.fileProperties, kPlayDurationOffset) / 10000;
+    const uint32_t flags = le32(set.fileProperties, kFlagsOffset);
+    const bool broadcast = flags & kBroadcastFlag;
+    const uint64_t statedEnd = broadcast ? 0 : le64(set.fileProperties, kPlayDurationOffset) / 10000;
     const bool headerOwn = !set.fromSample;
+    // The output is a file whose size and length are now written: a broadcast's flag would
+    // tell a player to disbelieve them.
+    if (broadcast) {
+        QByteArray cleared;
+        appendLe(cleared, flags & ~kBroadcastFlag, 4);
+        out.writeAt(filePropertiesAt + kFlagsOffset, cleared.constData(), 4);
+    }
     patchLe(filePropertiesAt + kFileSizeOffset, uint64_t(headerSize + kDataObjectHeader) + packetBytes);
     patchLe(filePropertiesAt + kPacketCountOffset, packets);
     patchLe(headerSize + kObjectHeader + 16, packets);  // Total Data Packets after the File ID

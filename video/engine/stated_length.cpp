@@ -32,6 +32,25 @@ StatedLength aviLength(const QString& path) {
     return stated;
 }
 
+// Where the first RIFF's movi list states its media end, else the RIFF's own end (-1: not
+// stated). The index behind movi holds no picture or sound: a cut inside it took none. A
+// writer to a pipe leaves its sizes open (all ones, or 0), which states nothing.
+int64_t aviMediaEnd(ByteReader& in) {
+    constexpr int kMostChunksAhead = 64;  // header lists and padding before movi
+    const auto stated = [](uint32_t size) { return size != 0 && size != 0xFFFFFFFFu; };
+    if (!stated(in.u32le(4)))
+        return -1;
+    const int64_t riffEnd = std::min<int64_t>(int64_t(in.u32le(4)) + 8, in.size());
+    int64_t p = 12;
+    for (int k = 0; k < kMostChunksAhead && p + 12 <= riffEnd; ++k) {
+        const uint32_t size = in.u32le(p + 4);
+        if (in.fourccAt(p, "LIST") && in.fourccAt(p + 8, "movi"))
+            return stated(size) ? p + 8 + int64_t(size) : -1;
+        p += 8 + int64_t(size) + (size & 1);
+    }
+    return int64_t(in.u32le(4)) + 8;
+}
+
 // A Matroska element's head at pos, bounded by limit: its id, where its data starts and ends
 // (an element cut by limit ends there; open: its size is unknown).
 struct CueWalkElement {
@@ -147,10 +166,13 @@ StatedLength asfLength(ByteReader& in) {
         const uint64_t size = in.u64le(p + 16);
         if (size < 24 || size > uint64_t(headerEnd - p))
             break;
-        if (std::memcmp(in.window(p, 16), kFileProperties, 16) == 0 && size >= 104) {
+        // A broadcast's size, duration and packet count are left unset: they state nothing.
+        const bool broadcast = size >= 104 && (in.u32le(p + 88) & 1);
+        if (std::memcmp(in.window(p, 16), kFileProperties, 16) == 0 && size >= 104 && !broadcast) {
             const double play = double(in.u64le(p + 64)) / 1e7, preroll = double(in.u64le(p + 80)) / 1e3;
             stated.pictureSeconds = stated.soundSeconds = play - preroll;
-            stated.bytes = int64_t(std::min<uint64_t>(in.u64le(p + 40), INT64_MAX));
+            const uint64_t bytes = in.u64le(p + 40);
+            stated.bytes = bytes > 0 ? int64_t(std::min<uint64_t>(bytes, INT64_MAX)) : -1;
         } else if (std::memcmp(in.window(p, 16), kStreamProperties, 16) == 0 && size >= 40) {
             streams = true;
             sound = sound || std::memcmp(in.window(p + 24, 16), kAudioMedia, 16) == 0;
@@ -174,7 +196,14 @@ StatedLength statedLength(const QString& path) {
     if (in.fourccAt(0, "RIFF")) {
         stated = aviLength(path);
         if (stated.pictureSeconds > 0 || stated.sound >= 0)
-            stated.bytes = int64_t(in.u32le(4)) + 8;
+            stated.bytes = aviMediaEnd(in);
+        // A writer that could not go back to its RIFF size (a pipe) could not to its frame
+        // counts and stream lengths either: what they hold was written before the stream
+        // was, a placeholder.
+        if (in.u32le(4) == 0 || in.u32le(4) == 0xFFFFFFFFu) {
+            stated.pictureSeconds = stated.soundSeconds = -1;
+            stated.bytes = -1;
+        }
     }
     else if (in.u32be(0) == 0x1A45DFA3)
         stated = matroskaLength(in);
