@@ -40,15 +40,15 @@ int64_t aviMediaEnd(ByteReader& in) {
     const auto stated = [](uint32_t size) { return size != 0 && size != 0xFFFFFFFFu; };
     if (!stated(in.u32le(4)))
         return -1;
-    const int64_t riffEnd = std::min<int64_t>(int64_t(in.u32le(4)) + 8, in.size());
+    const int64_t riffEnd = int64_t(in.u32le(4)) + 8;
     int64_t p = 12;
-    for (int k = 0; k < kMostChunksAhead && p + 12 <= riffEnd; ++k) {
+    for (int k = 0; k < kMostChunksAhead && p + 12 <= std::min(riffEnd, in.size()); ++k) {
         const uint32_t size = in.u32le(p + 4);
         if (in.fourccAt(p, "LIST") && in.fourccAt(p + 8, "movi"))
-            return stated(size) ? p + 8 + int64_t(size) : -1;
+            return stated(size) ? std::min(p + 8 + int64_t(size), riffEnd) : -1;
         p += 8 + int64_t(size) + (size & 1);
     }
-    return int64_t(in.u32le(4)) + 8;
+    return riffEnd;
 }
 
 // A Matroska element's head at pos, bounded by limit: its id, where its data starts and ends
