@@ -611,7 +611,18 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
         appendLe(bytes, value, 8);
         out.writeAt(pos, bytes.constData(), 8);
     };
-    patchLe(filePropertiesAt + kPlayDurationOffset, playEnd * 10000);
+    // A player counts the play duration from where each stream's first object is shown: an
+    // output whose head was lost (every stream begins late) states the time it plays from
+    // the latest of them on, so that no stream seems to run past its last object.
+    uint64_t earliest = UINT64_MAX, latest = 0;
+    for (const AsfObjects* o : {&copy.video, &copy.sound}) {
+        if (o->stream >= 0 && o->count > 0) {
+            earliest = std::min<uint64_t>(earliest, o->first);
+            latest = std::max<uint64_t>(latest, o->first);
+        }
+    }
+    const uint64_t lateStart = earliest != UINT64_MAX && earliest > preroll ? std::min(latest - preroll, playEnd) : 0;
+    patchLe(filePropertiesAt + kPlayDurationOffset, (playEnd - lateStart) * 10000);
     patchLe(headerSize + 16, uint64_t(kDataObjectHeader) + packetBytes);
     // Sizes and counts copied from a sample describe the sample; players distrust a play
     // duration whose file size does not match, so they describe this file instead.

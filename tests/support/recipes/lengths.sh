@@ -1,5 +1,8 @@
 # Recordings whose stated lengths and sizes say little or nothing, for the mark and length tests.
 
+# 28 seconds of WMV2 with WMA v2 sound, in the settings of wmv2_wmav2_sample.wmv.
+recipe_wmv2_wmav2_28s_wmv() { _wmv 28.1; }
+
 # A screen recorder's AVI: 2.7 s of pictures at 25 a second, counted at 36,775 a second, the
 # 1,470 chunks after each picture empty (dropped frames): 100,000 of them in all.
 recipe_mpeg4_pcm_empty_chunks_avi() {

@@ -1,6 +1,6 @@
 // Lengths and sizes a damaged file states that tell little or nothing: a movi of empty
-// dropped-frame chunks, tag times that run back, sizes a pipe or a live writer left open.
-// The output's length is what it plays, and its mark what it lacks.
+// dropped-frame chunks, tag times that run back, sizes a pipe or a live writer left open, a
+// header zeroed away. The output's length is what it plays, and its mark what it lacks.
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,12 @@ using namespace testsupport;
 
 namespace {
 
-enum class Damage { None, Cut70, Cut90 };
+enum class Damage { None, Cut70, Cut90, HeadZeroed };
 
 struct Case {
     const char* recipe;
     Damage damage;
+    const char* sample = "";  // "": none
 };
 
 // A track's packets that hold something: how many, where they start and end, and the
@@ -65,6 +67,9 @@ TEST(StatedSizes, LengthAndMarkAreWhatTheOutputPlaysAndLacks) {
         {"h264_aac_mdat_to_end.mp4", Damage::Cut70},
         // Tag times that run back a minute, cut behind the step back.
         {"flv1_long_times_back.flv", Damage::Cut90},
+        // Its header zeroed away: the output states the time it plays from its first
+        // surviving packet on, not that time added to where the recording began.
+        {"wmv2_wmav2_28s.wmv", Damage::HeadZeroed, "wmv2_wmav2_sample.wmv"},
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -83,8 +88,11 @@ TEST(StatedSizes, LengthAndMarkAreWhatTheOutputPlaysAndLacks) {
             ASSERT_TRUE(truncateFile(damaged, size * 7 / 10));
         } else if (c.damage == Damage::Cut90) {
             ASSERT_TRUE(truncateFile(damaged, size * 9 / 10));
+        } else if (c.damage == Damage::HeadZeroed) {
+            ASSERT_TRUE(zeroRange(damaged, 0, 64 * 1024));
         }
-        const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), dir + "/dest");
+        const QString sample = *c.sample ? media(c.sample) : QString();
+        const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, sample, dir + "/dest");
         if (c.damage == Damage::None) {
             // Kept or not, as a player sees a change; never marked.
             EXPECT_EQ(0u, r.picturesLeftOut);
@@ -95,7 +103,12 @@ TEST(StatedSizes, LengthAndMarkAreWhatTheOutputPlaysAndLacks) {
                 continue;
         }
         ASSERT_TRUE(r.repaired);
-        EXPECT_EQ("", decodeErrors(r.output));
+        // Pictures ahead of the first key picture a lost head left are kept, as a remux keeps
+        // them: the decoder says so, and nothing else.
+        QStringList errors = decodeErrors(r.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (c.damage == Damage::HeadZeroed)
+            errors = errors.filter(QRegularExpression(QStringLiteral("^(?!.*first frame is no keyframe)")));
+        EXPECT_EQ("", errors.join(QLatin1Char('\n')).toStdString());
         const MediaListing whole = mediaListing(source), out = mediaListing(r.output);
         const Track wv = trackOf(whole, "v"), wa = trackOf(whole, "a"), ov = trackOf(out, "v"), oa = trackOf(out, "a");
         ASSERT_GT(ov.packets, 0);
