@@ -3,15 +3,16 @@
 # 28 seconds of WMV2 with WMA v2 sound, in the settings of wmv2_wmav2_sample.wmv.
 recipe_wmv2_wmav2_28s_wmv() { _wmv 28.1; }
 
-# A screen recorder's AVI: 2.7 s of pictures at 25 a second, counted at 36,775 a second, the
-# 1,470 chunks after each picture empty (dropped frames): 100,000 of them in all.
-recipe_mpeg4_pcm_empty_chunks_avi() {
+# A screen recorder's AVI: 2.7 s of pictures at 25 a second, its chunks counted at 25 times
+# (1 + the empty chunks after each picture) a second, the empty ones dropped frames; $2 more
+# empty chunks end the movi, as a recorder left running on a still screen writes them.
+_empty_chunks_avi() {
   ff -f lavfi -i "$(vsrc 96x72 25 2.7)" -f lavfi -i "$(asrc 22050 2.7)" \
      -c:v mpeg4 -vtag XVID -g 25 -c:a pcm_s16le "${bitexact[@]}" -f avi "$work/whole.avi"
-  python3 - "$work/whole.avi" "$out" <<'PY'
+  python3 - "$work/whole.avi" "$out" "$1" "$2" <<'PY'
 import struct, sys
 b = bytearray(open(sys.argv[1], 'rb').read())
-empties = 1470
+empties, tail = int(sys.argv[3]), int(sys.argv[4])
 movi = b.find(b'movi')
 idx = b.find(b'idx1', movi)
 chunks, p = [], movi + 4
@@ -35,18 +36,26 @@ for cid, data, flags in chunks:
         pictures += 1
         for _ in range(empties):
             put(cid, b'', 0)
+for _ in range(tail):
+    put(b'00dc', b'', 0)
+frames = pictures * (empties + 1) + tail
 head = b[:movi - 8]
 s = head.find(b'strh')
-struct.pack_into('<I', head, s + 8 + 24, 25 * (empties + 1))           # rate
-struct.pack_into('<I', head, s + 8 + 32, pictures * (empties + 1))     # length
+struct.pack_into('<I', head, s + 8 + 24, 25 * (empties + 1))          # rate
+struct.pack_into('<I', head, s + 8 + 32, frames)                      # length
 a = head.find(b'avih')
 struct.pack_into('<I', head, a + 8, 1000000 // (25 * (empties + 1)))  # microseconds a frame
-struct.pack_into('<I', head, a + 8 + 16, pictures * (empties + 1))
+struct.pack_into('<I', head, a + 8 + 16, frames)
 out = head + b'LIST' + struct.pack('<I', len(body)) + body + b'idx1' + struct.pack('<I', len(index)) + index
 struct.pack_into('<I', out, 4, len(out) - 8)
 open(sys.argv[2], 'wb').write(out)
 PY
 }
+# 1,470 empty chunks after each picture: 100,000 of them in all.
+recipe_mpeg4_pcm_empty_chunks_avi() { _empty_chunks_avi 1470 0; }
+# 399 after each picture at 10,000 chunks a second, and 100,000 behind the last one: the
+# header states 12.7 s.
+recipe_mpeg4_pcm_empty_tail_avi() { _empty_chunks_avi 399 100000; }
 
 # Five minutes of a tiny FLV: its tag times run back by a minute four minutes in, as a
 # recorder that restarted its clock writes them.

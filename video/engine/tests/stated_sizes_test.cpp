@@ -56,6 +56,9 @@ TEST(StatedSizes, LengthAndMarkAreWhatTheOutputPlaysAndLacks) {
         // 100,000 empty dropped-frame chunks: the cut takes only the index behind them.
         {"mpeg4_pcm_empty_chunks.avi", Damage::None},
         {"mpeg4_pcm_empty_chunks.avi", Damage::Cut70},
+        // ... and 100,000 more behind the last picture, which the frame count counts too.
+        {"mpeg4_pcm_empty_tail.avi", Damage::None},
+        {"mpeg4_pcm_empty_tail.avi", Damage::Cut70},
         // Written to a pipe: sizes all ones, stream lengths a placeholder.
         {"divx_pcm_piped.avi", Damage::None},
         {"divx_pcm_piped.avi", Damage::Cut70},
