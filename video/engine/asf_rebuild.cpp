@@ -71,6 +71,8 @@ constexpr int64_t kFileSizeOffset = 40;
 constexpr int64_t kPacketCountOffset = 56;
 constexpr int64_t kPlayDurationOffset = 64;
 constexpr int64_t kPrerollOffset = 80;
+constexpr int64_t kFlagsOffset = 88;
+constexpr uint32_t kBroadcastFlag = 0x01;  // size, durations and packet count are unset
 constexpr int64_t kMinPacketSizeOffset = 92;
 constexpr int64_t kMaxPacketSizeOffset = 96;
 
@@ -609,15 +611,35 @@ bool RebuildAsf(QVideoRepairThread& thread, const QString& workFolder) {
         appendLe(bytes, value, 8);
         out.writeAt(pos, bytes.constData(), 8);
     };
-    patchLe(filePropertiesAt + kPlayDurationOffset, playEnd * 10000);
+    // A player counts the play duration from where each stream's first object is shown: an
+    // output whose head was lost (every stream begins late) states the time it plays from
+    // the latest of them on, so that no stream seems to run past its last object.
+    uint64_t earliest = UINT64_MAX, latest = 0;
+    for (const AsfObjects* o : {&copy.video, &copy.sound}) {
+        if (o->stream >= 0 && o->count > 0) {
+            earliest = std::min<uint64_t>(earliest, o->first);
+            latest = std::max<uint64_t>(latest, o->first);
+        }
+    }
+    const uint64_t lateStart = earliest != UINT64_MAX && earliest > preroll ? std::min(latest - preroll, playEnd) : 0;
+    patchLe(filePropertiesAt + kPlayDurationOffset, (playEnd - lateStart) * 10000);
     patchLe(headerSize + 16, uint64_t(kDataObjectHeader) + packetBytes);
     // Sizes and counts copied from a sample describe the sample; players distrust a play
     // duration whose file size does not match, so they describe this file instead.
     const uint64_t packets = packetBytes / uint64_t(packetSize);
     // The length the damaged file's own header states (a sample's says nothing of it),
     // play duration less preroll, against where the kept objects end: what a cut took.
-    const uint64_t statedEnd = le64(set.fileProperties, kPlayDurationOffset) / 10000;
+    const uint32_t flags = le32(set.fileProperties, kFlagsOffset);
+    const bool broadcast = flags & kBroadcastFlag;
+    const uint64_t statedEnd = broadcast ? 0 : le64(set.fileProperties, kPlayDurationOffset) / 10000;
     const bool headerOwn = !set.fromSample;
+    // The output is a file whose size and length are now written: a broadcast's flag would
+    // tell a player to disbelieve them.
+    if (broadcast) {
+        QByteArray cleared;
+        appendLe(cleared, flags & ~kBroadcastFlag, 4);
+        out.writeAt(filePropertiesAt + kFlagsOffset, cleared.constData(), 4);
+    }
     patchLe(filePropertiesAt + kFileSizeOffset, uint64_t(headerSize + kDataObjectHeader) + packetBytes);
     patchLe(filePropertiesAt + kPacketCountOffset, packets);
     patchLe(headerSize + kObjectHeader + 16, packets);  // Total Data Packets after the File ID

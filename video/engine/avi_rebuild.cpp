@@ -682,7 +682,8 @@ public:
             takeChunk(w, chunkSize, audio, video);
         }
         // A writer's zero padding behind the last chunk is no cut.
-        totals_.torn = p_ >= size_ && chainEnd_ < size_ && !zeroPadding(d_, chainEnd_, size_);
+        // So is a sound chunk kept to its last whole block: the file was cut inside it.
+        totals_.torn = (p_ >= size_ && chainEnd_ < size_ && !zeroPadding(d_, chainEnd_, size_)) || soundCutShort_;
         gapBefore(std::min(p_, size_), false);
         const bool written = index_.close();
         return written && !stopFlag;
@@ -743,8 +744,10 @@ private:
         chunkSize = le32(w + 4);
         // The PCM chunk a cut file ends in holds whole blocks of sound still.
         if (audio && info_.pcmBlockAlign > 0 && p_ == chainEnd_ && chunkSize < uint64_t(size_ / 4) &&
-            p_ + 8 + int64_t(chunkSize) > size_ && size_ - p_ - 8 >= int64_t(info_.pcmBlockAlign))
+            p_ + 8 + int64_t(chunkSize) > size_ && size_ - p_ - 8 >= int64_t(info_.pcmBlockAlign)) {
             chunkSize = uint32_t((size_ - p_ - 8) / info_.pcmBlockAlign * info_.pcmBlockAlign);
+            soundCutShort_ = true;
+        }
         // A chunk must lie inside the file. Header fields can spell a chunk id with a small
         // size, but so do screen codes' "no change" pictures (0 or 2 bytes) and short sound
         // frames: a small chunk counts where the chunk chain goes on behind it. So does one
@@ -921,6 +924,7 @@ private:
     size_t nextIndexed_ = 0;  // the first entry not behind the walk
     int64_t p_ = 0;
     int64_t chainEnd_ = 0;  // where the last chunk met ended: a stretch from there held none
+    bool soundCutShort_ = false;  // the file ends inside a sound chunk, kept to its last whole block
     uint64_t progressed_ = 0;
     // Pictures met before the first one that stands alone depend on lost ones: they and
     // the sound beside them are left out, as the damage took what they need.

@@ -16,20 +16,80 @@ constexpr double kLongestRecording = 7 * 24 * 3600.0;
 
 double believed(double seconds) { return std::isfinite(seconds) && seconds > 0 && seconds <= kLongestRecording ? seconds : -1; }
 
+// How many empty picture chunks (a capture's dropped frames) follow the last picture in the
+// first RIFF's movi, where the walk of its chunks reaches the movi's or the file's end
+// unbroken (0: it does not, or none). A chunk the end cut holds bytes: no dropped frame.
+int64_t trailingEmptyPictureChunks(ByteReader& in) {
+    constexpr int kMostChunksAhead = 64;
+    const int64_t riffEnd = std::min<int64_t>(int64_t(in.u32le(4)) + 8, in.size());
+    int64_t p = 12, moviEnd = -1;
+    for (int k = 0; k < kMostChunksAhead && p + 12 <= riffEnd; ++k) {
+        const uint32_t size = in.u32le(p + 4);
+        if (in.fourccAt(p, "LIST") && in.fourccAt(p + 8, "movi")) {
+            moviEnd = std::min(p + 8 + int64_t(size), in.size());
+            p += 12;
+            break;
+        }
+        p += 8 + int64_t(size) + (size & 1);
+    }
+    if (moviEnd < 0)
+        return 0;
+    const auto isIdChar = [](uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    int64_t trailing = 0;
+    // Every step moves on by at least a chunk head: the walk is bounded by the file.
+    while (p + 8 <= moviEnd && !stopFlag) {
+        const uint8_t* id = in.window(p, 8);
+        const uint32_t size = uint32_t(id[4]) | uint32_t(id[5]) << 8 | uint32_t(id[6]) << 16 | uint32_t(id[7]) << 24;
+        if (std::memcmp(id, "LIST", 4) == 0) {
+            p += 12;
+            continue;
+        }
+        if (!isIdChar(id[0]) || !isIdChar(id[1]) || !isIdChar(id[2]) || !isIdChar(id[3]))
+            return 0;  // damage: what follows it nothing tells
+        if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b'))
+            trailing = size == 0 ? trailing + 1 : 0;
+        p += 8 + int64_t(size) + (size & 1);
+    }
+    return trailing;
+}
+
 // How long its header says the pictures (its frame count, or what its index lists, at its
 // frame time) and the sound (the sound stream's length at its rate) play, and whether it
 // names a sound stream.
-StatedLength aviLength(const QString& path) {
+StatedLength aviLength(const QString& path, ByteReader& in) {
     StatedLength stated;
     const AviNamed n = readAviNamed(path);
     if (!n.avi)
         return stated;
-    const int64_t pictures = n.indexed > 0 ? n.indexed : n.header;
+    int64_t pictures = n.indexed > 0 ? n.indexed : n.header;
+    // The frame count counts empty chunks (dropped frames) too: those that end the movi the
+    // file still holds are no pictures a cut took.
+    if (n.indexed <= 0 && pictures > 0)
+        pictures -= std::min(pictures - 1, trailingEmptyPictureChunks(in));
     if (pictures > 0 && n.frameSeconds > 0)
         stated.pictureSeconds = double(pictures) * n.frameSeconds;
     stated.sound = n.sound.present ? 1 : 0;
     stated.soundSeconds = n.sound.seconds;
     return stated;
+}
+
+// Where the first RIFF's movi list states its media end, else the RIFF's own end (-1: not
+// stated). The index behind movi holds no picture or sound: a cut inside it took none. A
+// writer to a pipe leaves its sizes open (all ones, or 0), which states nothing.
+int64_t aviMediaEnd(ByteReader& in) {
+    constexpr int kMostChunksAhead = 64;  // header lists and padding before movi
+    const auto stated = [](uint32_t size) { return size != 0 && size != 0xFFFFFFFFu; };
+    if (!stated(in.u32le(4)))
+        return -1;
+    const int64_t riffEnd = int64_t(in.u32le(4)) + 8;
+    int64_t p = 12;
+    for (int k = 0; k < kMostChunksAhead && p + 12 <= std::min(riffEnd, in.size()); ++k) {
+        const uint32_t size = in.u32le(p + 4);
+        if (in.fourccAt(p, "LIST") && in.fourccAt(p + 8, "movi"))
+            return stated(size) ? std::min(p + 8 + int64_t(size), riffEnd) : -1;
+        p += 8 + int64_t(size) + (size & 1);
+    }
+    return riffEnd;
 }
 
 // A Matroska element's head at pos, bounded by limit: its id, where its data starts and ends
@@ -147,10 +207,13 @@ StatedLength asfLength(ByteReader& in) {
         const uint64_t size = in.u64le(p + 16);
         if (size < 24 || size > uint64_t(headerEnd - p))
             break;
-        if (std::memcmp(in.window(p, 16), kFileProperties, 16) == 0 && size >= 104) {
+        // A broadcast's size, duration and packet count are left unset: they state nothing.
+        const bool broadcast = size >= 104 && (in.u32le(p + 88) & 1);
+        if (std::memcmp(in.window(p, 16), kFileProperties, 16) == 0 && size >= 104 && !broadcast) {
             const double play = double(in.u64le(p + 64)) / 1e7, preroll = double(in.u64le(p + 80)) / 1e3;
             stated.pictureSeconds = stated.soundSeconds = play - preroll;
-            stated.bytes = int64_t(std::min<uint64_t>(in.u64le(p + 40), INT64_MAX));
+            const uint64_t bytes = in.u64le(p + 40);
+            stated.bytes = bytes > 0 ? int64_t(std::min<uint64_t>(bytes, INT64_MAX)) : -1;
         } else if (std::memcmp(in.window(p, 16), kStreamProperties, 16) == 0 && size >= 40) {
             streams = true;
             sound = sound || std::memcmp(in.window(p + 24, 16), kAudioMedia, 16) == 0;
@@ -172,9 +235,16 @@ StatedLength statedLength(const QString& path) {
     if (!in.open(path, VideoLimits::kProbeWindow))
         return stated;
     if (in.fourccAt(0, "RIFF")) {
-        stated = aviLength(path);
+        stated = aviLength(path, in);
         if (stated.pictureSeconds > 0 || stated.sound >= 0)
-            stated.bytes = int64_t(in.u32le(4)) + 8;
+            stated.bytes = aviMediaEnd(in);
+        // A writer that could not go back to its RIFF size (a pipe) could not to its frame
+        // counts and stream lengths either: what they hold was written before the stream
+        // was, a placeholder.
+        if (in.u32le(4) == 0 || in.u32le(4) == 0xFFFFFFFFu) {
+            stated.pictureSeconds = stated.soundSeconds = -1;
+            stated.bytes = -1;
+        }
     }
     else if (in.u32be(0) == 0x1A45DFA3)
         stated = matroskaLength(in);
