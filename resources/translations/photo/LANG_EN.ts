@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="198"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="193"/>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="199"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="194"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -86,32 +86,32 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="149"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="144"/>
         <source>Brimlow </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="404"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="399"/>
         <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="406"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="401"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="442"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="437"/>
         <source>Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="444"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="439"/>
         <source>Add a sample JPEG:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="451"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="446"/>
         <source>Add a sample HEIC :</source>
         <translation type="unfinished"></translation>
     </message>
@@ -205,180 +205,181 @@ Do you want to go back to previous screen?</source>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="61"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="60"/>
         <source>The sample was not used: its picture size is not this photo&apos;s.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="64"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="63"/>
         <source>The sample was not used: with its tables the photo does not read as one whole picture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="229"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="255"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="278"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="336"/>
         <source>Thumbnail</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="232"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="266"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="277"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="290"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="306"/>
         <source>Repaired</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="100"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
         <source>The file cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="102"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="90"/>
         <source>The file is empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="104"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="92"/>
         <source>The file does not contain a photo.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="109"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
         <source>No photo could be recovered from the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="230"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="243"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="221"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="247"/>
         <source>%1 columns of the photo could not be recovered.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="226"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="251"/>
         <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="270"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="304"/>
         <source>No damage found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="276"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="305"/>
         <source>Partly repaired</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="299"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="335"/>
         <source>Extracted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="227"/>
         <location filename="../../../photo/app/language_help.cpp" line="283"/>
-        <location filename="../../../photo/app/run_control.cpp" line="117"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
         <location filename="../../../photo/app/language_help.cpp" line="284"/>
-        <location filename="../../../photo/app/run_control.cpp" line="540"/>
+        <location filename="../../../photo/app/run_control.cpp" line="573"/>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
         <location filename="../../../photo/app/language_help.cpp" line="292"/>
-        <location filename="../../../photo/app/run_control.cpp" line="541"/>
+        <location filename="../../../photo/app/run_control.cpp" line="574"/>
         <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
-        <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/language_help.cpp" line="302"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="506"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
+        <location filename="../../../photo/app/run_control.cpp" line="151"/>
         <source> File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
-        <location filename="../../../photo/app/language_help.cpp" line="302"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="506"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
         <source> Type</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508"/>
-        <location filename="../../../photo/app/language_help.cpp" line="302"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="506"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
         <source> Resolution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="585"/>
-        <location filename="../../../photo/app/language_help.cpp" line="308"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="588"/>
+        <location filename="../../../photo/app/language_help.cpp" line="309"/>
         <source>Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="78"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>English</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="78"/>
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>German</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="79"/>
+        <location filename="../../../photo/app/language_help.cpp" line="83"/>
         <source>French</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="79"/>
+        <location filename="../../../photo/app/language_help.cpp" line="83"/>
         <source>Italian</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="80"/>
+        <location filename="../../../photo/app/language_help.cpp" line="84"/>
         <source>Spanish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="80"/>
+        <location filename="../../../photo/app/language_help.cpp" line="84"/>
         <source>Chinese</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="81"/>
+        <location filename="../../../photo/app/language_help.cpp" line="85"/>
         <source>Japanese</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="81"/>
+        <location filename="../../../photo/app/language_help.cpp" line="85"/>
         <source>Dutch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="82"/>
+        <location filename="../../../photo/app/language_help.cpp" line="86"/>
         <source>Portuguese (Brazil)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="82"/>
+        <location filename="../../../photo/app/language_help.cpp" line="86"/>
         <source>Korean</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="83"/>
+        <location filename="../../../photo/app/language_help.cpp" line="87"/>
         <source>Hindi</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,43 +414,43 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="281"/>
-        <location filename="../../../photo/app/run_control.cpp" line="115"/>
+        <location filename="../../../photo/app/run_control.cpp" line="107"/>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="282"/>
-        <location filename="../../../photo/app/run_control.cpp" line="116"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="285"/>
-        <location filename="../../../photo/app/language_help.cpp" line="326"/>
+        <location filename="../../../photo/app/language_help.cpp" line="327"/>
         <source>More Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="346"/>
+        <location filename="../../../photo/app/language_help.cpp" line="347"/>
         <source>Monitor Drive</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="343"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Recover Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="287"/>
-        <location filename="../../../photo/app/language_help.cpp" line="345"/>
+        <location filename="../../../photo/app/language_help.cpp" line="346"/>
         <source>Repair Video</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../photo/app/language_help.cpp" line="288"/>
-        <location filename="../../../photo/app/language_help.cpp" line="344"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Recover Photo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -460,77 +461,78 @@ Do you want to go back to previous screen?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="151"/>
         <source> Path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="151"/>
         <source> Size (KB)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="299"/>
-        <location filename="../../../photo/app/run_control.cpp" line="140"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="151"/>
         <source>FileID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="141"/>
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="151"/>
         <source>ParentID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="141"/>
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="152"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="141"/>
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="152"/>
         <source>TemporaryPath</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="300"/>
-        <location filename="../../../photo/app/run_control.cpp" line="141"/>
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="152"/>
         <source> Modified Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="301"/>
-        <location filename="../../../photo/app/run_control.cpp" line="142"/>
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
+        <location filename="../../../photo/app/run_control.cpp" line="152"/>
         <source> Created Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="303"/>
-        <location filename="../../../photo/app/results_page.cpp" line="376"/>
+        <location filename="../../../photo/app/language_help.cpp" line="304"/>
+        <location filename="../../../photo/app/results_page.cpp" line="386"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="313"/>
+        <location filename="../../../photo/app/results_page.cpp" line="322"/>
         <source>Repair process completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="377"/>
-        <location filename="../../../photo/app/language_help.cpp" line="423"/>
+        <location filename="../../../photo/app/language_help.cpp" line="378"/>
+        <location filename="../../../photo/app/language_help.cpp" line="424"/>
+        <location filename="../../../photo/app/language_help.cpp" line="434"/>
         <source>Brimlow</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="377"/>
+        <location filename="../../../photo/app/language_help.cpp" line="378"/>
         <source>The program could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="256"/>
+        <location filename="../../../photo/app/results_page.cpp" line="263"/>
         <source>Repair process completed.
 
 Thumbnails are listed as &apos;filename_Tx&apos; if available.
@@ -538,167 +540,167 @@ Thumbnails are small sized images of large JPEGs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="249"/>
-        <location filename="../../../photo/app/results_page.cpp" line="343"/>
-        <location filename="../../../photo/app/run_control.cpp" line="514"/>
+        <location filename="../../../photo/app/results_page.cpp" line="256"/>
+        <location filename="../../../photo/app/results_page.cpp" line="352"/>
+        <location filename="../../../photo/app/run_control.cpp" line="547"/>
         <source>Advance Repair</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="244"/>
+        <location filename="../../../photo/app/results_page.cpp" line="251"/>
         <source>Repair Stopped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245"/>
+        <location filename="../../../photo/app/results_page.cpp" line="252"/>
         <source>Repair process stopped.
 
 Files that were not processed are marked &apos;Aborted&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="250"/>
+        <location filename="../../../photo/app/results_page.cpp" line="257"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="260"/>
-        <location filename="../../../photo/app/results_page.cpp" line="264"/>
-        <location filename="../../../photo/app/results_page.cpp" line="268"/>
+        <location filename="../../../photo/app/results_page.cpp" line="267"/>
+        <location filename="../../../photo/app/results_page.cpp" line="271"/>
+        <location filename="../../../photo/app/results_page.cpp" line="275"/>
         <source>Repair Incomplete</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="261"/>
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Some photos could be repaired only in part: damage took part of the picture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="265"/>
+        <location filename="../../../photo/app/results_page.cpp" line="272"/>
         <source>Some photos could not be repaired.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="269"/>
+        <location filename="../../../photo/app/results_page.cpp" line="276"/>
         <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="273"/>
+        <location filename="../../../photo/app/results_page.cpp" line="280"/>
         <source>Repair Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="274"/>
+        <location filename="../../../photo/app/results_page.cpp" line="281"/>
         <source>No photo could be repaired.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="283"/>
+        <location filename="../../../photo/app/results_page.cpp" line="290"/>
         <source>Repaired: %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="285"/>
+        <location filename="../../../photo/app/results_page.cpp" line="292"/>
         <source>Partly repaired: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="293"/>
+        <location filename="../../../photo/app/results_page.cpp" line="294"/>
         <source>No damage found: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="287"/>
+        <location filename="../../../photo/app/results_page.cpp" line="296"/>
         <source>Need Advance Repair: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289"/>
+        <location filename="../../../photo/app/results_page.cpp" line="298"/>
         <source>Failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="307"/>
+        <location filename="../../../photo/app/results_page.cpp" line="316"/>
         <source>Repair process stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="309"/>
+        <location filename="../../../photo/app/results_page.cpp" line="318"/>
         <source>The sample file did not help.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="356"/>
+        <location filename="../../../photo/app/results_page.cpp" line="365"/>
         <source>Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="356"/>
+        <location filename="../../../photo/app/results_page.cpp" line="365"/>
         <source>Not written</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="358"/>
+        <location filename="../../../photo/app/results_page.cpp" line="367"/>
         <source>Aborted</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="87"/>
+        <location filename="../../../photo/app/run_control.cpp" line="79"/>
         <source>Already added files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="89"/>
+        <location filename="../../../photo/app/run_control.cpp" line="81"/>
         <source>File name already added to list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="112"/>
+        <location filename="../../../photo/app/run_control.cpp" line="104"/>
         <source>Select Images</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="113"/>
+        <location filename="../../../photo/app/run_control.cpp" line="105"/>
         <source>Images</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="386"/>
-        <location filename="../../../photo/app/run_control.cpp" line="606"/>
+        <location filename="../../../photo/app/run_control.cpp" line="392"/>
+        <location filename="../../../photo/app/run_control.cpp" line="640"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="390"/>
-        <location filename="../../../photo/app/run_control.cpp" line="610"/>
+        <location filename="../../../photo/app/run_control.cpp" line="396"/>
+        <location filename="../../../photo/app/run_control.cpp" line="644"/>
         <source>Repairing selected photos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="489"/>
+        <location filename="../../../photo/app/run_control.cpp" line="522"/>
         <source>%1 Invalid File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="489"/>
+        <location filename="../../../photo/app/run_control.cpp" line="522"/>
         <source>%1 Invalid Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="491"/>
+        <location filename="../../../photo/app/run_control.cpp" line="524"/>
         <source>%1 Thumbnail Absent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="491"/>
+        <location filename="../../../photo/app/run_control.cpp" line="524"/>
         <source>%1 Thumbnails Absent</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="498"/>
+        <location filename="../../../photo/app/run_control.cpp" line="531"/>
         <source>Repairing file %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -718,79 +720,79 @@ Try another photo taken with the same camera.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="63"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="58"/>
         <source>standard selfie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="64"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="59"/>
         <source>full-screen selfie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="66"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
         <source>square selfie or full-screen photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
         <source>1:1 selfie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="68"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="69"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="63"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="64"/>
         <source>9:16 selfie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="65"/>
         <source>3:4 selfie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="71"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="66"/>
         <source>full-screen photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="73"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="68"/>
         <source>square photo or 3:4 selfie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="74"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="69"/>
         <source>1:1 photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="76"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="71"/>
         <source>9:16 photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="77"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
         <source>4:5 selfie</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="78"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="73"/>
         <source>standard photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="79"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="74"/>
         <source>3:4 photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="80"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
         <source>high-resolution photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="91"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="86"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged JPEG.
@@ -799,7 +801,7 @@ shot using the same device. The sample and the damaged JPEGs remain unchanged du
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="99"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="94"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -807,7 +809,7 @@ Click Next to add a sample HEIC image of the same format. The sample and the dam
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="104"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="99"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -815,22 +817,22 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="99"/>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="103"/>
         <source>The folder %1 is gone or cannot be made. Choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="113"/>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="117"/>
         <source>The folder %1 is read-only. Choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="117"/>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="121"/>
         <source>The disk of the folder %1 is full. Free some space or choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="122"/>
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="126"/>
         <source>Nothing can be written to the folder %1. Choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1047,12 +1049,12 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="114"/>
+        <location filename="../../../photo/app/startup.cpp" line="91"/>
         <source>Brimlow already running.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="116"/>
+        <location filename="../../../photo/app/startup.cpp" line="93"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1143,39 +1145,39 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="241"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="236"/>
         <source>Dialog</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="243"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="238"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="289"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="284"/>
         <source>Browse</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="286"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="293"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="288"/>
         <source>Apply to all JPEG of same format.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="319"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="330"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="314"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="325"/>
         <source>Add File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="320"/>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="331"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="315"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="326"/>
         <source>Images</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,49 +4,49 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="153" />
-        <location filename="../../../photo/ui/about_dlg.cpp" line="160" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="153"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="160"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="154" />
-        <location filename="../../../photo/ui/about_dlg.cpp" line="157" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="154"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="157"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="155" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="155"/>
         <source>Edition</source>
         <translation>Édition</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="158" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="158"/>
         <source>System Information</source>
         <translation>Informations système</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="161" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="161"/>
         <source>Licensed to</source>
         <translation>Titulaire</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="162" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="162"/>
         <source>Product Information</source>
         <translation>Informations sur le produit</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="163" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="163"/>
         <source>O. S.</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="164" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="164"/>
         <source>View User License</source>
         <translation>Voir la licence</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="165" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="165"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -54,18 +54,18 @@
 <context>
     <name>AboutDlg</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="188" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="188"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="294" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="294"/>
         <source>Copyright (c) Corvessa. All rights reserved.</source>
         <translation>Copyright (c) Corvessa. Tous droits réservés.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="321" />
-        <location filename="../../../photo/ui/about_dlg.cpp" line="398" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="321"/>
+        <location filename="../../../photo/ui/about_dlg.cpp" line="398"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -73,12 +73,12 @@
 <context>
     <name>AdvancedRepair</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="198" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="193"/>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="199" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="194"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -86,86 +86,86 @@
 <context>
     <name>AdvancedRepairDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="149" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="144"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="404" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="399"/>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="406" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="401"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="442" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="437"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="444" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="439"/>
         <source>Add a sample JPEG:</source>
-        <translation>Ajouter un JPEG d'exemple :</translation>
+        <translation>Ajouter un JPEG d&apos;exemple :</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="451" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="446"/>
         <source>Add a sample HEIC :</source>
-        <translation>Ajouter un HEIC d'exemple :</translation>
+        <translation>Ajouter un HEIC d&apos;exemple :</translation>
     </message>
 </context>
 <context>
     <name>AlreadyExistFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="125"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="126"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="127" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="127"/>
         <source>Skip All</source>
         <translation>Tout ignorer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="128" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="128"/>
         <source>File Name :</source>
         <translation>Nom du fichier :</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="129" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="129"/>
         <source>Rename All</source>
         <translation>Tout renommer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="130" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="130"/>
         <source>Overwrite</source>
         <translation>Remplacer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="131" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="131"/>
         <source>Rename to :</source>
         <translation>Renommer en :</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="132" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="132"/>
         <source>Overwrite All</source>
         <translation>Tout remplacer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="133" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="133"/>
         <source>Skip</source>
         <translation>Ignorer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143" />
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="231" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="143"/>
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="231"/>
         <source>File Exists</source>
         <translation>Fichier existant</translation>
     </message>
@@ -173,24 +173,24 @@
 <context>
     <name>BackApplicationDlg</name>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="225" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="225"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="227" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="227"/>
         <source>This action will clear repair results.
 Do you want to go back to previous screen?</source>
         <translation>Cette action effacera les résultats de la réparation.
-Voulez-vous revenir à l'écran précédent ?</translation>
+Voulez-vous revenir à l&apos;écran précédent ?</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="228"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
@@ -198,7 +198,7 @@ Voulez-vous revenir à l'écran précédent ?</translation>
 <context>
     <name>BackDlg</name>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="142"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
@@ -206,611 +206,613 @@ Voulez-vous revenir à l'écran précédent ?</translation>
 <context>
     <name>BrowseRepairDlg</name>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="61"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="60"/>
         <source>The sample was not used: its picture size is not this photo&apos;s.</source>
         <translation>Le fichier d&apos;exemple n&apos;a pas été utilisé : sa taille d&apos;image n&apos;est pas celle de cette photo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="64"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="63"/>
         <source>The sample was not used: with its tables the photo does not read as one whole picture.</source>
         <translation>Le fichier d&apos;exemple n&apos;a pas été utilisé : avec ses tables, la photo ne forme pas une image entière.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="229" />
-        <location filename="../../../photo/app/batch_rows.cpp" line="255" />
-        <location filename="../../../photo/app/batch_rows.cpp" line="300" />
+        <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="278"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="336"/>
         <source>Thumbnail</source>
         <translation>Miniature</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="232" />
-        <location filename="../../../photo/app/batch_rows.cpp" line="266" />
-        <location filename="../../../photo/app/batch_rows.cpp" line="277" />
+        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="290"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="306"/>
         <source>Repaired</source>
         <translation>Réparé</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="100" />
+        <location filename="../../../photo/app/batch_rows.cpp" line="88"/>
         <source>The file cannot be read.</source>
         <translation>Le fichier est illisible.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="102" />
+        <location filename="../../../photo/app/batch_rows.cpp" line="90"/>
         <source>The file is empty.</source>
         <translation>Le fichier est vide.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="104" />
+        <location filename="../../../photo/app/batch_rows.cpp" line="92"/>
         <source>The file does not contain a photo.</source>
         <translation>Le fichier ne contient pas de photo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="109" />
+        <location filename="../../../photo/app/batch_rows.cpp" line="97"/>
         <source>No photo could be recovered from the file.</source>
-        <translation>Aucune photo n'a pu être récupérée dans ce fichier.</translation>
+        <translation>Aucune photo n&apos;a pu être récupérée dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="230" />
+        <location filename="../../../photo/app/batch_rows.cpp" line="243"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>%1 lignes de la photo n’ont pas pu être récupérées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="221" />
+        <location filename="../../../photo/app/batch_rows.cpp" line="247"/>
         <source>%1 columns of the photo could not be recovered.</source>
         <translation>%1 colonnes de la photo n’ont pas pu être récupérées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="226" />
+        <location filename="../../../photo/app/batch_rows.cpp" line="251"/>
         <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
         <translation>%1 des autres images de la photo (une seconde vue, une carte de profondeur ou de gain) n’ont pas pu être récupérées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="270" />
+        <location filename="../../../photo/app/batch_rows.cpp" line="304"/>
         <source>No damage found</source>
         <translation>Aucun dommage détecté</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="265" />
-        <location filename="../../../photo/app/batch_rows.cpp" line="276" />
+        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="305"/>
         <source>Partly repaired</source>
         <translation>Partiellement réparé</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="299" />
+        <location filename="../../../photo/app/batch_rows.cpp" line="335"/>
         <source>Extracted</source>
         <translation>Extrait</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229" />
-        <location filename="../../../photo/app/language_help.cpp" line="283" />
-        <location filename="../../../photo/app/run_control.cpp" line="117" />
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="227"/>
+        <location filename="../../../photo/app/language_help.cpp" line="283"/>
+        <location filename="../../../photo/app/run_control.cpp" line="109"/>
         <source>Repair</source>
         <translation>Réparer</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="230" />
-        <location filename="../../../photo/app/language_help.cpp" line="284" />
-        <location filename="../../../photo/app/run_control.cpp" line="540" />
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="228"/>
+        <location filename="../../../photo/app/language_help.cpp" line="284"/>
+        <location filename="../../../photo/app/run_control.cpp" line="573"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="231" />
-        <location filename="../../../photo/app/language_help.cpp" line="292" />
-        <location filename="../../../photo/app/run_control.cpp" line="541" />
-        <location filename="../../../photo/app/saving.cpp" line="36" />
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="229"/>
+        <location filename="../../../photo/app/language_help.cpp" line="292"/>
+        <location filename="../../../photo/app/run_control.cpp" line="574"/>
+        <location filename="../../../photo/app/saving.cpp" line="36"/>
         <source>Save Repaired Files</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508" />
-        <location filename="../../../photo/app/language_help.cpp" line="299" />
-        <location filename="../../../photo/app/language_help.cpp" line="302" />
-        <location filename="../../../photo/app/run_control.cpp" line="140" />
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="506"/>
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
+        <location filename="../../../photo/app/run_control.cpp" line="151"/>
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508" />
-        <location filename="../../../photo/app/language_help.cpp" line="302" />
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="506"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
         <source> Type</source>
         <translation> Type</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="508" />
-        <location filename="../../../photo/app/language_help.cpp" line="302" />
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="506"/>
+        <location filename="../../../photo/app/language_help.cpp" line="303"/>
         <source> Resolution</source>
         <translation> Résolution</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="585" />
-        <location filename="../../../photo/app/language_help.cpp" line="308" />
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="588"/>
+        <location filename="../../../photo/app/language_help.cpp" line="309"/>
         <source>Are you sure you want to exit?</source>
         <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="78" />
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>English</source>
         <translation>Anglais</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="78" />
+        <location filename="../../../photo/app/language_help.cpp" line="82"/>
         <source>German</source>
         <translation>Allemand</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="79" />
+        <location filename="../../../photo/app/language_help.cpp" line="83"/>
         <source>French</source>
         <translation>Français</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="79" />
+        <location filename="../../../photo/app/language_help.cpp" line="83"/>
         <source>Italian</source>
         <translation>Italien</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="80" />
+        <location filename="../../../photo/app/language_help.cpp" line="84"/>
         <source>Spanish</source>
         <translation>Espagnol</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="80" />
+        <location filename="../../../photo/app/language_help.cpp" line="84"/>
         <source>Chinese</source>
         <translation>Chinois</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="81" />
+        <location filename="../../../photo/app/language_help.cpp" line="85"/>
         <source>Japanese</source>
         <translation>Japonais</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="81" />
+        <location filename="../../../photo/app/language_help.cpp" line="85"/>
         <source>Dutch</source>
         <translation>Néerlandais</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="82" />
+        <location filename="../../../photo/app/language_help.cpp" line="86"/>
         <source>Portuguese (Brazil)</source>
         <translation>Portugais (Brésil)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="82" />
+        <location filename="../../../photo/app/language_help.cpp" line="86"/>
         <source>Korean</source>
         <translation>Coréen</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="83" />
+        <location filename="../../../photo/app/language_help.cpp" line="87"/>
         <source>Hindi</source>
         <translation>Hindi</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="127" />
-        <location filename="../../../photo/app/language_help.cpp" line="142" />
+        <location filename="../../../photo/app/language_help.cpp" line="127"/>
+        <location filename="../../../photo/app/language_help.cpp" line="142"/>
         <source>Languages</source>
         <translation>Langues</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="267" />
-        <location filename="../../../photo/app/language_help.cpp" line="268" />
+        <location filename="../../../photo/app/language_help.cpp" line="267"/>
+        <location filename="../../../photo/app/language_help.cpp" line="268"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="269" />
-        <location filename="../../../photo/app/language_help.cpp" line="270" />
+        <location filename="../../../photo/app/language_help.cpp" line="269"/>
+        <location filename="../../../photo/app/language_help.cpp" line="270"/>
         <source>Help</source>
         <translation>Aide</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="271" />
-        <location filename="../../../photo/app/language_help.cpp" line="272" />
+        <location filename="../../../photo/app/language_help.cpp" line="271"/>
+        <location filename="../../../photo/app/language_help.cpp" line="272"/>
         <source>Update</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="273" />
+        <location filename="../../../photo/app/language_help.cpp" line="273"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="281" />
-        <location filename="../../../photo/app/run_control.cpp" line="115" />
+        <location filename="../../../photo/app/language_help.cpp" line="281"/>
+        <location filename="../../../photo/app/run_control.cpp" line="107"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="282" />
-        <location filename="../../../photo/app/run_control.cpp" line="116" />
+        <location filename="../../../photo/app/language_help.cpp" line="282"/>
+        <location filename="../../../photo/app/run_control.cpp" line="108"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="285" />
-        <location filename="../../../photo/app/language_help.cpp" line="326" />
+        <location filename="../../../photo/app/language_help.cpp" line="285"/>
+        <location filename="../../../photo/app/language_help.cpp" line="327"/>
         <source>More Tools</source>
         <translation>Autres outils</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287" />
-        <location filename="../../../photo/app/language_help.cpp" line="346" />
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="347"/>
         <source>Monitor Drive</source>
         <translation>Surveiller le disque</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287" />
-        <location filename="../../../photo/app/language_help.cpp" line="343" />
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="344"/>
         <source>Recover Data</source>
         <translation>Récupérer des données</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="287" />
-        <location filename="../../../photo/app/language_help.cpp" line="345" />
+        <location filename="../../../photo/app/language_help.cpp" line="287"/>
+        <location filename="../../../photo/app/language_help.cpp" line="346"/>
         <source>Repair Video</source>
         <translation>Réparer des vidéos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="288" />
-        <location filename="../../../photo/app/language_help.cpp" line="344" />
+        <location filename="../../../photo/app/language_help.cpp" line="288"/>
+        <location filename="../../../photo/app/language_help.cpp" line="345"/>
         <source>Recover Photo</source>
         <translation>Récupérer des photos</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="293" />
-        <location filename="../../../photo/app/language_help.cpp" line="294" />
+        <location filename="../../../photo/app/language_help.cpp" line="293"/>
+        <location filename="../../../photo/app/language_help.cpp" line="294"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="299" />
-        <location filename="../../../photo/app/run_control.cpp" line="140" />
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="151"/>
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="299" />
-        <location filename="../../../photo/app/run_control.cpp" line="140" />
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="151"/>
         <source> Size (KB)</source>
         <translation> Taille (Ko)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="299" />
-        <location filename="../../../photo/app/run_control.cpp" line="140" />
+        <location filename="../../../photo/app/language_help.cpp" line="300"/>
+        <location filename="../../../photo/app/run_control.cpp" line="151"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="300" />
-        <location filename="../../../photo/app/run_control.cpp" line="141" />
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="151"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="300" />
-        <location filename="../../../photo/app/run_control.cpp" line="141" />
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="152"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="300" />
-        <location filename="../../../photo/app/run_control.cpp" line="141" />
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="152"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="300" />
-        <location filename="../../../photo/app/run_control.cpp" line="141" />
+        <location filename="../../../photo/app/language_help.cpp" line="301"/>
+        <location filename="../../../photo/app/run_control.cpp" line="152"/>
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="301" />
-        <location filename="../../../photo/app/run_control.cpp" line="142" />
+        <location filename="../../../photo/app/language_help.cpp" line="302"/>
+        <location filename="../../../photo/app/run_control.cpp" line="152"/>
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="303" />
-        <location filename="../../../photo/app/results_page.cpp" line="376" />
-        <source>Click on the 'Save Repaired Files' to save all your repaired photos. Click the file to preview it. </source>
+        <location filename="../../../photo/app/language_help.cpp" line="304"/>
+        <location filename="../../../photo/app/results_page.cpp" line="386"/>
+        <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired photos. Click the file to preview it. </source>
         <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos photos réparées. Cliquez sur un fichier pour afficher son aperçu. </translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="313" />
+        <location filename="../../../photo/app/results_page.cpp" line="322"/>
         <source>Repair process completed.</source>
         <translation>Réparation terminée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="377" />
-        <location filename="../../../photo/app/language_help.cpp" line="423" />
+        <location filename="../../../photo/app/language_help.cpp" line="378"/>
+        <location filename="../../../photo/app/language_help.cpp" line="424"/>
+        <location filename="../../../photo/app/language_help.cpp" line="434"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/language_help.cpp" line="377" />
+        <location filename="../../../photo/app/language_help.cpp" line="378"/>
         <source>The program could not be started.</source>
         <translation>Impossible de lancer le programme.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="256" />
+        <location filename="../../../photo/app/results_page.cpp" line="263"/>
         <source>Repair process completed.
 
-Thumbnails are listed as 'filename_Tx' if available.
+Thumbnails are listed as &apos;filename_Tx&apos; if available.
 Thumbnails are small sized images of large JPEGs.</source>
         <translation>Réparation terminée.
 
-Les miniatures éventuelles, nommées « nomdufichier_Tx », sont de petites images contenues dans les grands JPEG.</translation>
+Les miniatures éventuelles, nommées «&#xa0;nomdufichier_Tx&#xa0;», sont de petites images contenues dans les grands JPEG.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="249" />
-        <location filename="../../../photo/app/results_page.cpp" line="343" />
-        <location filename="../../../photo/app/run_control.cpp" line="514" />
+        <location filename="../../../photo/app/results_page.cpp" line="256"/>
+        <location filename="../../../photo/app/results_page.cpp" line="352"/>
+        <location filename="../../../photo/app/run_control.cpp" line="547"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="244" />
+        <location filename="../../../photo/app/results_page.cpp" line="251"/>
         <source>Repair Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="245" />
+        <location filename="../../../photo/app/results_page.cpp" line="252"/>
         <source>Repair process stopped.
 
-Files that were not processed are marked 'Aborted'.</source>
+Files that were not processed are marked &apos;Aborted&apos;.</source>
         <translation>Réparation arrêtée.
 
-Les fichiers non traités sont marqués « Interrompu ».</translation>
+Les fichiers non traités sont marqués «&#xa0;Interrompu&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="250" />
+        <location filename="../../../photo/app/results_page.cpp" line="257"/>
         <source>No repaired photo could be made with this sample file.
 
 Try another photo taken with the same camera.</source>
-        <translation>Ce fichier d'exemple n'a pas permis de réparer la photo.
+        <translation>Ce fichier d&apos;exemple n&apos;a pas permis de réparer la photo.
 
 Essayez avec une autre photo prise avec le même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="260" />
-        <location filename="../../../photo/app/results_page.cpp" line="264" />
-        <location filename="../../../photo/app/results_page.cpp" line="268" />
+        <location filename="../../../photo/app/results_page.cpp" line="267"/>
+        <location filename="../../../photo/app/results_page.cpp" line="271"/>
+        <location filename="../../../photo/app/results_page.cpp" line="275"/>
         <source>Repair Incomplete</source>
         <translation>Réparation incomplète</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="261" />
+        <location filename="../../../photo/app/results_page.cpp" line="268"/>
         <source>Some photos could be repaired only in part: damage took part of the picture.</source>
-        <translation>Certaines photos n'ont pu être réparées qu'en partie : les dégâts ont emporté une partie de l'image.</translation>
+        <translation>Certaines photos n&apos;ont pu être réparées qu&apos;en partie : les dégâts ont emporté une partie de l&apos;image.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="265" />
+        <location filename="../../../photo/app/results_page.cpp" line="272"/>
         <source>Some photos could not be repaired.</source>
-        <translation>Certaines photos n'ont pas pu être réparées.</translation>
+        <translation>Certaines photos n&apos;ont pas pu être réparées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="269" />
-        <source>No photo could be repaired yet. Click 'Advance Repair' on a photo's row to repair it with a sample photo from the same camera.</source>
-        <translation>Aucune photo n'a encore pu être réparée. Cliquez sur « Réparation avancée » dans la ligne d'une photo pour la réparer à l'aide d'une photo d'exemple prise avec le même appareil.</translation>
+        <location filename="../../../photo/app/results_page.cpp" line="276"/>
+        <source>No photo could be repaired yet. Click &apos;Advance Repair&apos; on a photo&apos;s row to repair it with a sample photo from the same camera.</source>
+        <translation>Aucune photo n&apos;a encore pu être réparée. Cliquez sur « Réparation avancée » dans la ligne d&apos;une photo pour la réparer à l&apos;aide d&apos;une photo d&apos;exemple prise avec le même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="273" />
+        <location filename="../../../photo/app/results_page.cpp" line="280"/>
         <source>Repair Failed</source>
         <translation>Échec de la réparation</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="274" />
+        <location filename="../../../photo/app/results_page.cpp" line="281"/>
         <source>No photo could be repaired.</source>
-        <translation>Aucune photo n'a pu être réparée.</translation>
+        <translation>Aucune photo n&apos;a pu être réparée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="283" />
+        <location filename="../../../photo/app/results_page.cpp" line="290"/>
         <source>Repaired: %1 of %2</source>
         <translation>Réparées : %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="285" />
+        <location filename="../../../photo/app/results_page.cpp" line="292"/>
         <source>Partly repaired: %1</source>
         <translation>Partiellement réparées : %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="293" />
+        <location filename="../../../photo/app/results_page.cpp" line="294"/>
         <source>No damage found: %1</source>
         <translation>Aucun dommage détecté : %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="287" />
+        <location filename="../../../photo/app/results_page.cpp" line="296"/>
         <source>Need Advance Repair: %1</source>
         <translation>Réparation avancée nécessaire : %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="289" />
+        <location filename="../../../photo/app/results_page.cpp" line="298"/>
         <source>Failed: %1</source>
         <translation>Échecs : %1</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="307" />
+        <location filename="../../../photo/app/results_page.cpp" line="316"/>
         <source>Repair process stopped.</source>
         <translation>Réparation arrêtée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="309" />
+        <location filename="../../../photo/app/results_page.cpp" line="318"/>
         <source>The sample file did not help.</source>
-        <translation>Le fichier d'exemple n'a pas permis la réparation.</translation>
+        <translation>Le fichier d&apos;exemple n&apos;a pas permis la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="356" />
+        <location filename="../../../photo/app/results_page.cpp" line="365"/>
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="356" />
+        <location filename="../../../photo/app/results_page.cpp" line="365"/>
         <source>Not written</source>
         <translation>Non écrit</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/results_page.cpp" line="358" />
+        <location filename="../../../photo/app/results_page.cpp" line="367"/>
         <source>Aborted</source>
         <translation>Interrompu</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="87" />
+        <location filename="../../../photo/app/run_control.cpp" line="79"/>
         <source>Already added files</source>
         <translation>Fichiers déjà ajoutés</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="89" />
+        <location filename="../../../photo/app/run_control.cpp" line="81"/>
         <source>File name already added to list.</source>
         <translation>Ce nom de fichier figure déjà dans la liste.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="112" />
+        <location filename="../../../photo/app/run_control.cpp" line="104"/>
         <source>Select Images</source>
         <translation>Sélectionner des images</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="113" />
+        <location filename="../../../photo/app/run_control.cpp" line="105"/>
         <source>Images</source>
         <translation>Images</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="386" />
-        <location filename="../../../photo/app/run_control.cpp" line="606" />
+        <location filename="../../../photo/app/run_control.cpp" line="392"/>
+        <location filename="../../../photo/app/run_control.cpp" line="640"/>
         <source>This may take a while, depending on the number of photos and their file size. Please wait while the process is completed.</source>
-        <translation>Cela peut prendre un certain temps selon le nombre et la taille des photos. Veuillez patienter jusqu'à la fin de l'opération.</translation>
+        <translation>Cela peut prendre un certain temps selon le nombre et la taille des photos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="390" />
-        <location filename="../../../photo/app/run_control.cpp" line="610" />
+        <location filename="../../../photo/app/run_control.cpp" line="396"/>
+        <location filename="../../../photo/app/run_control.cpp" line="644"/>
         <source>Repairing selected photos</source>
         <translation>Réparation des photos sélectionnées</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="489" />
+        <location filename="../../../photo/app/run_control.cpp" line="522"/>
         <source>%1 Invalid File</source>
         <translation>%1 fichier non valide</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="489" />
+        <location filename="../../../photo/app/run_control.cpp" line="522"/>
         <source>%1 Invalid Files</source>
         <translation>%1 fichiers non valides</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="491" />
+        <location filename="../../../photo/app/run_control.cpp" line="524"/>
         <source>%1 Thumbnail Absent</source>
         <translation>%1 miniature absente</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="491" />
+        <location filename="../../../photo/app/run_control.cpp" line="524"/>
         <source>%1 Thumbnails Absent</source>
         <translation>%1 miniatures absentes</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/run_control.cpp" line="498" />
+        <location filename="../../../photo/app/run_control.cpp" line="531"/>
         <source>Repairing file %1 of %2</source>
         <translation>Réparation du fichier %1 sur %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="26" />
+        <location filename="../../../photo/app/saving.cpp" line="26"/>
         <source>... and %1 more</source>
         <translation>... et %1 autre(s)</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="38" />
+        <location filename="../../../photo/app/saving.cpp" line="38"/>
         <source>These files could not be saved:</source>
-        <translation>Ces fichiers n'ont pas pu être enregistrés :</translation>
+        <translation>Ces fichiers n&apos;ont pas pu être enregistrés :</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/saving.cpp" line="50" />
+        <location filename="../../../photo/app/saving.cpp" line="50"/>
         <source>Select Folder</source>
         <translation>Sélectionner un dossier</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="63" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="58"/>
         <source>standard selfie</source>
         <translation>selfie standard</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="64" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="59"/>
         <source>full-screen selfie</source>
         <translation>selfie plein écran</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="66" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="61"/>
         <source>square selfie or full-screen photo</source>
         <translation>selfie carré ou photo plein écran</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="67" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="62"/>
         <source>1:1 selfie</source>
         <translation>selfie 1:1</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="68" />
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="69" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="63"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="64"/>
         <source>9:16 selfie</source>
         <translation>selfie 9:16</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="65"/>
         <source>3:4 selfie</source>
         <translation>selfie 3:4</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="71" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="66"/>
         <source>full-screen photo</source>
         <translation>photo plein écran</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="73" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="68"/>
         <source>square photo or 3:4 selfie</source>
         <translation>photo carrée ou selfie 3:4</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="74" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="69"/>
         <source>1:1 photo</source>
         <translation>photo 1:1</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75" />
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="76" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="70"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="71"/>
         <source>9:16 photo</source>
         <translation>photo 9:16</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="77" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="72"/>
         <source>4:5 selfie</source>
         <translation>selfie 4:5</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="78" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="73"/>
         <source>standard photo</source>
         <translation>photo standard</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="79" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="74"/>
         <source>3:4 photo</source>
         <translation>photo 3:4</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="80" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="75"/>
         <source>high-resolution photo</source>
         <translation>photo haute résolution</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="91" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="86"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged JPEG.
-Click Next to add a 'sample JPEG' of the same format,
+Click Next to add a &apos;sample JPEG&apos; of the same format,
 shot using the same device. The sample and the damaged JPEGs remain unchanged during repair process.</source>
         <translation>Réparation avancée
 
 Utilisez cette option pour réparer un JPEG gravement endommagé.
-Cliquez sur « Suivant » pour ajouter un « JPEG d'exemple » du même format,
-pris avec le même appareil. L'exemple et les JPEG endommagés ne sont pas modifiés pendant la réparation.</translation>
+Cliquez sur « Suivant » pour ajouter un « JPEG d&apos;exemple » du même format,
+pris avec le même appareil. L&apos;exemple et les JPEG endommagés ne sont pas modifiés pendant la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="99" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="94"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
@@ -818,49 +820,49 @@ Click Next to add a sample HEIC image of the same format. The sample and the dam
         <translation>Réparation avancée
 
 Utilisez cette option pour réparer une image HEIC gravement endommagée.
-Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple du même format. L'exemple et l'image HEIC endommagée ne sont pas modifiés pendant la réparation.</translation>
+Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple du même format. L&apos;exemple et l&apos;image HEIC endommagée ne sont pas modifiés pendant la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="104" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="99"/>
         <source>Advance Repair
 
 Use this option to repair severely damaged HEIC image.
-Click Next to add a sample HEIC image ('%1') of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
+Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The sample and the damaged HEIC remain unchanged during repair process.</source>
         <translation>Réparation avancée
 
 Utilisez cette option pour réparer une image HEIC gravement endommagée.
-Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même format. L'exemple et l'image HEIC endommagée ne sont pas modifiés pendant la réparation.</translation>
+Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&apos;) du même format. L&apos;exemple et l&apos;image HEIC endommagée ne sont pas modifiés pendant la réparation.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="99" />
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="103"/>
         <source>The folder %1 is gone or cannot be made. Choose another folder.</source>
-        <translation>Le dossier %1 n'existe plus ou ne peut pas être créé. Choisissez un autre dossier.</translation>
+        <translation>Le dossier %1 n&apos;existe plus ou ne peut pas être créé. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="113" />
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="117"/>
         <source>The folder %1 is read-only. Choose another folder.</source>
         <translation>Le dossier %1 est en lecture seule. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="117" />
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="121"/>
         <source>The disk of the folder %1 is full. Free some space or choose another folder.</source>
-        <translation>Le disque du dossier %1 est plein. Libérez de l'espace ou choisissez un autre dossier.</translation>
+        <translation>Le disque du dossier %1 est plein. Libérez de l&apos;espace ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="122" />
+        <location filename="../../../photo/ui/save_prompt_dialogs.cpp" line="126"/>
         <source>Nothing can be written to the folder %1. Choose another folder.</source>
-        <translation>Impossible d'écrire dans le dossier %1. Choisissez un autre dossier.</translation>
+        <translation>Impossible d&apos;écrire dans le dossier %1. Choisissez un autre dossier.</translation>
     </message>
 </context>
 <context>
     <name>CheckUpdate</name>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="38" />
+        <location filename="../../../photo/update/check_update.cpp" line="38"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="41" />
+        <location filename="../../../photo/update/check_update.cpp" line="41"/>
         <source>Checking For Update ...</source>
         <translation>Recherche de mises à jour...</translation>
     </message>
@@ -868,22 +870,22 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
 <context>
     <name>CloseApplicationDlg</name>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="191" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="191"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="193" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="193"/>
         <source>Are you sure you want to exit?</source>
         <translation>Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="194"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
@@ -891,7 +893,7 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
 <context>
     <name>CloseDlg</name>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="129" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="129"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
@@ -899,32 +901,32 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
 <context>
     <name>Dialog</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="92" />
+        <location filename="../../../photo/ui/folder_exist.cpp" line="92"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="96" />
+        <location filename="../../../photo/ui/folder_exist.cpp" line="96"/>
         <source>Folder Name : </source>
         <translation>Nom du dossier : </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="97" />
+        <location filename="../../../photo/ui/folder_exist.cpp" line="97"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="98" />
+        <location filename="../../../photo/ui/folder_exist.cpp" line="98"/>
         <source>Rename to : </source>
         <translation>Renommer en : </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="99" />
+        <location filename="../../../photo/ui/folder_exist.cpp" line="99"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="100" />
+        <location filename="../../../photo/ui/folder_exist.cpp" line="100"/>
         <source>Overwrite</source>
         <translation>Remplacer</translation>
     </message>
@@ -932,37 +934,37 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
 <context>
     <name>DownloadUpdate</name>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="92" />
+        <location filename="../../../photo/update/download_app.cpp" line="92"/>
         <source>Update</source>
         <translation>Mise à jour</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="98" />
+        <location filename="../../../photo/update/download_app.cpp" line="98"/>
         <source>Downloading under progress...</source>
         <translation>Téléchargement en cours...</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="100" />
+        <location filename="../../../photo/update/download_app.cpp" line="100"/>
         <source>Downloading Files</source>
         <translation>Téléchargement des fichiers</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="108" />
+        <location filename="../../../photo/update/download_app.cpp" line="108"/>
         <source>Update successfully installed</source>
         <translation>Mise à jour installée</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="109" />
+        <location filename="../../../photo/update/download_app.cpp" line="109"/>
         <source>Update of Brimlow  downloaded and installed successfully.</source>
         <translation>La mise à jour de Brimlow a été téléchargée et installée.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="111" />
+        <location filename="../../../photo/update/download_app.cpp" line="111"/>
         <source>Click on OK and restart %1 to run updated %1.</source>
         <translation>Cliquez sur OK et redémarrez %1 pour utiliser la nouvelle version de %1.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="114" />
+        <location filename="../../../photo/update/download_app.cpp" line="114"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -970,8 +972,8 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
 <context>
     <name>FolderExist</name>
     <message>
-        <location filename="../../../photo/ui/folder_exist.cpp" line="108" />
-        <location filename="../../../photo/ui/folder_exist.cpp" line="164" />
+        <location filename="../../../photo/ui/folder_exist.cpp" line="108"/>
+        <location filename="../../../photo/ui/folder_exist.cpp" line="164"/>
         <source>Folder Exists</source>
         <translation>Dossier existant</translation>
     </message>
@@ -979,40 +981,40 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
 <context>
     <name>InstalledDocuments</name>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="40" />
+        <location filename="../../../ui/installed_docs.cpp" line="40"/>
         <source>The user guide is not installed.</source>
-        <translation>Le guide de l'utilisateur n'est pas installé.</translation>
+        <translation>Le guide de l&apos;utilisateur n&apos;est pas installé.</translation>
     </message>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="44" />
+        <location filename="../../../ui/installed_docs.cpp" line="44"/>
         <source>The help cannot be shown: no web browser was found.</source>
-        <translation>L'aide ne peut pas être affichée : aucun navigateur web n'a été trouvé.</translation>
+        <translation>L&apos;aide ne peut pas être affichée : aucun navigateur web n&apos;a été trouvé.</translation>
     </message>
     <message>
-        <location filename="../../../ui/installed_docs.cpp" line="48" />
+        <location filename="../../../ui/installed_docs.cpp" line="48"/>
         <source>The user license is not installed.</source>
-        <translation>La licence utilisateur n'est pas installée.</translation>
+        <translation>La licence utilisateur n&apos;est pas installée.</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../../../ui/picture_words.h" line="10" />
+        <location filename="../../../ui/picture_words.h" line="10"/>
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="11" />
+        <location filename="../../../ui/picture_words.h" line="11"/>
         <source>Click the File to Preview</source>
         <translation>Cliquez sur un fichier pour voir son aperçu</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="12" />
+        <location filename="../../../ui/picture_words.h" line="12"/>
         <source>No Preview Available</source>
         <translation>Aucun aperçu disponible</translation>
     </message>
     <message>
-        <location filename="../../../ui/picture_words.h" line="13" />
+        <location filename="../../../ui/picture_words.h" line="13"/>
         <source>Preview Not Supported</source>
         <translation>Aperçu non pris en charge</translation>
     </message>
@@ -1020,15 +1022,15 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
 <context>
     <name>QCheckUpdate</name>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="91" />
-        <location filename="../../../photo/update/update_screens.cpp" line="56" />
-        <location filename="../../../photo/update/update_screens.cpp" line="62" />
+        <location filename="../../../photo/update/check_update.cpp" line="91"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="56"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="62"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/check_update.cpp" line="92" />
-        <location filename="../../../photo/update/update_screens.cpp" line="57" />
+        <location filename="../../../photo/update/check_update.cpp" line="92"/>
+        <location filename="../../../photo/update/update_screens.cpp" line="57"/>
         <source>No update available.</source>
         <translation>Aucune mise à jour disponible.</translation>
     </message>
@@ -1036,27 +1038,27 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
 <context>
     <name>QDownloadApp</name>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="162" />
+        <location filename="../../../photo/update/download_app.cpp" line="162"/>
         <source>the update link is empty</source>
         <translation>le lien de mise à jour est vide</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="169" />
+        <location filename="../../../photo/update/download_app.cpp" line="169"/>
         <source>the update link is not a valid address</source>
-        <translation>le lien de mise à jour n'est pas une adresse valide</translation>
+        <translation>le lien de mise à jour n&apos;est pas une adresse valide</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="173" />
+        <location filename="../../../photo/update/download_app.cpp" line="173"/>
         <source>only secure (https) update links are accepted</source>
         <translation>seuls les liens de mise à jour sécurisés (https) sont acceptés</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="202" />
+        <location filename="../../../photo/update/download_app.cpp" line="202"/>
         <source>Unable to save the file %1 : %2</source>
-        <translation>Impossible d'enregistrer le fichier %1 : %2</translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="220" />
+        <location filename="../../../photo/update/download_app.cpp" line="220"/>
         <source>Time Elapsed: %1 sec (%2 MB copied)</source>
         <translation>Temps écoulé : %1 s (%2 Mo copiés)</translation>
     </message>
@@ -1064,26 +1066,26 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="114" />
+        <location filename="../../../photo/app/startup.cpp" line="91"/>
         <source>Brimlow already running.</source>
-        <translation>Brimlow est déjà en cours d'exécution.</translation>
+        <translation>Brimlow est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="116" />
+        <location filename="../../../photo/app/startup.cpp" line="93"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="238" />
+        <location filename="../../../photo/update/download_app.cpp" line="238"/>
         <source>Update failed 
 
  The downloaded installer could not be verified and was deleted. Nothing was installed.</source>
         <translation>Échec de la mise à jour 
 
- Le programme d'installation téléchargé n'a pas pu être vérifié et a été supprimé. Rien n'a été installé.</translation>
+ Le programme d&apos;installation téléchargé n&apos;a pas pu être vérifié et a été supprimé. Rien n&apos;a été installé.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="248" />
+        <location filename="../../../photo/update/download_app.cpp" line="248"/>
         <source>Update failed 
 
  Update failed due to partial download.</source>
@@ -1092,30 +1094,30 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
  La mise à jour a échoué car le téléchargement est incomplet.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/download_app.cpp" line="263" />
+        <location filename="../../../photo/update/download_app.cpp" line="263"/>
         <source>Update failed 
 
  The installer could not be started. It was kept at %1</source>
         <translation>Échec de la mise à jour 
 
- Le programme d'installation n'a pas pu être lancé. Il a été conservé ici : %1</translation>
+ Le programme d&apos;installation n&apos;a pas pu être lancé. Il a été conservé ici : %1</translation>
     </message>
 </context>
 <context>
     <name>QShowUpdate</name>
     <message>
-        <location filename="../../../photo/update/show_update.cpp" line="116" />
-        <location filename="../../../photo/update/show_update.cpp" line="169" />
+        <location filename="../../../photo/update/show_update.cpp" line="116"/>
+        <location filename="../../../photo/update/show_update.cpp" line="169"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/update/show_update.cpp" line="129" />
+        <location filename="../../../photo/update/show_update.cpp" line="129"/>
         <source>A new minor update %1 is available. Click Update to proceed further.</source>
         <translation>Une nouvelle mise à jour mineure %1 est disponible. Cliquez sur « Mettre à jour » pour continuer.</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/show_update.cpp" line="132" />
+        <location filename="../../../photo/update/show_update.cpp" line="132"/>
         <source>A new major release %1 is available. Click Update to proceed further.</source>
         <translation>Une nouvelle version majeure %1 est disponible. Cliquez sur « Mettre à jour » pour continuer.</translation>
     </message>
@@ -1123,50 +1125,50 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d'exemple ('%1') du même 
 <context>
     <name>Q_Dialog</name>
     <message>
-        <location filename="../../../photo/ui/main_form.ui" line="9" />
+        <location filename="../../../photo/ui/main_form.ui" line="9"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/main_form.ui" line="154" />
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+        <location filename="../../../photo/ui/main_form.ui" line="154"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'MS Shell Dlg 2'; font-size:8pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'MS Shell Dlg 2'; font-size:8pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/main_form.ui" line="163" />
-        <location filename="../../../photo/ui/main_form.ui" line="370" />
+        <location filename="../../../photo/ui/main_form.ui" line="163"/>
+        <location filename="../../../photo/ui/main_form.ui" line="370"/>
         <source>Select All</source>
         <translation>Tout cocher</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/main_form.ui" line="168" />
-        <location filename="../../../photo/ui/main_form.ui" line="391" />
+        <location filename="../../../photo/ui/main_form.ui" line="168"/>
+        <location filename="../../../photo/ui/main_form.ui" line="391"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/main_form.ui" line="350" />
-        <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+        <location filename="../../../photo/ui/main_form.ui" line="350"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Segoe UI'; font-size:10pt; font-weight:600; font-style:normal;"&gt;
-&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:'Segoe UI Semibold';"&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'Segoe UI'; font-size:10pt; font-weight:600; font-style:normal;"&gt;
-&lt;p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:'Segoe UI Semibold';"&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Segoe UI&apos;; font-size:10pt; font-weight:600; font-style:normal;&quot;&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-family:&apos;Segoe UI Semibold&apos;;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/main_form.ui" line="364" />
+        <location filename="../../../photo/ui/main_form.ui" line="364"/>
         <source>Show Thumbnail</source>
         <translation>Voir les miniatures</translation>
     </message>
@@ -1174,39 +1176,39 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ReferenceFileDlg</name>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="241" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="236"/>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="243" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="238"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a sample JPEG:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajouter un JPEG d'exemple :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ajouter un JPEG d&apos;exemple :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="289" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="284"/>
         <source>Browse</source>
         <translation>Parcourir</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="291" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="286"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="293" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="288"/>
         <source>Apply to all JPEG of same format.</source>
         <translation>Appliquer à tous les JPEG du même format.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="319" />
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="330" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="314"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="325"/>
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="320" />
-        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="331" />
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="315"/>
+        <location filename="../../../photo/ui/advance_repair_dialogs.cpp" line="326"/>
         <source>Images</source>
         <translation>Images</translation>
     </message>
@@ -1214,7 +1216,7 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>SaveFile</name>
     <message>
-        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="162" />
+        <location filename="../../../photo/ui/already_exist_file_dlg.cpp" line="162"/>
         <source>Copy(%1)_</source>
         <translation>Copie(%1)_</translation>
     </message>
@@ -1222,42 +1224,42 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>SavingFinishDlg</name>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75" />
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="75"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81" />
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="81"/>
         <source>Click here</source>
         <translation>Cliquez ici</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="82" />
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="82"/>
         <source>to open containing folder.</source>
         <translation>pour ouvrir le dossier.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115" />
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
         <source>Saving Complete</source>
         <translation>Enregistrement terminé</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115" />
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="115"/>
         <source>Nothing Saved</source>
-        <translation>Rien n'a été enregistré</translation>
+        <translation>Rien n&apos;a été enregistré</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="124" />
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="124"/>
         <source>%1 saved, %2 skipped.</source>
         <translation>%1 enregistré(s), %2 ignoré(s).</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="125" />
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="125"/>
         <source>Image(s) saved successfully.</source>
         <translation>Image(s) enregistrée(s).</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="127" />
+        <location filename="../../../photo/ui/saving_finish_dlg.cpp" line="127"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1265,18 +1267,18 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <location filename="../../../photo/update/show_update.cpp" line="97" />
-        <location filename="../../../photo/update/show_update.cpp" line="100" />
+        <location filename="../../../photo/update/show_update.cpp" line="97"/>
+        <location filename="../../../photo/update/show_update.cpp" line="100"/>
         <source>Brimlow </source>
         <translation>Brimlow </translation>
     </message>
     <message>
-        <location filename="../../../photo/update/show_update.cpp" line="104" />
+        <location filename="../../../photo/update/show_update.cpp" line="104"/>
         <source>Update</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location filename="../../../photo/update/show_update.cpp" line="105" />
+        <location filename="../../../photo/update/show_update.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1284,27 +1286,27 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>StopDlg</name>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="258" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="258"/>
         <source>Stop Repair</source>
         <translation>Arrêter la réparation</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="261" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="261"/>
         <source>Do you want to stop the current process?</source>
-        <translation>Arrêter l'opération en cours ?</translation>
+        <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262" />
-        <source>You can't resume the process from this point. The photos repaired so far are kept.</source>
-        <translation>Vous ne pourrez pas reprendre l'opération. Les photos déjà réparées sont conservées.</translation>
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="262"/>
+        <source>You can&apos;t resume the process from this point. The photos repaired so far are kept.</source>
+        <translation>Vous ne pourrez pas reprendre l&apos;opération. Les photos déjà réparées sont conservées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264" />
+        <location filename="../../../photo/ui/confirm_dialogs.cpp" line="264"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
@@ -1312,37 +1314,37 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>UpdateCheck</name>
     <message>
-        <location filename="../../../update/update_check.cpp" line="32" />
+        <location filename="../../../update/update_check.cpp" line="32"/>
         <source>Updates cannot be checked: no update address is set up.</source>
-        <translation>Impossible de rechercher les mises à jour : aucune adresse de mise à jour n'est configurée.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: aucune adresse de mise à jour n&apos;est configurée.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="35" />
+        <location filename="../../../update/update_check.cpp" line="35"/>
         <source>Updates cannot be checked: the update address is refused because it is not secure (it must start with https://).</source>
-        <translation>Impossible de rechercher les mises à jour : l'adresse de mise à jour est refusée car elle n'est pas sécurisée (elle doit commencer par https://).</translation>
+        <translation>Impossible de rechercher les mises à jour : l&apos;adresse de mise à jour est refusée car elle n&apos;est pas sécurisée (elle doit commencer par https://).</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="40" />
+        <location filename="../../../update/update_check.cpp" line="40"/>
         <source>Could not check for updates: the update server was not found.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour est introuvable.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour est introuvable.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="43" />
+        <location filename="../../../update/update_check.cpp" line="43"/>
         <source>Could not check for updates: the update server refused the connection.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour a refusé la connexion.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour a refusé la connexion.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="47" />
+        <location filename="../../../update/update_check.cpp" line="47"/>
         <source>Could not check for updates: the update server did not answer in time.</source>
-        <translation>Impossible de rechercher les mises à jour : le serveur de mise à jour n'a pas répondu à temps.</translation>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="51" />
-        <source>Could not check for updates: the update server's answer was not understood.</source>
-        <translation>Impossible de rechercher les mises à jour : la réponse du serveur de mise à jour est incompréhensible.</translation>
+        <location filename="../../../update/update_check.cpp" line="51"/>
+        <source>Could not check for updates: the update server&apos;s answer was not understood.</source>
+        <translation>Impossible de rechercher les mises à jour&#xa0;: la réponse du serveur de mise à jour est incompréhensible.</translation>
     </message>
     <message>
-        <location filename="../../../update/update_check.cpp" line="54" />
+        <location filename="../../../update/update_check.cpp" line="54"/>
         <source>Could not check for updates.</source>
         <translation>Impossible de rechercher les mises à jour.</translation>
     </message>
@@ -1350,85 +1352,85 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>UpdateTransfer</name>
     <message>
-        <location filename="../../../update/transfer.cpp" line="33" />
+        <location filename="../../../update/transfer.cpp" line="33"/>
         <source>the transfer timed out</source>
         <translation>le délai du transfert a expiré</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="35" />
+        <location filename="../../../update/transfer.cpp" line="35"/>
         <source>the server answered %1</source>
         <translation>le serveur a répondu %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="101" />
-        <location filename="../../../update/transfer.cpp" line="183" />
+        <location filename="../../../update/transfer.cpp" line="101"/>
+        <location filename="../../../update/transfer.cpp" line="183"/>
         <source>refused URL %1</source>
         <translation>URL refusée : %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="117" />
+        <location filename="../../../update/transfer.cpp" line="117"/>
         <source>the version file is too large</source>
         <translation>le fichier de version est trop volumineux</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="126" />
+        <location filename="../../../update/transfer.cpp" line="126"/>
         <source>the version file is empty</source>
         <translation>le fichier de version est vide</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="132" />
-        <location filename="../../../update/transfer.cpp" line="188" />
-        <location filename="../../../update/transfer.cpp" line="209" />
+        <location filename="../../../update/transfer.cpp" line="132"/>
+        <location filename="../../../update/transfer.cpp" line="188"/>
+        <location filename="../../../update/transfer.cpp" line="209"/>
         <source>cannot write %1</source>
-        <translation>impossible d'écrire %1</translation>
+        <translation>impossible d&apos;écrire %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="205" />
+        <location filename="../../../update/transfer.cpp" line="205"/>
         <source>the installer is larger than 2 GiB</source>
-        <translation>le programme d'installation dépasse 2 Gio</translation>
+        <translation>le programme d&apos;installation dépasse 2 Gio</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="233" />
+        <location filename="../../../update/transfer.cpp" line="233"/>
         <source>partial download: %1 of %2 bytes</source>
         <translation>téléchargement incomplet : %1 octets sur %2</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="239" />
+        <location filename="../../../update/transfer.cpp" line="239"/>
         <source>partial download: %1 bytes, at least %2 expected</source>
         <translation>téléchargement incomplet : %1 octets, au moins %2 attendus</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="258" />
+        <location filename="../../../update/transfer.cpp" line="258"/>
         <source>no checksum for the installer: %1</source>
-        <translation>aucune somme de contrôle pour le programme d'installation : %1</translation>
+        <translation>aucune somme de contrôle pour le programme d&apos;installation : %1</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="266" />
-        <source>the installer's checksum does not match</source>
-        <translation>la somme de contrôle du programme d'installation ne correspond pas</translation>
+        <location filename="../../../update/transfer.cpp" line="266"/>
+        <source>the installer&apos;s checksum does not match</source>
+        <translation>la somme de contrôle du programme d&apos;installation ne correspond pas</translation>
     </message>
     <message>
-        <location filename="../../../update/transfer.cpp" line="270" />
+        <location filename="../../../update/transfer.cpp" line="270"/>
         <source>cannot move the installer into place</source>
-        <translation>impossible de mettre en place le programme d'installation</translation>
+        <translation>impossible de mettre en place le programme d&apos;installation</translation>
     </message>
 </context>
 <context>
     <name>repairFinishDialog</name>
     <message>
-        <location filename="../../../photo/ui/about_dlg.cpp" line="386" />
-        <location filename="../../../photo/ui/message_dialog.cpp" line="50" />
+        <location filename="../../../photo/ui/about_dlg.cpp" line="386"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="50"/>
         <source>Brimlow</source>
         <translation>Brimlow</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="64" />
-        <location filename="../../../photo/ui/message_dialog.cpp" line="179" />
+        <location filename="../../../photo/ui/message_dialog.cpp" line="64"/>
+        <location filename="../../../photo/ui/message_dialog.cpp" line="179"/>
         <source>Repair Complete</source>
         <translation>Réparation terminée</translation>
     </message>
     <message>
-        <location filename="../../../photo/ui/message_dialog.cpp" line="83" />
+        <location filename="../../../photo/ui/message_dialog.cpp" line="83"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1292"/>
+        <location filename="../../../video/app/run_control.cpp" line="1309"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Concluído</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1293"/>
+        <location filename="../../../video/app/run_control.cpp" line="1310"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Requer ação</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1105"/>
+        <location filename="../../../video/app/run_control.cpp" line="1122"/>
         <source>Preview</source>
         <translation>Visualizar</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1123"/>
-        <location filename="../../../video/app/run_control.cpp" line="1367"/>
+        <location filename="../../../video/app/run_control.cpp" line="1140"/>
+        <location filename="../../../video/app/run_control.cpp" line="1384"/>
         <source>Advance Repair</source>
         <translation>Reparo avançado</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source> File Name</source>
         <translation> Nome do arquivo</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>  Path</source>
         <translation>  Caminho</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source> Size (MB)</source>
         <translation> Tamanho (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Modified Date</source>
         <translation> Modificado em</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Created Date</source>
         <translation> Criado em</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source> Action</source>
         <translation> Ação</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source>Repairing status</source>
         <translation>Status do reparo</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source>Source Path</source>
         <translation>Caminho de origem</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
         <source> Path</source>
         <translation> Caminho</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="669"/>
         <source>Repairing selected videos</source>
         <translation>Reparando os vídeos selecionados</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="673"/>
+        <location filename="../../../video/app/run_control.cpp" line="670"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Isso pode levar algum tempo, dependendo da quantidade de vídeos e do tamanho dos arquivos. Aguarde até que o processo seja concluído.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1400"/>
+        <location filename="../../../video/app/run_control.cpp" line="1417"/>
         <source>Repair Process Completed</source>
         <translation>Reparo concluído</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1390"/>
+        <location filename="../../../video/app/run_control.cpp" line="1407"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Clique em &apos;Salvar arquivos&apos; para salvar todos os vídeos reparados. Clique em &apos;Visualizar&apos; na coluna Ação para ver os vídeos reparados. </translation>
     </message>
@@ -1029,147 +1029,147 @@
         <translation>Clique em &apos;Reparar&apos; para corrigir os vídeos danificados. Isso pode levar algum tempo, dependendo da quantidade e do tamanho dos vídeos</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <location filename="../../../video/app/run_control.cpp" line="106"/>
         <source>Not a Video</source>
         <translation>Não é um vídeo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="106"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Empty File</source>
         <translation>Arquivo vazio</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Unreadable</source>
         <translation>Ilegível</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <location filename="../../../video/app/run_control.cpp" line="116"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Este arquivo não é um vídeo, portanto não pode ser reparado.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="116"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Este arquivo está vazio, portanto não pode ser reparado.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Não é possível ler este arquivo, portanto ele não pode ser reparado.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="165"/>
+        <location filename="../../../video/app/run_control.cpp" line="132"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>Não foi possível gravar o vídeo reparado: a pasta %1 é somente leitura. Escolha outra pasta para os vídeos reparados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="169"/>
+        <location filename="../../../video/app/run_control.cpp" line="136"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>Não foi possível gravar o vídeo reparado: o disco que contém %1 está cheio. Libere espaço ou escolha outra pasta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="173"/>
+        <location filename="../../../video/app/run_control.cpp" line="140"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>Não foi possível gravar o vídeo reparado: a pasta %1 não existe mais. Escolha outra pasta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="177"/>
+        <location filename="../../../video/app/run_control.cpp" line="144"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>Não foi possível gravar o vídeo reparado: %1 não é uma pasta. Mova esse arquivo ou escolha outra pasta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="188"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>O vídeo reparado não ficou melhor que o arquivo danificado, por isso não foi mantido.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="191"/>
         <source>The repaired video held no pictures, so it was not kept.</source>
         <translation>O vídeo reparado não continha imagens, por isso não foi mantido.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <location filename="../../../video/app/run_control.cpp" line="184"/>
         <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
         <translation>Tente o Reparo avançado com uma amostra: um vídeo em bom estado gravado pela mesma câmera com as mesmas configurações.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <location filename="../../../video/app/run_control.cpp" line="189"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>O arquivo danificado ainda é reproduzido como está: abra-o no seu player de vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="197"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Este programa não consegue reparar o formato de imagem deste vídeo (%1).</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="234"/>
+        <location filename="../../../video/app/run_control.cpp" line="231"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Não foi possível reparar parte deste vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="233"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Imagens que ficaram de fora: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="236"/>
         <source>Pictures left out: %1</source>
         <translation>Imagens que ficaram de fora: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="238"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Quadros de som que ficaram de fora: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="244"/>
+        <location filename="../../../video/app/run_control.cpp" line="241"/>
         <source>Sound frames left out: %1</source>
         <translation>Quadros de som que ficaram de fora: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="246"/>
+        <location filename="../../../video/app/run_control.cpp" line="243"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>Som perdido: o vídeo reparado não tem som.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="252"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Video (%1)</source>
         <translation>Vídeo (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="446"/>
+        <location filename="../../../video/app/run_control.cpp" line="443"/>
         <source>Add File</source>
         <translation>Adicionar arquivo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="500"/>
+        <location filename="../../../video/app/run_control.cpp" line="497"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Os arquivos já adicionados à lista serão ignorados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="540"/>
+        <location filename="../../../video/app/run_control.cpp" line="537"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Os arquivos reparados serão salvos no local do arquivo original.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="541"/>
+        <location filename="../../../video/app/run_control.cpp" line="538"/>
         <source>To change location</source>
         <translation>Para mudar o local</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="552"/>
+        <location filename="../../../video/app/run_control.cpp" line="549"/>
         <source>List of video files</source>
         <translation>Lista de arquivos de vídeo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/run_control.cpp" line="612"/>
         <source>Choose Location</source>
         <translation>Escolher local</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="842"/>
+        <location filename="../../../video/app/run_control.cpp" line="836"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>Não será possível retomar o processo. Os vídeos já reparados serão mantidos.</translation>
     </message>
@@ -1179,132 +1179,132 @@
         <translation>Não foi possível ler o ritmo das imagens, por isso ele foi estimado: o vídeo pode ser reproduzido rápido ou devagar demais.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <location filename="../../../video/app/run_control.cpp" line="194"/>
         <source>The repaired video did not play as a video should, so it was not kept.</source>
         <translation>O vídeo reparado não era reproduzido como um vídeo deveria, por isso não foi mantido.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <location filename="../../../video/app/run_control.cpp" line="1003"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>Não foi possível verificar o vídeo reparado a tempo: ele foi mantido como foi reconstruído.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Cortado antes do fim: falta o final da gravação; não é possível saber pelo arquivo quanto falta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="208"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>O índice foi reconstruído: agora é possível avançar e voltar no vídeo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>Its length now reads as it plays.</source>
         <translation>A duração indicada agora corresponde à reprodução.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Damaged pictures were taken out.</source>
         <translation>As imagens danificadas foram removidas.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>More pictures and sound play than before.</source>
         <translation>Mais imagens e som são reproduzidos do que antes.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1290"/>
+        <location filename="../../../video/app/run_control.cpp" line="1307"/>
         <source>Queued</source>
         <translation>Na fila</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="644"/>
+        <location filename="../../../video/app/run_control.cpp" line="641"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Estes arquivos foram deixados de fora: um arquivo com o mesmo nome já será reparado na mesma pasta.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="807"/>
+        <location filename="../../../video/app/run_control.cpp" line="201"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Este vídeo está muito danificado. Use a opção de reparo avançado para repará-lo antes de salvar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="836"/>
+        <location filename="../../../video/app/run_control.cpp" line="830"/>
         <source>This process will stop after processing the current file.</source>
         <translation>O processo será interrompido depois do arquivo atual.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="837"/>
+        <location filename="../../../video/app/run_control.cpp" line="831"/>
         <source>Do you want to stop the process?</source>
         <translation>Deseja parar o processo?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="839"/>
+        <location filename="../../../video/app/run_control.cpp" line="833"/>
         <source>Do you want to stop the current process?</source>
         <translation>Deseja parar o processo atual?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/run_control.cpp" line="929"/>
         <source>Repairing </source>
         <translation>Reparando </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1291"/>
+        <location filename="../../../video/app/run_control.cpp" line="1308"/>
         <source>Processing</source>
         <translation>Processando</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1136"/>
+        <location filename="../../../video/app/run_control.cpp" line="1153"/>
         <source>Write Failed</source>
         <translation>Falha na gravação</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1397"/>
+        <location filename="../../../video/app/run_control.cpp" line="1414"/>
         <source>Repair Failed</source>
         <translation>Falha no reparo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1398"/>
+        <location filename="../../../video/app/run_control.cpp" line="1415"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Nenhum vídeo foi reparado, então não há nada para salvar.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1276"/>
+        <location filename="../../../video/app/run_control.cpp" line="1293"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>Não foi possível gravar %1 vídeos reparados.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1278"/>
+        <location filename="../../../video/app/run_control.cpp" line="1295"/>
         <source>No video was repaired.</source>
         <translation>Nenhum vídeo foi reparado.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1282"/>
+        <location filename="../../../video/app/run_control.cpp" line="1299"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>O exemplo não ajudou a reparar este vídeo. Tente outro exemplo da mesma câmera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1283"/>
+        <location filename="../../../video/app/run_control.cpp" line="1300"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>O exemplo não ajudou a reparar %1 dos %2 vídeos. Tente outro exemplo da mesma câmera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1295"/>
+        <location filename="../../../video/app/run_control.cpp" line="1312"/>
         <source>Stopped</source>
         <translation>Interrompido</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1296"/>
+        <location filename="../../../video/app/run_control.cpp" line="1313"/>
         <source>Not Repaired</source>
         <translation>Não reparado</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1393"/>
+        <location filename="../../../video/app/run_control.cpp" line="1410"/>
         <source>Repair Process Stopped</source>
         <translation>Reparo interrompido</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1395"/>
+        <location filename="../../../video/app/run_control.cpp" line="1412"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>O processo foi interrompido. Não há vídeos reparados para salvar.</translation>
     </message>
@@ -1400,7 +1400,7 @@ Deseja sair mesmo assim?</translation>
         <translation>Os vídeos reparados não foram salvos e serão excluídos.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="199"/>
+        <location filename="../../../video/app/start_up.cpp" line="134"/>
         <source>Quorrin is already running.</source>
         <translation>O Quorrin já está em execução.</translation>
     </message>

@@ -673,13 +673,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1292"/>
+        <location filename="../../../video/app/run_control.cpp" line="1309"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1293"/>
+        <location filename="../../../video/app/run_control.cpp" line="1310"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation type="unfinished"></translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1105"/>
+        <location filename="../../../video/app/run_control.cpp" line="1122"/>
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1123"/>
-        <location filename="../../../video/app/run_control.cpp" line="1367"/>
+        <location filename="../../../video/app/run_control.cpp" line="1140"/>
+        <location filename="../../../video/app/run_control.cpp" line="1384"/>
         <source>Advance Repair</source>
         <translation type="unfinished"></translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source> File Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>  Path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source> Size (MB)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>FileID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>ParentID</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source>TemporaryPath</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Modified Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Created Date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source> Action</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source> Action2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source>Repairing status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source>Source Path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
         <source> Path</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="669"/>
         <source>Repairing selected videos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="673"/>
+        <location filename="../../../video/app/run_control.cpp" line="670"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1400"/>
+        <location filename="../../../video/app/run_control.cpp" line="1417"/>
         <source>Repair Process Completed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1390"/>
+        <location filename="../../../video/app/run_control.cpp" line="1407"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1029,147 +1029,147 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <location filename="../../../video/app/run_control.cpp" line="106"/>
         <source>Not a Video</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="106"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Empty File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Unreadable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <location filename="../../../video/app/run_control.cpp" line="116"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="116"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="165"/>
+        <location filename="../../../video/app/run_control.cpp" line="132"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="169"/>
+        <location filename="../../../video/app/run_control.cpp" line="136"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="173"/>
+        <location filename="../../../video/app/run_control.cpp" line="140"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="177"/>
+        <location filename="../../../video/app/run_control.cpp" line="144"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="188"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="191"/>
         <source>The repaired video held no pictures, so it was not kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <location filename="../../../video/app/run_control.cpp" line="184"/>
         <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <location filename="../../../video/app/run_control.cpp" line="189"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="197"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="234"/>
+        <location filename="../../../video/app/run_control.cpp" line="231"/>
         <source>Part of this video could not be recovered.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="233"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="236"/>
         <source>Pictures left out: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="238"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="244"/>
+        <location filename="../../../video/app/run_control.cpp" line="241"/>
         <source>Sound frames left out: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="246"/>
+        <location filename="../../../video/app/run_control.cpp" line="243"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="252"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Video (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="446"/>
+        <location filename="../../../video/app/run_control.cpp" line="443"/>
         <source>Add File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="500"/>
+        <location filename="../../../video/app/run_control.cpp" line="497"/>
         <source>Files already added to list will be skipped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="540"/>
+        <location filename="../../../video/app/run_control.cpp" line="537"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="541"/>
+        <location filename="../../../video/app/run_control.cpp" line="538"/>
         <source>To change location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="552"/>
+        <location filename="../../../video/app/run_control.cpp" line="549"/>
         <source>List of video files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/run_control.cpp" line="612"/>
         <source>Choose Location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="842"/>
+        <location filename="../../../video/app/run_control.cpp" line="836"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1179,132 +1179,132 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <location filename="../../../video/app/run_control.cpp" line="194"/>
         <source>The repaired video did not play as a video should, so it was not kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <location filename="../../../video/app/run_control.cpp" line="1003"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="208"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>Its length now reads as it plays.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Damaged pictures were taken out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>More pictures and sound play than before.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1290"/>
+        <location filename="../../../video/app/run_control.cpp" line="1307"/>
         <source>Queued</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="644"/>
+        <location filename="../../../video/app/run_control.cpp" line="641"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="807"/>
+        <location filename="../../../video/app/run_control.cpp" line="201"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="836"/>
+        <location filename="../../../video/app/run_control.cpp" line="830"/>
         <source>This process will stop after processing the current file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="837"/>
+        <location filename="../../../video/app/run_control.cpp" line="831"/>
         <source>Do you want to stop the process?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="839"/>
+        <location filename="../../../video/app/run_control.cpp" line="833"/>
         <source>Do you want to stop the current process?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/run_control.cpp" line="929"/>
         <source>Repairing </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1291"/>
+        <location filename="../../../video/app/run_control.cpp" line="1308"/>
         <source>Processing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1136"/>
+        <location filename="../../../video/app/run_control.cpp" line="1153"/>
         <source>Write Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1397"/>
+        <location filename="../../../video/app/run_control.cpp" line="1414"/>
         <source>Repair Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1398"/>
+        <location filename="../../../video/app/run_control.cpp" line="1415"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1276"/>
+        <location filename="../../../video/app/run_control.cpp" line="1293"/>
         <source>%1 repaired videos could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1278"/>
+        <location filename="../../../video/app/run_control.cpp" line="1295"/>
         <source>No video was repaired.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1282"/>
+        <location filename="../../../video/app/run_control.cpp" line="1299"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1283"/>
+        <location filename="../../../video/app/run_control.cpp" line="1300"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1295"/>
+        <location filename="../../../video/app/run_control.cpp" line="1312"/>
         <source>Stopped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1296"/>
+        <location filename="../../../video/app/run_control.cpp" line="1313"/>
         <source>Not Repaired</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1393"/>
+        <location filename="../../../video/app/run_control.cpp" line="1410"/>
         <source>Repair Process Stopped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1395"/>
+        <location filename="../../../video/app/run_control.cpp" line="1412"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1395,7 +1395,7 @@ Do you want to exit anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="199"/>
+        <location filename="../../../video/app/start_up.cpp" line="134"/>
         <source>Quorrin is already running.</source>
         <translation type="unfinished"></translation>
     </message>

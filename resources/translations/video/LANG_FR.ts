@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1292"/>
+        <location filename="../../../video/app/run_control.cpp" line="1309"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1293"/>
+        <location filename="../../../video/app/run_control.cpp" line="1310"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Action requise</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1105"/>
+        <location filename="../../../video/app/run_control.cpp" line="1122"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1123"/>
-        <location filename="../../../video/app/run_control.cpp" line="1367"/>
+        <location filename="../../../video/app/run_control.cpp" line="1140"/>
+        <location filename="../../../video/app/run_control.cpp" line="1384"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>  Path</source>
         <translation>  Chemin</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source> Size (MB)</source>
         <translation> Taille (Mo)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Status</source>
         <translation> État</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source> Action</source>
         <translation> Action</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source>Repairing status</source>
         <translation>État de la réparation</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source>Source Path</source>
         <translation>Chemin source</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="669"/>
         <source>Repairing selected videos</source>
         <translation>Réparation des vidéos sélectionnées</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="673"/>
+        <location filename="../../../video/app/run_control.cpp" line="670"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Cela peut prendre un certain temps selon le nombre et la taille des vidéos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1400"/>
+        <location filename="../../../video/app/run_control.cpp" line="1417"/>
         <source>Repair Process Completed</source>
         <translation>Réparation terminée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1390"/>
+        <location filename="../../../video/app/run_control.cpp" line="1407"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos vidéos réparées. Cliquez sur « Aperçu » dans la colonne Action pour afficher l&apos;aperçu des vidéos réparées. </translation>
     </message>
@@ -1029,147 +1029,147 @@
         <translation>Cliquez sur « Réparer » pour réparer les vidéos endommagées. Cela peut prendre un certain temps selon le nombre et la taille des vidéos.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <location filename="../../../video/app/run_control.cpp" line="106"/>
         <source>Not a Video</source>
         <translation>Pas une vidéo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="106"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Empty File</source>
         <translation>Fichier vide</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Unreadable</source>
         <translation>Illisible</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <location filename="../../../video/app/run_control.cpp" line="116"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>Ce fichier n&apos;est pas une vidéo et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="116"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>Ce fichier est vide et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>Ce fichier est illisible et ne peut donc pas être réparé.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="165"/>
+        <location filename="../../../video/app/run_control.cpp" line="132"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le dossier %1 est en lecture seule. Choisissez un autre dossier pour les vidéos réparées.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="169"/>
+        <location filename="../../../video/app/run_control.cpp" line="136"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le disque qui contient %1 est plein. Libérez de l&apos;espace ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="173"/>
+        <location filename="../../../video/app/run_control.cpp" line="140"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : le dossier %1 n&apos;existe plus. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="177"/>
+        <location filename="../../../video/app/run_control.cpp" line="144"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>La vidéo réparée n&apos;a pas pu être écrite : %1 n&apos;est pas un dossier. Déplacez ce fichier ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="188"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>La vidéo réparée n&apos;était pas meilleure que le fichier endommagé, elle n&apos;a donc pas été conservée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="191"/>
         <source>The repaired video held no pictures, so it was not kept.</source>
         <translation>La vidéo réparée ne contenait aucune image, elle n&apos;a donc pas été conservée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <location filename="../../../video/app/run_control.cpp" line="184"/>
         <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
         <translation>Essayez la Réparation avancée avec un échantillon : une vidéo saine enregistrée par le même appareil avec les mêmes réglages.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <location filename="../../../video/app/run_control.cpp" line="189"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>Le fichier endommagé se lit toujours tel quel : ouvrez-le dans votre lecteur vidéo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="197"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Ce programme ne peut pas réparer le format d&apos;image de cette vidéo (%1).</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="234"/>
+        <location filename="../../../video/app/run_control.cpp" line="231"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Une partie de cette vidéo n&apos;a pas pu être réparée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="233"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Images omises : %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="236"/>
         <source>Pictures left out: %1</source>
         <translation>Images omises : %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="238"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Trames audio omises : %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="244"/>
+        <location filename="../../../video/app/run_control.cpp" line="241"/>
         <source>Sound frames left out: %1</source>
         <translation>Trames audio omises : %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="246"/>
+        <location filename="../../../video/app/run_control.cpp" line="243"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>Audio perdu : la vidéo réparée n&apos;a pas de son.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="252"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Video (%1)</source>
         <translation>Vidéo (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="446"/>
+        <location filename="../../../video/app/run_control.cpp" line="443"/>
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="500"/>
+        <location filename="../../../video/app/run_control.cpp" line="497"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Les fichiers déjà présents dans la liste seront ignorés.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="540"/>
+        <location filename="../../../video/app/run_control.cpp" line="537"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Les fichiers réparés seront enregistrés à l&apos;emplacement du fichier d&apos;origine.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="541"/>
+        <location filename="../../../video/app/run_control.cpp" line="538"/>
         <source>To change location</source>
         <translation>Autre emplacement :</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="552"/>
+        <location filename="../../../video/app/run_control.cpp" line="549"/>
         <source>List of video files</source>
         <translation>Liste des fichiers vidéo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/run_control.cpp" line="612"/>
         <source>Choose Location</source>
         <translation>Choisir l&apos;emplacement</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="842"/>
+        <location filename="../../../video/app/run_control.cpp" line="836"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>Vous ne pourrez pas reprendre l&apos;opération. Les vidéos déjà réparées sont conservées.</translation>
     </message>
@@ -1179,132 +1179,132 @@
         <translation>Le minutage des images n&apos;a pas pu être lu et a été estimé : la vidéo risque d&apos;être lue trop vite ou trop lentement.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <location filename="../../../video/app/run_control.cpp" line="194"/>
         <source>The repaired video did not play as a video should, so it was not kept.</source>
         <translation>La vidéo réparée ne se lisait pas comme une vidéo devrait le faire, elle n&apos;a donc pas été conservée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <location filename="../../../video/app/run_control.cpp" line="1003"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>La vidéo réparée n&apos;a pas pu être vérifiée à temps : elle a été conservée telle qu&apos;elle a été reconstruite.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Vidéo tronquée : la fin de l&apos;enregistrement manque ; le fichier ne permet pas de savoir quelle part.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="208"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>Son index a été reconstruit : vous pouvez vous y déplacer librement.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>Its length now reads as it plays.</source>
         <translation>Sa durée affichée correspond maintenant à la lecture.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Damaged pictures were taken out.</source>
         <translation>Les images endommagées ont été retirées.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>More pictures and sound play than before.</source>
-        <translation>Plus d'images et de son sont lus qu'auparavant.</translation>
+        <translation>Plus d&apos;images et de son sont lus qu&apos;auparavant.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1290"/>
+        <location filename="../../../video/app/run_control.cpp" line="1307"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="644"/>
+        <location filename="../../../video/app/run_control.cpp" line="641"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Ces fichiers ont été écartés : un fichier du même nom est déjà réparé dans le même dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="807"/>
+        <location filename="../../../video/app/run_control.cpp" line="201"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Cette vidéo est gravement endommagée. Lancez la réparation avancée avant de l&apos;enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="836"/>
+        <location filename="../../../video/app/run_control.cpp" line="830"/>
         <source>This process will stop after processing the current file.</source>
         <translation>L&apos;opération s&apos;arrêtera après le traitement du fichier en cours.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="837"/>
+        <location filename="../../../video/app/run_control.cpp" line="831"/>
         <source>Do you want to stop the process?</source>
         <translation>Voulez-vous arrêter l&apos;opération ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="839"/>
+        <location filename="../../../video/app/run_control.cpp" line="833"/>
         <source>Do you want to stop the current process?</source>
         <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/run_control.cpp" line="929"/>
         <source>Repairing </source>
         <translation>Réparation de </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1291"/>
+        <location filename="../../../video/app/run_control.cpp" line="1308"/>
         <source>Processing</source>
         <translation>En cours</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1136"/>
+        <location filename="../../../video/app/run_control.cpp" line="1153"/>
         <source>Write Failed</source>
         <translation>Échec d&apos;écriture</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1397"/>
+        <location filename="../../../video/app/run_control.cpp" line="1414"/>
         <source>Repair Failed</source>
         <translation>Échec de la réparation</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1398"/>
+        <location filename="../../../video/app/run_control.cpp" line="1415"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Aucune vidéo n&apos;a été réparée : il n&apos;y a rien à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1276"/>
+        <location filename="../../../video/app/run_control.cpp" line="1293"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 vidéos réparées n&apos;ont pas pu être écrites.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1278"/>
+        <location filename="../../../video/app/run_control.cpp" line="1295"/>
         <source>No video was repaired.</source>
         <translation>Aucune vidéo n&apos;a été réparée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1282"/>
+        <location filename="../../../video/app/run_control.cpp" line="1299"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>L&apos;exemple n&apos;a pas permis de réparer cette vidéo. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1283"/>
+        <location filename="../../../video/app/run_control.cpp" line="1300"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>L&apos;exemple n&apos;a pas permis de réparer %1 des %2 vidéos. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1295"/>
+        <location filename="../../../video/app/run_control.cpp" line="1312"/>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1296"/>
+        <location filename="../../../video/app/run_control.cpp" line="1313"/>
         <source>Not Repaired</source>
         <translation>Non réparé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1393"/>
+        <location filename="../../../video/app/run_control.cpp" line="1410"/>
         <source>Repair Process Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1395"/>
+        <location filename="../../../video/app/run_control.cpp" line="1412"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>L&apos;opération a été arrêtée. Aucune vidéo réparée à enregistrer.</translation>
     </message>
@@ -1400,7 +1400,7 @@ Voulez-vous quitter quand même ?</translation>
         <translation>Les vidéos réparées n&apos;ont pas été enregistrées et seront supprimées.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="199"/>
+        <location filename="../../../video/app/start_up.cpp" line="134"/>
         <source>Quorrin is already running.</source>
         <translation>Quorrin est déjà en cours d&apos;exécution.</translation>
     </message>

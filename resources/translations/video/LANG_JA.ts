@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1292"/>
+        <location filename="../../../video/app/run_control.cpp" line="1309"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1293"/>
+        <location filename="../../../video/app/run_control.cpp" line="1310"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>操作待ち</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1105"/>
+        <location filename="../../../video/app/run_control.cpp" line="1122"/>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1123"/>
-        <location filename="../../../video/app/run_control.cpp" line="1367"/>
+        <location filename="../../../video/app/run_control.cpp" line="1140"/>
+        <location filename="../../../video/app/run_control.cpp" line="1384"/>
         <source>Advance Repair</source>
         <translation>高度な修復</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source> File Name</source>
         <translation> ファイル名</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>  Path</source>
         <translation>  パス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source> Size (MB)</source>
         <translation> サイズ (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="683"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Modified Date</source>
         <translation> 更新日時</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Created Date</source>
         <translation> 作成日時</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="687"/>
+        <location filename="../../../video/app/run_control.cpp" line="684"/>
         <source> Status</source>
         <translation> 状態</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source> Action</source>
         <translation> 操作</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source>Repairing status</source>
         <translation>修復状況</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="688"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source>Source Path</source>
         <translation>元のパス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="464"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
         <source> Path</source>
         <translation> パス</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="465"/>
+        <location filename="../../../video/app/run_control.cpp" line="462"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="672"/>
+        <location filename="../../../video/app/run_control.cpp" line="669"/>
         <source>Repairing selected videos</source>
         <translation>選択した動画を修復しています</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="673"/>
+        <location filename="../../../video/app/run_control.cpp" line="670"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>動画の数とファイルサイズによっては、時間がかかる場合があります。処理が完了するまでお待ちください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1400"/>
+        <location filename="../../../video/app/run_control.cpp" line="1417"/>
         <source>Repair Process Completed</source>
         <translation>修復処理が完了しました</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1390"/>
+        <location filename="../../../video/app/run_control.cpp" line="1407"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>「修復済みファイルを保存」をクリックすると、修復したすべての動画を保存できます。修復した動画をプレビューするには、「操作」列の「プレビュー」をクリックしてください。 </translation>
     </message>
@@ -1029,147 +1029,147 @@
         <translation>「修復」ボタンをクリックすると、破損した動画を修復します。動画の数とサイズによっては時間がかかる場合があります。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="105"/>
+        <location filename="../../../video/app/run_control.cpp" line="106"/>
         <source>Not a Video</source>
         <translation>動画ではありません</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="106"/>
+        <location filename="../../../video/app/run_control.cpp" line="107"/>
         <source>Empty File</source>
         <translation>空のファイル</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="107"/>
+        <location filename="../../../video/app/run_control.cpp" line="108"/>
         <source>Unreadable</source>
         <translation>読み取り不可</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="115"/>
+        <location filename="../../../video/app/run_control.cpp" line="116"/>
         <source>This file is not a video, so it cannot be repaired.</source>
         <translation>このファイルは動画ではないため、修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="116"/>
+        <location filename="../../../video/app/run_control.cpp" line="117"/>
         <source>This file is empty, so it cannot be repaired.</source>
         <translation>このファイルは空のため、修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="117"/>
+        <location filename="../../../video/app/run_control.cpp" line="118"/>
         <source>This file cannot be read, so it cannot be repaired.</source>
         <translation>このファイルは読み取れないため、修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="165"/>
+        <location filename="../../../video/app/run_control.cpp" line="132"/>
         <source>The repaired video could not be written: the folder %1 is read-only. Choose another folder for the repaired videos.</source>
         <translation>修復したビデオを書き込めませんでした: フォルダー %1 は読み取り専用です。修復したビデオの保存先に別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="169"/>
+        <location filename="../../../video/app/run_control.cpp" line="136"/>
         <source>The repaired video could not be written: the disk that holds %1 is full. Free some space or choose another folder.</source>
         <translation>修復したビデオを書き込めませんでした: %1 があるディスクがいっぱいです。空き容量を増やすか、別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="173"/>
+        <location filename="../../../video/app/run_control.cpp" line="140"/>
         <source>The repaired video could not be written: the folder %1 no longer exists. Choose another folder.</source>
         <translation>修復したビデオを書き込めませんでした: フォルダー %1 はもう存在しません。別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="177"/>
+        <location filename="../../../video/app/run_control.cpp" line="144"/>
         <source>The repaired video could not be written: %1 is not a folder. Move that file away or choose another folder.</source>
         <translation>修復したビデオを書き込めませんでした: %1 はフォルダーではありません。そのファイルを移動するか、別のフォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="188"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>修復したビデオは破損したファイルより良くならなかったため、保存しませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="191"/>
         <source>The repaired video held no pictures, so it was not kept.</source>
         <translation>修復したビデオに映像フレームが一つもなかったため、保存しませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <location filename="../../../video/app/run_control.cpp" line="184"/>
         <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
         <translation>サンプルを使って高度な修復をお試しください。サンプルは、同じカメラで同じ設定で録画された正常な動画です。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="178"/>
+        <location filename="../../../video/app/run_control.cpp" line="189"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>破損したファイルはそのままでも再生できます。お使いの動画プレーヤーで開いてください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="197"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>この動画の映像形式 (%1) は、このプログラムでは修復できません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="234"/>
+        <location filename="../../../video/app/run_control.cpp" line="231"/>
         <source>Part of this video could not be recovered.</source>
         <translation>この動画の一部は修復できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="233"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>含まれていない映像フレーム: %1 (%2 秒)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="236"/>
         <source>Pictures left out: %1</source>
         <translation>含まれていない映像フレーム: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="238"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>含まれていない音声フレーム: %1 (%2 秒)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="244"/>
+        <location filename="../../../video/app/run_control.cpp" line="241"/>
         <source>Sound frames left out: %1</source>
         <translation>含まれていない音声フレーム: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="246"/>
+        <location filename="../../../video/app/run_control.cpp" line="243"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>音声が失われました: 修復したビデオには音声がありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="252"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Video (%1)</source>
         <translation>ビデオ (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="446"/>
+        <location filename="../../../video/app/run_control.cpp" line="443"/>
         <source>Add File</source>
         <translation>ファイルを追加</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="500"/>
+        <location filename="../../../video/app/run_control.cpp" line="497"/>
         <source>Files already added to list will be skipped.</source>
         <translation>既にリストに追加されているファイルはスキップされます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="540"/>
+        <location filename="../../../video/app/run_control.cpp" line="537"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>修復済みファイルは元のファイルと同じ場所に保存されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="541"/>
+        <location filename="../../../video/app/run_control.cpp" line="538"/>
         <source>To change location</source>
         <translation>保存先を変更するには</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="552"/>
+        <location filename="../../../video/app/run_control.cpp" line="549"/>
         <source>List of video files</source>
         <translation>動画ファイルの一覧</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="615"/>
+        <location filename="../../../video/app/run_control.cpp" line="612"/>
         <source>Choose Location</source>
         <translation>保存先の選択</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="842"/>
+        <location filename="../../../video/app/run_control.cpp" line="836"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>ここから処理を再開することはできません。修復済みの動画は保持されます。</translation>
     </message>
@@ -1179,132 +1179,132 @@
         <translation>映像のタイミングを読み取れなかったため推定しました。動画の再生が速すぎる、または遅すぎる場合があります。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <location filename="../../../video/app/run_control.cpp" line="194"/>
         <source>The repaired video did not play as a video should, so it was not kept.</source>
         <translation>修復したビデオが正常なビデオとして再生できなかったため、保存しませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <location filename="../../../video/app/run_control.cpp" line="1003"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>修復したビデオを時間内に確認できませんでした。再構築したままの状態で保存しました。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="986"/>
+        <location filename="../../../video/app/run_control.cpp" line="1005"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>途中で切れています。録画の終わりが欠けていますが、どれだけ欠けているかはファイルからは分かりません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="208"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>インデックスを再構築しました。任意の位置へシークできます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>Its length now reads as it plays.</source>
         <translation>表示される長さが再生時間と一致するようになりました。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Damaged pictures were taken out.</source>
         <translation>破損した映像を取り除きました。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="997"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>More pictures and sound play than before.</source>
         <translation>以前より多くの映像と音声が再生されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1290"/>
+        <location filename="../../../video/app/run_control.cpp" line="1307"/>
         <source>Queued</source>
         <translation>待機中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="644"/>
+        <location filename="../../../video/app/run_control.cpp" line="641"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>次のファイルは除外されました: 同じ名前のファイルが同じフォルダーに修復されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="807"/>
+        <location filename="../../../video/app/run_control.cpp" line="201"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>この動画は重度に破損しています。保存する前に、高度な修復を実行して修復してください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="836"/>
+        <location filename="../../../video/app/run_control.cpp" line="830"/>
         <source>This process will stop after processing the current file.</source>
         <translation>現在のファイルの処理が終わった時点で、処理を停止します。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="837"/>
+        <location filename="../../../video/app/run_control.cpp" line="831"/>
         <source>Do you want to stop the process?</source>
         <translation>処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="839"/>
+        <location filename="../../../video/app/run_control.cpp" line="833"/>
         <source>Do you want to stop the current process?</source>
         <translation>現在の処理を停止しますか？</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="935"/>
+        <location filename="../../../video/app/run_control.cpp" line="929"/>
         <source>Repairing </source>
         <translation>修復中: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1291"/>
+        <location filename="../../../video/app/run_control.cpp" line="1308"/>
         <source>Processing</source>
         <translation>処理中</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1136"/>
+        <location filename="../../../video/app/run_control.cpp" line="1153"/>
         <source>Write Failed</source>
         <translation>書き込み失敗</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1397"/>
+        <location filename="../../../video/app/run_control.cpp" line="1414"/>
         <source>Repair Failed</source>
         <translation>修復失敗</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1398"/>
+        <location filename="../../../video/app/run_control.cpp" line="1415"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>修復されたビデオがないため、保存するものはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1276"/>
+        <location filename="../../../video/app/run_control.cpp" line="1293"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>修復したビデオ %1 本を書き込めませんでした。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1278"/>
+        <location filename="../../../video/app/run_control.cpp" line="1295"/>
         <source>No video was repaired.</source>
         <translation>修復されたビデオはありません。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1282"/>
+        <location filename="../../../video/app/run_control.cpp" line="1299"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、この動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1283"/>
+        <location filename="../../../video/app/run_control.cpp" line="1300"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>サンプルを使用しても、%2 件中 %1 件の動画を修復できませんでした。同じカメラで撮影した別のサンプルをお試しください。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1295"/>
+        <location filename="../../../video/app/run_control.cpp" line="1312"/>
         <source>Stopped</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1296"/>
+        <location filename="../../../video/app/run_control.cpp" line="1313"/>
         <source>Not Repaired</source>
         <translation>未修復</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1393"/>
+        <location filename="../../../video/app/run_control.cpp" line="1410"/>
         <source>Repair Process Stopped</source>
         <translation>修復処理を停止しました</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1395"/>
+        <location filename="../../../video/app/run_control.cpp" line="1412"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>処理は停止されました。保存できる修復済みの動画はありません。</translation>
     </message>
@@ -1400,7 +1400,7 @@ Do you want to exit anyway?</source>
         <translation>修復済みの動画は保存されていないため、削除されます。</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="199"/>
+        <location filename="../../../video/app/start_up.cpp" line="134"/>
         <source>Quorrin is already running.</source>
         <translation>Quorrin は既に実行中です。</translation>
     </message>
