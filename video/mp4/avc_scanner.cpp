@@ -143,6 +143,8 @@ private:
         }
         if (takeDelimiterUnit())
             return StepEnd::Advance;
+        if (const size_t frame = aacFrameAt(pos_))
+            return delimiterAacFrames(frame);
         if (delimiterAudioStart()(bytes_.at(pos_)))
             return delimiterAudioFrames();
         return searchUnitStart(t_, bytes_, end_, framing_.delimiter(), framing_.delimiterSize());
@@ -161,15 +163,47 @@ private:
         return true;
     }
 
-    StepEnd delimiterAudioFrames() {
+    // The sound after an access unit ends its run.
+    void endRunAtSound() {
         if (run_.started && run_.start < pos_)
             writeRun();
         else if (run_.size >= 1 && run_.size < kPlainRunLimit)
             writeRun();
+    }
+
+    StepEnd delimiterAudioFrames() {
+        endRunAtSound();
         openAudioFrame();
         return measureAudioFrames(t_, bytes_, end_, delimiterBounds_, [&] {
             closeAudioFrame(videoLine_ && m_.audioFrameSize > kDelimiterMinAudio);
         });
+    }
+
+    // The length of the whole AAC frame at pos, where the sample's sound is AAC the scan can
+    // parse; 0 otherwise.
+    size_t aacFrameAt(uint64_t pos) {
+        if (!aac_.cutsAsLowComplexity() || pos >= end_)
+            return 0;
+        const size_t n = size_t(std::min<uint64_t>(end_ - pos, ScanBytes::kSpan));
+        return aacBlockLength(bytes_.span(pos, n), n, aac_.channels, aac_.sampleRate);
+    }
+
+    // The start table knows the first bytes of only some encoders' frames (a stereo frame's
+    // third byte changes with its mid/side coding), and a chunk whose first frame it misses
+    // is skipped whole: frames whose own syntax reads whole are taken at their length, small
+    // ones too, since each is a real frame. Where they stop, the next step goes on as before.
+    StepEnd delimiterAacFrames(size_t frame) {
+        endRunAtSound();
+        while (frame != 0 && scanBudget > 0 && !stopped()) {
+            m_.audioFrameStart = pos_;
+            m_.audioFrameSize = frame;
+            pos_ += frame;
+            scanBudget -= int64_t(frame);
+            closeAudioFrame(videoLine_);
+            frame = aacFrameAt(pos_);
+        }
+        // A frame left over means the budget or a stop ended the scan.
+        return frame != 0 ? StepEnd::EndScan : StepEnd::Stay;
     }
 
     StepEnd plainStep() {

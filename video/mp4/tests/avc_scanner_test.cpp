@@ -209,21 +209,33 @@ TEST_P(AvcScanEndToEnd, RepairedFilePlaysWithNearlyAllFrames) {
     EXPECT_GT(testsupport::countPackets(out, "a"), testsupport::countPackets(healthy, "a") * 9 / 10);
 
     std::vector<Line> video;
-    for (const Line& l : loggedLines(t.logFilePath))
+    int soundLines = 0;
+    for (const Line& l : loggedLines(t.logFilePath)) {
         if (l.video)
             video.push_back(l);
+        else
+            ++soundLines;
+    }
     std::vector<Line> oracle;
-    for (const auto& s : testsupport::readMovie(healthy).samplesInFileOrder())
+    int soundFrames = 0;
+    for (const auto& s : testsupport::readMovie(healthy).samplesInFileOrder()) {
         if (s.video)
             oracle.push_back({true, s.offset, s.size});
+        else
+            ++soundFrames;
+    }
     if (GetParam().delimiters) {
         // Every access unit, the last one included: it lies whole in the file.
         expectLines(video, oracle);
+        // Every sound frame but those ahead of the first picture, whatever bytes it begins with.
+        EXPECT_GE(soundLines, soundFrames - 3);
+        EXPECT_LE(soundLines, soundFrames);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, AvcScanEndToEnd,
                          ::testing::Values(EndToEndCase{"h264_aud_aac.mp4", true},
+                                           EndToEndCase{"h264_aud_aac_1500hz.mp4", true},
                                            EndToEndCase{"h264_plain_aac.mp4", false}));
 
 // The media data of a healthy clip, its moov cut off, with the SEI marker (framed as its
