@@ -93,6 +93,12 @@ public:
             span_.open(reader_.path(), kSpan);
         return span_.window(int64_t(pos), std::min(n, kSpan));
     }
+    // n bytes (at most kSpan) at the scan position: from the scan's block where they lie in
+    // it, else through the span's window.
+    const uint8_t* here(uint64_t pos, size_t n) {
+        const uint8_t* b = at(pos);
+        return pos + n <= start_ + len_ ? b : span(pos, n);
+    }
     uint32_t be32(uint64_t pos) {
         const uint8_t* p = at(pos);
         return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];

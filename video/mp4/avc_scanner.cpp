@@ -185,7 +185,7 @@ private:
         if (!aac_.cutsAsLowComplexity() || pos >= end_)
             return 0;
         const size_t n = size_t(std::min<uint64_t>(end_ - pos, ScanBytes::kSpan));
-        return aacBlockLength(bytes_.span(pos, n), n, aac_.channels, aac_.sampleRate);
+        return aacBlockLength(bytes_.here(pos, n), n, aac_.channels, aac_.sampleRate);
     }
 
     // The start table knows the first bytes of only some encoders' frames (a stereo frame's
