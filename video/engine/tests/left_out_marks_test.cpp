@@ -78,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"video/lego-robot-mpeg1-mp2.mpg", Harm::MiddleZeroed}, Row{"video/sample-mpeg2-ps.mpg", Harm::MiddleZeroed},
         Row{"video/sony-ilce-7m3.mts", Harm::MiddleZeroed}, Row{"video/sample-960x540.asf", Harm::MiddleZeroed},
         Row{"video/testsrc2-vp9-opus.webm", Harm::MiddleZeroed}, Row{"video/testsrc2-h264-ac3-5.1.mkv", Harm::MiddleZeroed},
+        // A cut FLV whose pictures stop seconds before its sound, which its stated length
+        // follows: the size its script tag states bounds the pictures the cut took.
+        Row{"video/bbb-480x270-h264-aac.flv", Harm::Cut50}, Row{"video/bbb-480x270-h264-aac.flv", Harm::Cut70},
+        Row{"video/bbb-480x270-h264-aac.flv", Harm::Cut90}, Row{"video/testsrc-1080p-h264-aac.flv", Harm::Cut50},
         // Counts that held already.
         Row{"video/apple-iphone-6-with-gps.mov", Harm::MiddleZeroed}, Row{"video/gopro-hero5-karma.mp4", Harm::HeadZeroed},
         Row{"video/bbb-480x270-h264-aac.flv", Harm::MiddleZeroed}, Row{"video/lego-robot-h264-aac.mkv", Harm::Cut50},
