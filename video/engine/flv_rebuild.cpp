@@ -121,6 +121,9 @@ uint32_t compositionOffset(ByteReader& in, int64_t tag) {
 // between two that follow one another, and the holes between two that do not.
 struct FlvStreamTimes {
     int64_t frames = 0;
+    uint64_t bytes = 0;  // of the frames' tags, trailers included
+    uint64_t keyBytes = 0;  // of those of key pictures
+    int64_t keys = 0;
     uint32_t last = 0;
     uint64_t gapsAtLast = 0;
     double steps = 0;
@@ -248,9 +251,9 @@ public:
         const uint8_t type = in_.u8(pos++);
         switch (type) {
         case 0x00:  // number
-            if (name == kStatedDurationName && pos + 8 <= end_) {
+            if ((name == kStatedDurationName || name == kStatedFileSizeName) && pos + 8 <= end_) {
                 const uint64_t bits = in_.u64be(pos);
-                std::memcpy(&out_.statedDuration, &bits, 8);
+                std::memcpy(name == kStatedDurationName ? &out_.statedDuration : &out_.statedFileSize, &bits, 8);
             } else if (name >= 0 && pos + 8 <= end_) {
                 out_.values[size_t(name)] = QByteArray(reinterpret_cast<const char*>(in_.window(pos, 8)), 8);
                 out_.found[size_t(name)] = true;
@@ -277,6 +280,7 @@ public:
 
 private:
     static constexpr int kStatedDurationName = 1000;
+    static constexpr int kStatedFileSizeName = 1001;
     int64_t within(int64_t pos) const { return pos <= end_ ? pos : -1; }
 
     // Named values up to the empty name and the object-end marker.
@@ -295,6 +299,8 @@ private:
                     named = int(n);
             if (depth == 0 && length == 8 && std::memcmp(in_.window(nameAt, length), "duration", 8) == 0)
                 named = kStatedDurationName;
+            if (depth == 0 && length == 8 && std::memcmp(in_.window(nameAt, length), "filesize", 8) == 0)
+                named = kStatedFileSizeName;
             pos = value(nameAt + length, named, depth + 1);
         }
         return -1;
@@ -503,6 +509,11 @@ private:
             ++(type == kVideoTag ? chainPictures : chainSound);
         if (frame) {
             (type == kVideoTag ? pictureTimes : soundTimes).add(time, gaps);
+            (type == kVideoTag ? pictureTimes : soundTimes).bytes += tagSize + 4;
+            if (type == kVideoTag && keyFrameStart(in_.u8(i + kTagHeader))) {
+                pictureTimes.keyBytes += tagSize + 4;
+                ++pictureTimes.keys;
+            }
             if (type == kVideoTag && pictureTimes.frames == 1)
                 showDelay = compositionOffset(in_, i);
             firstTime_ = !timedSoFar_ ? time : std::min(firstTime_, time);
@@ -597,10 +608,29 @@ void reportFlvCounts(QVideoRepairThread& thread, const FlvTagScan& scan, const F
             copiedBytes > 0 ? double(times.frames) * VideoLimits::kLargestCutShare * double(fileSize) / double(copiedBytes) : 0;
         return std::min<uint64_t>(lost, uint64_t(most));
     };
-    thread.containerLeftOut = {
-        rest, scan.soundSkipped, true,
-        scan.picturesLost + bounded(pictureTimes.lost(cutAway(cut ? picturesEnd : end), scan.gaps > 0), pictureTimes),
-        scan.soundTagsSkipped + bounded(soundTimes.lost(cutAway(end), false), soundTimes)};
+    const uint64_t soundLost = bounded(soundTimes.lost(cutAway(end), false), soundTimes);
+    uint64_t picturesLost = bounded(pictureTimes.lost(cutAway(cut ? picturesEnd : end), scan.gaps > 0), pictureTimes);
+    // A recording's pictures may stop before its sound, which the stated length follows:
+    // where the script tag states the file's size too, the bytes the cut took hold the
+    // sound frames it took, at the kept ones' size, and pictures at most at the kept
+    // pictures' size between key pictures (a short clip's one key picture weighs many).
+    const double statedSize = description.statedFileSize;
+    if (cut && statedSize > double(fileSize) && statedSize < 1e15 && pictureTimes.frames > 0 && pictureTimes.bytes > 0) {
+        const double cutBytes = std::min(statedSize - double(fileSize), double(VideoLimits::kLargestCutShare) * double(fileSize));
+        const double soundCutBytes =
+            soundTimes.frames > 0 ? double(soundLost) * double(soundTimes.bytes) / double(soundTimes.frames) : 0;
+        const bool between = pictureTimes.frames > pictureTimes.keys && pictureTimes.bytes > pictureTimes.keyBytes;
+        const double pictureBytes =
+            between ? double(pictureTimes.bytes - pictureTimes.keyBytes) / double(pictureTimes.frames - pictureTimes.keys)
+                    : double(pictureTimes.bytes) / double(pictureTimes.frames);
+        const uint64_t byBytes = pictureTimes.lost(0, scan.gaps > 0) +
+                                 uint64_t(std::llround(std::max(0.0, cutBytes - soundCutBytes) / pictureBytes));
+        // Sound the stated size could not hold tells of a length that lies: no share then.
+        if (soundCutBytes < cutBytes)
+            picturesLost = std::min(picturesLost, byBytes);
+    }
+    thread.containerLeftOut = {rest, scan.soundSkipped, true, scan.picturesLost + picturesLost,
+                               scan.soundTagsSkipped + soundLost};
     thread.containerInputPlays = {scan.chainPictures, scan.chainSound, 0, 0};
     thread.containerWritten = {pictureTimes.frames, soundTimes.frames, pictureTimes.step() / 1000.0,
                                soundTimes.step() / 1000.0};

@@ -25,6 +25,7 @@ struct FlvDescription {
     uint64_t scriptBytes = 0;  // what they take in the file, trailers included
     uint64_t valuesRead = 0;   // AMF values read in them: the work the search did
     double statedDuration = -1;  // seconds, as onMetaData states the recording's length; -1: none
+    double statedFileSize = -1;  // bytes, as onMetaData states the whole file's size; -1: none
 };
 
 // The description from the script tags that start in the file's first bytes, each read

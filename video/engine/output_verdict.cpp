@@ -157,6 +157,19 @@ RunOn trackRunsOn(const MediaCounts& held) {
     return r;
 }
 
+// The units a track's holes took: the time its packets span beyond what they play
+// themselves, at their own length. A reordering delay costs a unit, and lengths a muxer
+// rounds (sound frames of two sizes, among them) drift a unit in fifty: only more than that
+// is a hole.
+uint64_t unitsInHoles(int64_t held, double each, double start, double end) {
+    if (held <= 0 || each <= 0 || end <= start)
+        return 0;
+    const double missing = std::floor((end - start) / each + 1e-6) - double(held);
+    constexpr int64_t kDriftShare = 50;
+    const double drift = double(std::max<int64_t>(1, held / kDriftShare));
+    return missing > drift ? uint64_t(std::min(missing, double(VideoLimits::kMostSamples))) : 0;
+}
+
 }  // namespace
 
 QString brokenTiming(const MediaReading& t) {
@@ -438,6 +451,27 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         const uint64_t held = placeHeld(lacks.soundFrames, lacks.soundBytes, indexed.soundFrames);
         lacks.soundFrames = std::max<uint64_t>(sound.units, held);
         v.soundMs = held > sound.units ? milliseconds(held, v.held.soundFrameSeconds) : sound.ms;
+    }
+    // Damage inside the file, where no index names the recording: a rebuild that walks
+    // packets counts the units it cut at the damage's edges, blind to those the damage held;
+    // the output's time line shows them. Where the rebuild's count is half of that or more,
+    // it read the times itself, and its count stands.
+    const QVideoRepairThread::LeftOut& cutOut = job.rebuilt;
+    const bool damagedInside = cutOut.counted && (cutOut.pictures > 0 || cutOut.soundFrames > 0 ||
+                                                  cutOut.pictureBytes > 0 || cutOut.soundBytes > 0);
+    if (damagedInside && indexed.pictures < 0) {
+        const uint64_t inside = unitsInHoles(held.pictures, held.pictureSeconds, held.pictureStart, held.pictureEnd);
+        if (inside > 2 * lacks.pictures) {
+            v.pictureMs += milliseconds(inside - lacks.pictures, held.pictureSeconds);
+            lacks.pictures = inside;
+        }
+    }
+    if (damagedInside && indexed.soundFrames < 0) {
+        const uint64_t inside = unitsInHoles(held.soundFrames, held.soundFrameSeconds, held.soundStart, held.soundEnd);
+        if (inside > 2 * lacks.soundFrames) {
+            v.soundMs += milliseconds(inside - lacks.soundFrames, held.soundFrameSeconds);
+            lacks.soundFrames = inside;
+        }
     }
     // A video whose index or header names no sound track lost no sound, whatever bytes
     // between its pictures looked like; nor one that nothing tells of, but ISO media, whose
