@@ -66,6 +66,12 @@ int unitLengthSizeIn(const QByteArray& stsd) {
     return 4;
 }
 
+ScanContext::ScanContext(QVideoRepairThread& t, int lengthSize)
+    : t_(t), m_(t.mp4), bytes_(t.damagedFile), lines_(t), pos_(t.scanPos), end_(scanEndOf(t)), framing_(lengthSize),
+      n_(framing_.size()),
+      aac_(t.mp4.soundStsdCopy.isEmpty() ? sampletracks::AacConfig{} : sampletracks::cuttableAac(t.mp4.soundStsdCopy)),
+      aacCuts_(aac_.cutsAsLowComplexity()) {}
+
 void meetMoov(QVideoRepairThread& t, ScanBytes& bytes, uint64_t typePos, bool probe) {
     t.moovSize = bytes.sizeBefore(typePos);
     if (!probe)

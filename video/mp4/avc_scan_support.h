@@ -2,10 +2,12 @@
 // What the AVC/AAC scanners share: fast positioned byte access over the damaged file,
 // the audio-frame start tests, NAL start tests, and the line writer with its progress.
 #include "common/iso_box.h"
+#include "video/engine/adts.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_limits.h"
 #include "video/engine/nal_length.h"
 #include "video/mp4/audio_start_tables.h"
+#include "video/mp4/sample_tracks.h"
 #include "video/mp4/scan_log.h"
 
 #include <algorithm>
@@ -343,10 +345,35 @@ inline uint64_t scanEndOf(QVideoRepairThread& t) {
 // What every scan of one call works with; the mode's scanner derives from it.
 class ScanContext {
 protected:
-    ScanContext(QVideoRepairThread& t, int lengthSize)
-        : t_(t), m_(t.mp4), bytes_(t.damagedFile), lines_(t), pos_(t.scanPos), end_(scanEndOf(t)),
-          framing_(lengthSize), n_(framing_.size()) {}
+    ScanContext(QVideoRepairThread& t, int lengthSize);
     static bool stopped() { return stopFlag.load(std::memory_order_relaxed); }
+
+    // The length of the whole AAC frame at pos, read by its own syntax where the sample's
+    // sound is AAC the scan can parse; 0 otherwise. ahead: pos lies away from the scan
+    // position (what follows a unit), so the scan's block stays where it is.
+    size_t aacFrameAt(uint64_t pos, bool ahead = false) {
+        if (!aacCuts_ || pos >= end_)
+            return 0;
+        const size_t n = size_t(std::min<uint64_t>(end_ - pos, ScanBytes::kSpan));
+        return aacBlockLength(ahead ? bytes_.span(pos, n) : bytes_.here(pos, n), n, aac_.channels, aac_.sampleRate);
+    }
+    // The start tables know the first bytes of only some encoders' frames (a stereo frame's
+    // third byte changes with its mid/side coding), and a chunk whose first frame they miss
+    // is lost: from `frame` (its length, at the scan position) on, the frames whose own
+    // syntax reads whole are taken at their length, small ones too, since each is a real
+    // frame. Stay where they stop; EndScan when the budget (where it bounds the mode's
+    // sound) or a stop came first.
+    StepEnd takeAacFrames(size_t frame, bool write, bool budgetBound) {
+        while (frame != 0 && (!budgetBound || scanBudget > 0) && !stopped()) {
+            m_.audioFrameStart = pos_;
+            m_.audioFrameSize = frame;
+            pos_ += frame;
+            scanBudget -= int64_t(frame);
+            lines_.compose(LogLineKind::Audio, m_.audioFrameStart, frame, write);
+            frame = aacFrameAt(pos_);
+        }
+        return frame != 0 ? StepEnd::EndScan : StepEnd::Stay;
+    }
 
     QVideoRepairThread& t_;
     Mp4State& m_;
@@ -358,6 +385,8 @@ protected:
     const int n_;              // bytes of a unit's length prefix
     uint64_t unitLength_ = 0;  // of the unit the current step took
     bool videoLine_ = false;   // a video line was composed in this call
+    const sampletracks::AacConfig aac_;  // the sample's sound, where it is AAC the scan can parse
+    const bool aacCuts_;
 };
 
 // A moov box met on the way (typePos on its "moov" type field): its size is kept, and the

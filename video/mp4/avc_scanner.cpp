@@ -3,7 +3,6 @@
 
 #include "video/mp4/avc_scan_support.h"
 #include "common/iso_step_over.h"
-#include "video/engine/adts.h"
 #include "video/mp4/sample_tracks.h"
 
 namespace {
@@ -25,9 +24,7 @@ public:
           plainAudioStops_(plainAudioStart().withFirstBytes(firstBytes({0x00, 'm'}))),
           delimiterAudioStops_(delimiterAudioStart().withFirstBytes(firstBytes({framing_.delimiter()[0], 'm', 0x47}))),
           delimiterBounds_{delimiterAudioStart(), delimiterAudioStops_, framing_.delimiter(), framing_.delimiterSize(),
-                           true, true},
-          aac_(t.mp4.soundStsdCopy.isEmpty() ? sampletracks::AacConfig{}
-                                             : sampletracks::cuttableAac(t.mp4.soundStsdCopy)) {}
+                           true, true} {}
 
     bool findDelimiterMode() {
         const NalStartTest& nal = delimiterNalStart();
@@ -68,6 +65,14 @@ public:
         t_.setStageRange(static_cast<unsigned long>(end_));
         // Bytes that can start no box, record, unit or audio frame each cost a one-byte step.
         runSteps(t_, end_, unitLength_, n_, [this] {
+            // Right after a unit a sound frame may begin with bytes the table lacks; elsewhere
+            // only the table's starts are read by the sound's syntax, as bytes inside units
+            // that were not taken can read as a frame.
+            if (m_.unitTaken && pos_ < end_ && !plainNalStart()(bytes_.at(pos_), n_)) {
+                m_.unitTaken = false;
+                if (const size_t frame = aacFrameAt(pos_))
+                    return plainAacFrames(frame);
+            }
             const uint64_t passed = skipPlain(pos_, plainStops_);
             pos_ += passed;
             scanBudget -= int64_t(passed);
@@ -179,31 +184,9 @@ private:
         });
     }
 
-    // The length of the whole AAC frame at pos, where the sample's sound is AAC the scan can
-    // parse; 0 otherwise.
-    size_t aacFrameAt(uint64_t pos) {
-        if (!aac_.cutsAsLowComplexity() || pos >= end_)
-            return 0;
-        const size_t n = size_t(std::min<uint64_t>(end_ - pos, ScanBytes::kSpan));
-        return aacBlockLength(bytes_.here(pos, n), n, aac_.channels, aac_.sampleRate);
-    }
-
-    // The start table knows the first bytes of only some encoders' frames (a stereo frame's
-    // third byte changes with its mid/side coding), and a chunk whose first frame it misses
-    // is skipped whole: frames whose own syntax reads whole are taken at their length, small
-    // ones too, since each is a real frame. Where they stop, the next step goes on as before.
     StepEnd delimiterAacFrames(size_t frame) {
         endRunAtSound();
-        while (frame != 0 && scanBudget > 0 && !stopped()) {
-            m_.audioFrameStart = pos_;
-            m_.audioFrameSize = frame;
-            pos_ += frame;
-            scanBudget -= int64_t(frame);
-            closeAudioFrame(videoLine_);
-            frame = aacFrameAt(pos_);
-        }
-        // A frame left over means the budget or a stop ended the scan.
-        return frame != 0 ? StepEnd::EndScan : StepEnd::Stay;
+        return takeAacFrames(frame, videoLine_, true);
     }
 
     StepEnd plainStep() {
@@ -230,9 +213,24 @@ private:
         }
         if (plainNalStart()(b, n_))
             return takePlainUnit();
-        if (plainAudioStart()(b))
+        if (plainAudioStart()(b)) {
+            if (const size_t frame = aacFrameAt(pos_))
+                return plainAacFrames(frame);
             return plainAudioFrame();
+        }
         return StepEnd::Advance;
+    }
+
+    StepEnd plainAacFrames(size_t frame) {
+        if (run_.size >= 1)
+            writeRun();
+        return takeAacFrames(frame, videoLine_, true);
+    }
+
+    // A sound frame starts at next, away from the scan position: one the sound's own syntax
+    // reads whole, or one the table knows.
+    bool soundFrameAhead(uint64_t next) {
+        return plainAudioStart()(bytes_.peek(next)) || aacFrameAt(next, true) != 0;
     }
 
     // A unit is whole when what follows it is another unit or an audio frame, or when it
@@ -243,9 +241,9 @@ private:
         if (next > end_)
             return false;
         const uint8_t* f = bytes_.peek(next);
-        if (plainNalStart()(f) || plainAudioStart()(f))
+        if (plainNalStart()(f) || next == end_ || std::memcmp(f + 4, "moov", 4) == 0)
             return true;
-        return next == end_ || std::memcmp(f + 4, "moov", 4) == 0;
+        return soundFrameAhead(next);
     }
 
     // With shorter lengths, whose first byte can be anything, the header byte alone marks a
@@ -261,12 +259,7 @@ private:
             const uint64_t after = next + framing_.length(f) + uint64_t(n_);
             return hops >= 2 || framedUnitFollows(after, hops + 1);
         }
-        if (!plainAudioStart()(f))
-            return false;
-        if (!aac_.cutsAsLowComplexity())
-            return true;
-        const size_t n = size_t(std::min<uint64_t>(end_ - next, ScanBytes::kSpan));
-        return aacBlockLength(bytes_.span(next, n), n, aac_.channels, aac_.sampleRate) != 0;
+        return aacCuts_ ? aacFrameAt(next, true) != 0 : plainAudioStart()(f);
     }
 
     StepEnd takePlainUnit() {
@@ -302,7 +295,7 @@ private:
             if (nal(b, n_)) {
                 const uint64_t next = pos_ + framing_.length(b) + uint64_t(n_);
                 const bool followed = n_ != 4 ? framedUnitFollows(next, 0)
-                                              : next < end_ && (nal(bytes_.peek(next)) || audio(bytes_.peek(next)));
+                                              : next < end_ && (nal(bytes_.peek(next)) || soundFrameAhead(next));
                 if (followed) {
                     closeAudioFrame(videoLine_);
                     return StepEnd::Stay;
@@ -328,7 +321,6 @@ private:
     const FirstBytes plainAudioStops_;
     const FirstBytes delimiterAudioStops_;
     const AudioFrameBounds delimiterBounds_;
-    const sampletracks::AacConfig aac_;  // the sample's sound, where it is AAC the scan can parse
 };
 
 }  // namespace

@@ -57,18 +57,27 @@ private:
             m_.unitTaken = true;
             return StepEnd::Advance;
         }
+        if (const size_t frame = aacFrameAt(pos_)) {
+            endUnitAtSound();
+            return takeAacFrames(frame, true, false);
+        }
         if (markerAudioStart()(b))
             return audioFrames();
         return searchUnitStart(t_, bytes_, end_, framing_.marker(), framing_.markerKeySize());
     }
 
-    StepEnd audioFrames() {
+    // The sound after an access unit ends it.
+    void endUnitAtSound() {
         if (m_.auStart != 0 && m_.auStart < pos_) {
             writeUnit();
             m_.auStart = 0;
         } else if (pending_ >= 1 && pending_ < kPlainRunLimit) {
             writeUnit();
         }
+    }
+
+    StepEnd audioFrames() {
+        endUnitAtSound();
         m_.audioFrameOpen = true;
         m_.audioFrameStart = pos_;
         m_.audioFrameSize = 1;

@@ -12,10 +12,12 @@ recipe_h264_plain_aac_mp4() { _h264_aac_stereo; }
 # for the tests that reframe them as encoders with shorter prefixes write them.
 recipe_h264_aud_small_units_aac_mp4()   { _h264_aac_stereo -x264-params aud=1:slice-max-size=250; }
 recipe_h264_plain_small_units_aac_mp4() { _h264_aac_stereo -x264-params slice-max-size=250; }
-# With access unit delimiters and a tone whose stereo frames begin with bytes the
-# frame-start tables lack (their mid/side coding differs), as many encoders' frames do.
-recipe_h264_aud_aac_1500hz_mp4() {
+# A tone whose stereo frames begin with bytes the frame-start tables lack (their mid/side
+# coding differs), as many encoders' frames do; with and without access unit delimiters.
+_h264_aac_1500hz() {
   ff -f lavfi -i "$(vsrc 160x120 25 3)" -f lavfi -i "sine=frequency=1500:sample_rate=48000:duration=3" -ac 2 \
-     -c:v libx264 -preset veryfast -bf 0 -g 25 -pix_fmt yuv420p -x264-params aud=1 -bsf:v filter_units=remove_types=6 \
+     -c:v libx264 -preset veryfast -bf 0 -g 25 -pix_fmt yuv420p "$@" -bsf:v filter_units=remove_types=6 \
      -c:a aac -b:a 96k "${bitexact[@]}" -f mp4 "$out"
 }
+recipe_h264_aud_aac_1500hz_mp4()   { _h264_aac_1500hz -x264-params aud=1; }
+recipe_h264_plain_aac_1500hz_mp4() { _h264_aac_1500hz; }

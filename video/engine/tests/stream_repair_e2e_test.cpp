@@ -763,10 +763,10 @@ TEST(StreamRepairEndToEnd, HostileOwnIndexWithoutASample) {
             continue;
         }
         EXPECT_GT(countFrames(o.output, "v"), 0);
-        // The scanner cuts this clip's sound by the first bytes of its frames, and some of
-        // what it cuts is no whole frame: the result says so.
+        // The scanner reads each of this clip's sound frames by the sound's own syntax, so
+        // none is cut short; the result still says what it left out, before its status.
         EXPECT_TRUE(o.leftOutBeforeStatus);
-        EXPECT_GT(o.pictureBytesLeftOut + o.soundBytesLeftOut, 0u);
+        EXPECT_EQ(o.soundBytesLeftOut, 0u);
     }
 }
 

@@ -178,69 +178,10 @@ TEST(AvcScanTables, HoldEveryEntryOfTheDesignTables) {
 
 // ---------------------------------------------------------------- end to end
 
-struct EndToEndCase {
-    const char* recipe;
-    bool delimiters;
-};
-std::ostream& operator<<(std::ostream& os, const EndToEndCase& c) { return os << c.recipe; }
-
-class AvcScanEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
-
-TEST_P(AvcScanEndToEnd, RepairedFilePlaysWithNearlyAllFrames) {
-    const QString healthy = media(GetParam().recipe);
-    const QString damaged = cutBeforeMoov(healthy);
-    const QByteArray before = testsupport::fileHash(damaged);
-    QVideoRepairThread t;
-    const QString out = scanAndRebuild(t, damaged, healthy);
-    ASSERT_FALSE(out.isEmpty());
-    EXPECT_EQ(testsupport::fileHash(damaged), before);
-    EXPECT_EQ(t.mp4.delimiterMode, GetParam().delimiters);
-
-    QString errors;
-    if (GetParam().delimiters) {
-        EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
-    } else {
-        // The plain tables take some bytes inside an AAC frame for a frame start, so the
-        // sound may carry split frames; the pictures must be whole.
-        EXPECT_TRUE(videoDecodesCleanly(out, &errors)) << errors.toStdString();
-    }
-    const int sourceFrames = testsupport::countFrames(healthy, "v");
-    EXPECT_GE(testsupport::countFrames(out, "v") * 100, sourceFrames * 95);
-    EXPECT_GT(testsupport::countPackets(out, "a"), testsupport::countPackets(healthy, "a") * 9 / 10);
-
-    std::vector<Line> video;
-    int soundLines = 0;
-    for (const Line& l : loggedLines(t.logFilePath)) {
-        if (l.video)
-            video.push_back(l);
-        else
-            ++soundLines;
-    }
-    std::vector<Line> oracle;
-    int soundFrames = 0;
-    for (const auto& s : testsupport::readMovie(healthy).samplesInFileOrder()) {
-        if (s.video)
-            oracle.push_back({true, s.offset, s.size});
-        else
-            ++soundFrames;
-    }
-    if (GetParam().delimiters) {
-        // Every access unit, the last one included: it lies whole in the file.
-        expectLines(video, oracle);
-        // Every sound frame but those ahead of the first picture, whatever bytes it begins with.
-        EXPECT_GE(soundLines, soundFrames - 3);
-        EXPECT_LE(soundLines, soundFrames);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Media, AvcScanEndToEnd,
-                         ::testing::Values(EndToEndCase{"h264_aud_aac.mp4", true},
-                                           EndToEndCase{"h264_aud_aac_1500hz.mp4", true},
-                                           EndToEndCase{"h264_plain_aac.mp4", false}));
-
 // The media data of a healthy clip, its moov cut off, with the SEI marker (framed as its
 // units are) in front of every access unit, as some cameras write it; and the lines the
-// scan must log for it.
+// scan must log for it: every access unit, and every sound frame after the first one, small
+// ones and the last one included (the sample's AAC reads each whole).
 struct MarkedClip {
     QString path;
     std::vector<Line> lines;
@@ -257,48 +198,97 @@ MarkedClip markEveryAccessUnit(const QString& healthy, const avcscan::UnitFramin
         if (sample.video) {
             clip.lines.push_back({true, uint64_t(bytes.size()), int64_t(sample.size) + marker.size()});
             bytes.append(marker);
-        } else if (sample.size > 100 && !clip.lines.empty()) {  // the scan starts on the first marker
+        } else if (!clip.lines.empty()) {  // the scan starts on the first marker
             clip.lines.push_back({false, uint64_t(bytes.size()), sample.size});
         }
         bytes.append(source.mid(int(sample.offset), int(sample.size)));
     }
-    // An audio frame still open at the end of the data is dropped.
-    if (!samples.back().video && !clip.lines.back().video)
-        clip.lines.pop_back();
     testsupport::writeAll(clip.path, bytes);
     return clip;
 }
 
-// The plain clip with the 25-byte SEI marker in front of every access unit: the
-// pattern-table scanner finds each unit from its marker.
-TEST(AvcScanEndToEnd, MarkerInEveryAccessUnit) {
-    const QString healthy = media("h264_plain_aac.mp4");
-    const MarkedClip clip = markEveryAccessUnit(healthy, avcscan::UnitFraming(4));
-    ASSERT_FALSE(clip.lines.empty());
-    const QString damaged = clip.path;
-    const std::vector<Line>& expected = clip.lines;
+// Each mode of the scan over a cut clip (the marker one with the SEI marker in front of
+// every access unit), with sound whose frames the start tables know and with sound whose
+// frames they lack: the repaired clip plays cleanly with nearly all its pictures and sound.
+enum class ScanMode { Delimiters, Plain, Marker };
+const char* const kModeNames[] = {"delimiters", "plain", "marker"};
 
+struct EndToEndCase {
+    const char* recipe;
+    ScanMode mode;
+};
+std::ostream& operator<<(std::ostream& os, const EndToEndCase& c) {
+    return os << c.recipe << ", " << kModeNames[int(c.mode)];
+}
+
+class AvcScanEndToEnd : public ::testing::TestWithParam<EndToEndCase> {};
+
+TEST_P(AvcScanEndToEnd, RepairedFilePlaysWithNearlyAllFrames) {
+    const EndToEndCase c = GetParam();
+    const QString healthy = media(c.recipe);
+    const MarkedClip marked =
+        c.mode == ScanMode::Marker ? markEveryAccessUnit(healthy, avcscan::UnitFraming(4)) : MarkedClip{};
+    const QString damaged = c.mode == ScanMode::Marker ? marked.path : cutBeforeMoov(healthy);
+    const QByteArray before = testsupport::fileHash(damaged);
     QVideoRepairThread t;
     const QString out = scanAndRebuild(t, damaged, healthy);
     ASSERT_FALSE(out.isEmpty());
-    EXPECT_FALSE(t.mp4.delimiterMode);
-    expectLines(loggedLines(t.logFilePath), expected);
+    EXPECT_EQ(testsupport::fileHash(damaged), before);
+    EXPECT_EQ(t.mp4.delimiterMode, c.mode == ScanMode::Delimiters);
+
     QString errors;
     EXPECT_TRUE(testsupport::decodesCleanly(out, &errors)) << errors.toStdString();
-    EXPECT_EQ(testsupport::countFrames(out, "v"), testsupport::countFrames(healthy, "v"));
+    const int sourceFrames = testsupport::countFrames(healthy, "v");
+    EXPECT_GE(testsupport::countFrames(out, "v") * 100, sourceFrames * 95);
+    EXPECT_GT(testsupport::countPackets(out, "a"), testsupport::countPackets(healthy, "a") * 9 / 10);
+
+    if (c.mode == ScanMode::Marker) {
+        expectLines(loggedLines(t.logFilePath), marked.lines);
+        EXPECT_EQ(testsupport::countFrames(out, "v"), sourceFrames);
+        return;
+    }
+    std::vector<Line> video;
+    int soundLines = 0;
+    for (const Line& l : loggedLines(t.logFilePath)) {
+        if (l.video)
+            video.push_back(l);
+        else
+            ++soundLines;
+    }
+    std::vector<Line> oracle;
+    int soundFrames = 0;
+    for (const auto& s : testsupport::readMovie(healthy).samplesInFileOrder()) {
+        if (s.video)
+            oracle.push_back({true, s.offset, s.size});
+        else
+            ++soundFrames;
+    }
+    // Every access unit, the last one included: it lies whole in the file. (The plain mode
+    // logs runs of units, not access units.)
+    if (c.mode == ScanMode::Delimiters)
+        expectLines(video, oracle);
+    // Every sound frame but those ahead of the first picture, whatever bytes it begins with.
+    EXPECT_GE(soundLines, soundFrames - 3);
+    EXPECT_LE(soundLines, soundFrames);
 }
+
+INSTANTIATE_TEST_SUITE_P(Media, AvcScanEndToEnd,
+                         ::testing::Values(EndToEndCase{"h264_aud_aac.mp4", ScanMode::Delimiters},
+                                           EndToEndCase{"h264_aud_aac_1500hz.mp4", ScanMode::Delimiters},
+                                           EndToEndCase{"h264_plain_aac.mp4", ScanMode::Plain},
+                                           EndToEndCase{"h264_plain_aac_1500hz.mp4", ScanMode::Plain},
+                                           EndToEndCase{"h264_plain_aac.mp4", ScanMode::Marker},
+                                           EndToEndCase{"h264_plain_aac_1500hz.mp4", ScanMode::Marker}));
 
 // Units framed by 1-, 2- or 4-byte lengths, as the avcC says, in each mode of the scan:
 // the scan logs every access unit whole and the rebuilt clip plays every picture.
-enum class ScanMode { Delimiters, Plain, Marker };
 struct LengthSizeCase {
     ScanMode mode;
     int lengthSize;
     const char* recipe;
 };
 std::ostream& operator<<(std::ostream& os, const LengthSizeCase& c) {
-    const char* names[] = {"delimiters", "plain", "marker"};
-    return os << names[int(c.mode)] << ", " << c.lengthSize << "-byte lengths";
+    return os << kModeNames[int(c.mode)] << ", " << c.lengthSize << "-byte lengths";
 }
 
 class AvcScanLengthSizes : public ::testing::TestWithParam<LengthSizeCase> {};
