@@ -31,6 +31,9 @@
 #include <set>
 #include <vector>
 
+#include <cstdio>
+#include <jpeglib.h>
+
 namespace {
 
 // The damaged file's own scan header of a three-component image: marker, length 12,
@@ -667,7 +670,8 @@ bool shorterThanFrame(const scancheck::Result& check, const Bytes& header, ByteR
 // The standard table of a role (luminance or chrominance) scaled to `quality` as cjpeg and
 // the built-in templates scale it, value `i` in natural order.
 uint16_t standardValue(bool luminance, int quality, size_t i) {
-    const int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
+    // libjpeg's own scaling: the tables it writes at that quality.
+    const int scale = jpeg_quality_scaling(quality);
     const int base = luminance ? dqt::kLuminance[i] : dqt::kChrominance[i];
     return uint16_t(std::clamp((base * scale + 50) / 100, 1, 255));
 }

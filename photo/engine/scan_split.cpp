@@ -5,6 +5,7 @@
 #include "photo/engine/scan_split.h"
 
 #include "photo/engine/huffman_code.h"
+#include "photo/engine/scan_walk.h"
 #include "photo/state/jpeg_limits.h"
 
 #include <algorithm>
@@ -605,7 +606,7 @@ std::optional<std::vector<int16_t>> levelsByIntervals(ByteReader& in, int64_t fr
     std::array<int, 4> q{}, limit{};
     for (size_t comp = 0; comp < c.comps; ++comp) {
         q[comp] = cinfo.comp_info[comp].quant_table->quantval[0];
-        limit[comp] = q[comp] > 0 ? std::min(32767, (1024 + q[comp]) / q[comp]) : 32767;
+        limit[comp] = scanrecovery::coefficientLimit(q[comp]);
     }
     std::vector<int16_t> levels(size_t(mcus) * c.comps);
     // Intervals [first, last): each read from its start with its predictions at zero, its
@@ -667,7 +668,7 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
             return false;
         for (size_t comp = 0; comp < j.c.comps; ++comp) {
             q[comp] = cinfo.comp_info[comp].quant_table->quantval[0];
-            limit[comp] = q[comp] > 0 ? std::min(32767, (1024 + q[comp]) / q[comp]) : 32767;
+            limit[comp] = scanrecovery::coefficientLimit(q[comp]);
         }
         levels.assign(size_t(j.c.blocks / int64_t(j.c.mcu.size())) * j.c.comps, 0);
         return true;

@@ -849,7 +849,8 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 t.start = std::min(t.start, pkt->dts != AV_NOPTS_VALUE ? std::min(at, t.seconds(pkt->dts)) : at);
                 t.end = std::max(t.end, t.seconds(time + duration));
             }
-            if (listed && heldIndex < 0) {
+            // A listing alone decodes nothing: it keeps no packets.
+            if (listed && heldIndex < 0 && !places.listOnly) {
                 heldIndex = index;
                 const AVCodecParameters* par = f->streams[index]->codecpar;
                 const int64_t each = std::max<int64_t>(int64_t(std::max(par->width, 16)) * std::max(par->height, 16), 256);

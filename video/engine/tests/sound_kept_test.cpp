@@ -51,15 +51,6 @@ QString clip(const QString& name) {
 
 int total(const realfiles::SoundTracks& t) { return std::accumulate(t.frames.begin(), t.frames.end(), 0); }
 
-const char* damageTag(Damage d) {
-    switch (d) {
-    case Damage::Cut70: return "cut";
-    case Damage::HeadZeroed: return "head zeroed";
-    case Damage::MiddleZeroed: return "hole";
-    }
-    return "";
-}
-
 struct Row {
     const char* clip;
     Damage damage;
@@ -110,7 +101,7 @@ TEST_P(SoundKept, KeepsTheRemuxsSoundAsSound) {
     ASSERT_TRUE(r.repaired || r.notRepaired == NotRepairedWhy::NoBetterThanInput);
     const QString output = r.repaired ? r.output : damaged;
     const realfiles::SoundTracks got = realfiles::soundTracks(output);
-    std::printf("| %-23s | %-12s | %-8s | sound %4d / %4d |\n", row.clip, damageTag(row.damage),
+    std::printf("| %-23s | %-27s | %-8s | sound %4d / %4d |\n", row.clip, realfiles::damageName(row.damage),
                 r.repaired ? "repaired" : "as it is", total(got), remux);
     EXPECT_GE(total(got), std::max(remux, 1));
     // The sound decodes clean, unless the remux of the same file keeps the same broken frame.
