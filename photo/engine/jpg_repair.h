@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 class jpg_repair : public QObject {
     Q_OBJECT
@@ -127,6 +128,13 @@ public:
     int32_t heicMendedTiles = 0;  // tiles the sample rebuild wrote behind a mended header
     int32_t heicLostPictures = 0;  // the photo's other pictures (a pair's eye, a map) the damage took
     bool heicOutputComplete = false;  // the sample rebuild wrote the whole file, tiles and all
+    // The damaged file's Exif block and XMP packet that a header rebuilt around the tiles
+    // names as items of their own; the tile copy writes them ahead of the tiles.
+    struct HeicMetadataBlock {
+        int64_t at = 0, length = 0;
+        bool xmp = false;
+    };
+    std::vector<HeicMetadataBlock> heicMetadata;
 
 signals:
     void JpgSlotCall(QString text);

@@ -75,12 +75,15 @@ bool jpg_repair::CopyHeicTiles(QString name) {
 
     if (ok && !complete) {
         const OpenBox mdat = beginBox(out, "mdat");
-        if (s.heicBoxOrderA == 1) {
+        // The Exif and XMP the header names lie ahead of the tiles, as phones store them.
+        for (const HeicMetadataBlock& block : heicMetadata)
+            ok = ok && appendRange(src, block.at, uint64_t(block.length), out);
+        if (ok && s.heicBoxOrderA == 1) {
             // Only the tiles: what follows them is no item of the rebuilt file (and in a cut
             // file, a partial tile).
             const int64_t tileBytes = contiguousTileBytes(*this, src, copyPos, heicTileEntries);
             ok = tileBytes > 0 && appendRange(src, copyPos, uint64_t(tileBytes), out);
-        } else if (s.heicBoxOrderB == 1) {
+        } else if (ok && s.heicBoxOrderB == 1) {
             ok = s.heicTileCount > 1 && copyUnits(*this, src, copyPos + 4, s.heicTileCount, heicTileEntries, out);
         } else {
             ok = false;
@@ -117,6 +120,7 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     if (ok && health.read && !health.whole() && (health.tiled || heicLostRows == 0))
         lostRows = std::max({lostRows, health.lostRows, 1});
     heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
+    heicMetadata.clear();
     if (!ok) {
         if (wasOpen)
             QFile::remove(outPath);

@@ -91,6 +91,29 @@ bool rebuildOwnLayout(ByteReader& photo, OutputFile& out, int& tileWidth, int& t
 // that rebuild needs: its items and media data.
 bool lostItemLocations(ByteReader& photo);
 
+// The media data in [from, end) cut into spans, in the order they lie: coded pictures (HEVC
+// NAL units with 4-byte lengths, one picture ending where the next one's first slice or
+// parameter sets begin) and the metadata blocks between them. A block of zeros is padding,
+// and an XMP packet that follows another block (an Exif block) starts a block of its own.
+// False when the file holds more spans than a file has items, the reads run out or the user
+// stopped.
+struct Span {
+    int64_t at = 0, length = 0;
+    bool picture = false;
+    bool xmp = false;  // a metadata block that is an XMP packet
+};
+bool readSpans(ByteReader& f, int64_t from, int64_t end, std::vector<Span>& spans);
+// Whether the bytes of a metadata item still begin as its kind does: an Exif block with
+// its TIFF header where its offset says, an XMP packet with its first tag. Other kinds are
+// taken as they are.
+bool holdsItsKind(ByteReader& d, int64_t at, int64_t length, uint32_t type);
+// The pictures of the photo that the items left out (`cut`, by ID) take with them, besides
+// the primary picture's own tiles (whose rows are counted as lost): the other eye of a
+// pair, a depth or gain map, each counted once however many of its tiles went. A thumbnail
+// (an item with a thmb reference) is no part of the photo.
+int picturesLeftOut(ByteReader& s, const Box& meta, const std::map<uint32_t, uint32_t>& types, uint32_t primary,
+                    const std::vector<uint32_t>& cut);
+
 // An iloc box: each item's construction method, base offset and extents, with where their
 // fields lie (a rebuild patches them in place).
 struct Extent {

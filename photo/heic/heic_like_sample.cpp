@@ -152,9 +152,8 @@ int64_t pictureNearby(ByteReader& d, std::vector<Placed>& placed, const std::vec
     return length;
 }
 
-// Whether the bytes of a metadata item still begin as its kind does: an Exif block with
-// its TIFF header where its offset says, an XMP packet with its first tag. Other kinds are
-// taken as they are.
+}  // namespace
+
 bool holdsItsKind(ByteReader& d, int64_t at, int64_t length, uint32_t type) {
     if (type == fourcc("Exif")) {
         const int64_t header = 4 + int64_t(d.u32be(at));
@@ -165,6 +164,8 @@ bool holdsItsKind(ByteReader& d, int64_t at, int64_t length, uint32_t type) {
         return length > 0 && d.u8(at) == '<';
     return true;
 }
+
+namespace {
 
 // A picture that is no grid's tile whose data the end of the file cut: its units measured
 // from `at` until the end cuts one. The bytes it keeps (0 when its units do not run into the
@@ -557,10 +558,8 @@ bool writeMendedTiles(ByteReader& d, ByteReader& s, OutputFile& out, const std::
     return true;
 }
 
-// The pictures of the photo that the items left out take with them, besides the primary
-// picture's own tiles (whose rows are counted as lost): the other eye of a pair, a depth or
-// gain map, each counted once however many of its tiles went. A thumbnail is no part of
-// the photo.
+}  // namespace
+
 int picturesLeftOut(ByteReader& s, const Box& meta, const std::map<uint32_t, uint32_t>& types, uint32_t primary,
                     const std::vector<uint32_t>& cut) {
     std::map<uint32_t, uint32_t> madeInto;  // a picture's part -> the picture
@@ -580,8 +579,6 @@ int picturesLeftOut(ByteReader& s, const Box& meta, const std::map<uint32_t, uin
     }
     return int(lacking.size());
 }
-
-}  // namespace
 
 bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileWidth, int& tileHeight,
                        int* lostRows, int* mendedTiles, int* lostPictures) {

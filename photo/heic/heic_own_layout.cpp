@@ -71,12 +71,6 @@ int64_t pictureAt(ByteReader& f, int64_t p, int64_t end, bool keyOnly, int64_t& 
     return slice ? q - p : 0;
 }
 
-struct Span {
-    int64_t at = 0, length = 0;
-    bool picture = false;
-    bool xmp = false;  // a metadata block that is an XMP packet
-};
-
 bool xmpAt(ByteReader& f, int64_t p) { return f.fourccAt(p, "<?xp") || f.fourccAt(p, "<x:x"); }
 
 bool allZero(ByteReader& f, int64_t at, int64_t length) {
@@ -86,8 +80,8 @@ bool allZero(ByteReader& f, int64_t at, int64_t length) {
     return true;
 }
 
-// The media data cut into pictures and metadata blocks; a block of zeros is padding, and an
-// XMP packet that follows another block (an Exif block) starts a block of its own.
+}  // namespace
+
 bool readSpans(ByteReader& f, int64_t from, int64_t end, std::vector<Span>& spans) {
     int64_t budget = PhotoLimits::kHeicUnitReads;
     for (int64_t p = from; p < end;) {
@@ -113,6 +107,8 @@ bool readSpans(ByteReader& f, int64_t from, int64_t end, std::vector<Span>& span
     }
     return true;
 }
+
+namespace {
 
 // Where the item's data go in the rebuilt file: in the media data (method 0) or in idat.
 struct Location {

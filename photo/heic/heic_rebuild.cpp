@@ -84,10 +84,31 @@ bool writeMetaPrefix(BoxBuffer& b, BoxOrder order, int iinfOffset, int primaryIt
 
 
 
-// The iinf box with only the items in `keep`; false when the box cannot be read or the
-// grid item is not among what is left.
+// A metadata item the rebuilt header adds: the damaged file's Exif block or XMP packet, by
+// its place in the engine's list.
+struct AddedItem {
+    int id = 0;
+    bool xmp = false;
+    int64_t length = 0;
+};
+
+// The item entry of an added item as phones write it: version 2, hidden, no name; XMP as a
+// mime item of its content type.
+void writeAddedEntry(BoxBuffer& b, const AddedItem& item) {
+    const OpenBox infe = b.beginFullBox("infe", 2, 1);
+    b.u16(uint16_t(item.id));
+    b.u16(0);  // no protection
+    b.raw(item.xmp ? "mime" : "Exif", 4);
+    b.zeros(1);  // empty name
+    if (item.xmp)
+        b.raw("application/rdf+xml", 20);  // with its terminating zero
+    b.endBox(infe);
+}
+
+// The iinf box with only the items in `keep`, then the `added` ones; false when the box
+// cannot be read or the grid item is not among what is left.
 bool rewriteIinf(ByteReader& src, int64_t start, int64_t size, const std::set<int>& keep, int gridItem,
-                 BoxBuffer& out) {
+                 const std::vector<AddedItem>& added, BoxBuffer& out) {
     if (size > PhotoLimits::kHeicRewrittenBoxBytes || size < 14)
         return false;
     const std::vector<uint8_t> box = src.bytesAt(start, size_t(size));
@@ -116,18 +137,21 @@ bool rewriteIinf(ByteReader& src, int64_t start, int64_t size, const std::set<in
     if (!gridFound)
         return false;
     const OpenBox iinf = out.beginFullBox("iinf", uint8_t(version), flagsOf(box));
+    kept += int(added.size());
     if (version == 0)
         out.u16(uint16_t(kept));
     else
         out.u32(uint32_t(kept));
     out.raw(entries.data(), entries.size());
+    for (const AddedItem& item : added)
+        writeAddedEntry(out, item);
     return out.endBox(iinf);
 }
 
-// The iref box without references from or to items that are not kept, appended to out;
-// whether the grid item still names its tiles.
+// The iref box without references from or to items that are not kept, with each added item
+// describing the grid (cdsc), appended to out; whether the grid item still names its tiles.
 bool rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::set<int>& keep, int gridItem,
-                 BoxBuffer& out) {
+                 const std::vector<AddedItem>& added, BoxBuffer& out) {
     bool gridTiles = false;
     if (size > PhotoLimits::kHeicRewrittenBoxBytes || size < 12)
         return false;
@@ -172,6 +196,13 @@ bool rewriteIref(ByteReader& src, int64_t start, int64_t size, const std::set<in
         }
         p += refSize;
     }
+    for (const AddedItem& item : added) {
+        const OpenBox ref = out.beginBox("cdsc");
+        putId(item.id);
+        out.u16(1);
+        putId(gridItem);
+        out.endBox(ref);
+    }
     return out.endBox(iref) && gridTiles;
 }
 
@@ -196,6 +227,99 @@ bool gridFitsTiles(ByteReader& src, const HeaderPlan& plan, int n, Grid& g, uint
         return false;
     return g.width <= g.columns * uint64_t(tileWidth) && g.width > (g.columns - 1) * uint64_t(tileWidth) &&
            height <= rows * uint64_t(tileHeight) && height > (rows - 1) * uint64_t(tileHeight);
+}
+
+// An Exif block whose first directory lies inside it with at least one entry: a block the
+// damage did not cut or wipe.
+bool wholeExif(ByteReader& f, int64_t at, int64_t length) {
+    if (!holdsItsKind(f, at, length, fourcc("Exif")))
+        return false;
+    const int64_t tiff = at + 4 + int64_t(f.u32be(at)), end = at + length;
+    const bool little = f.u8(tiff) == 'I';
+    const int64_t first = little ? f.u32le(tiff + 4) : f.u32be(tiff + 4);
+    if (first < 8 || first > end - tiff - 2)
+        return false;
+    const int64_t entries = little ? f.u16le(tiff + first) : f.u16be(tiff + first);
+    return entries > 0 && tiff + first + 2 + 12 * entries + 4 <= end;
+}
+
+// The bytes of the XMP packet at `at` up to the end of its closing tag (the packet trailer
+// when it has one) and the white space after it, within `length`; 0 when it does not close
+// there.
+int64_t wholeXmp(ByteReader& f, int64_t at, int64_t length) {
+    const bool wrapped = f.fourccAt(at, "<?xp");
+    const char* closing = wrapped ? "<?xpacket end=" : "</x:xmpmeta>";
+    const int64_t closingLength = int64_t(std::strlen(closing));
+    const std::vector<uint8_t> b = f.bytesAt(at, size_t(length));
+    const auto tag = std::search(b.begin(), b.end(), closing, closing + closingLength);
+    if (tag == b.end())
+        return 0;
+    auto stop = tag + closingLength;
+    if (wrapped) {
+        static const char kEnd[] = "?>";
+        stop = std::search(stop, b.end(), kEnd, kEnd + 2);
+        if (stop == b.end())
+            return 0;
+        stop += 2;
+    }
+    while (stop != b.end() && (*stop == ' ' || *stop == '\n' || *stop == '\r' || *stop == '\t'))
+        ++stop;
+    return stop - b.begin();
+}
+
+// The Exif block and the XMP packet the damaged file's media data still holds whole, the
+// first of each as phones write one: a header rebuilt around the tiles names them as items
+// of their own.
+std::vector<jpg_repair::HeicMetadataBlock> wholeMetadata(ByteReader& f) {
+    std::vector<jpg_repair::HeicMetadataBlock> kept;
+    const Box mdat = mediaData(f);
+    if (!mdat.found())
+        return kept;
+    std::vector<Span> spans;
+    // Spans read before the reads ran out are whole all the same.
+    const int64_t end = std::min(mdat.end(), f.size());
+    readSpans(f, mdat.payload(), end, spans);
+    // In a file cut short, the block the cut ends may have lost its end.
+    const bool cut = statedEnd(f, mdat) > f.size();
+    bool exif = false, xmp = false;
+    for (const Span& span : spans) {
+        // A block larger than any header box is none a phone wrote; the XMP is read whole.
+        const bool cutOff = cut && span.at + span.length >= end;
+        if (span.picture || span.length > PhotoLimits::kHeicRewrittenBoxBytes || cutOff || stopped())
+            continue;
+        if (span.xmp && !xmp) {
+            const int64_t length = wholeXmp(f, span.at, span.length);
+            if (length > 0) {
+                kept.push_back({span.at, length, true});
+                xmp = true;
+            }
+        } else if (!span.xmp && !exif && wholeExif(f, span.at, span.length)) {
+            kept.push_back({span.at, span.length, false});
+            exif = true;
+        }
+    }
+    return kept;
+}
+
+// The photo's pictures besides the grid that the rebuilt header cannot describe (it keeps
+// only the grid and its tiles), as the file's own item list and references tell them: a
+// thumbnail is not counted. The boxes are read from the item list on (the references follow
+// it in every order phones write), up to the end of the meta box when its size still holds.
+int picturesNotKept(ByteReader& src, const HeaderPlan& plan, const std::set<int>& keep, int gridItem) {
+    int64_t start = 0, size = 0, metaStart = 0, metaSize = 0;
+    if (!boxAt(src, plan.iinfType, start, size) || start < 12)
+        return 0;
+    int64_t end = src.size();
+    if (plan.metaType >= 0 && boxAt(src, plan.metaType, metaStart, metaSize) && start > metaStart &&
+        start + size <= metaStart + metaSize)
+        end = metaStart + metaSize;
+    const Box items{start - 12, end - (start - 12), 8};  // its children begin with the item list
+    const std::map<uint32_t, uint32_t> types = itemTypes(src, Box{start, size, 8});
+    std::vector<uint32_t> cut;
+    for (const auto& item : types)
+        if (!keep.count(int(item.first)))
+            cut.push_back(item.first);
+    return picturesLeftOut(src, items, types, uint32_t(gridItem), cut);
 }
 
 }  // namespace
@@ -280,7 +404,8 @@ bool appendPatched(ByteReader& src, int64_t start, int64_t size, const HeaderPla
 
 // The item boxes the header keeps, from `src` into `out`: iinf and iref with only tiles
 // 1..n and the grid, iprp and idat as they are (with a cut grid's fields changed).
-bool copyItemBoxes(ByteReader& src, const HeaderPlan& plan, BoxOrder order, int n, OutputFile& out) {
+bool copyItemBoxes(ByteReader& src, const HeaderPlan& plan, BoxOrder order, int n,
+                   const std::vector<AddedItem>& added, OutputFile& out) {
     auto write = [&out](const BoxBuffer& b) { return out.write(b.bytes.data(), b.bytes.size()); };
     const int gridItem = plan.itemCount;
     std::set<int> keep;
@@ -299,12 +424,12 @@ bool copyItemBoxes(ByteReader& src, const HeaderPlan& plan, BoxOrder order, int 
             return false;
         if (std::strcmp(type, "iinf") == 0) {
             BoxBuffer iinf;
-            if (!rewriteIinf(src, start, size, keep, gridItem, iinf))
+            if (!rewriteIinf(src, start, size, keep, gridItem, added, iinf))
                 return false;
             write(iinf);
         } else if (std::strcmp(type, "iref") == 0) {
             BoxBuffer iref;
-            const bool gridTiles = rewriteIref(src, start, size, keep, gridItem, iref);
+            const bool gridTiles = rewriteIref(src, start, size, keep, gridItem, added, iref);
             write(iref);
             if (!gridTiles)
                 return false;
@@ -318,18 +443,33 @@ bool copyItemBoxes(ByteReader& src, const HeaderPlan& plan, BoxOrder order, int 
     return true;
 }
 
-// Item locations: tiles 1..n back to back in the mdat box that follows, with the lengths
-// the tile scan recorded, then the grid in idat.
-bool writeItemLocations(const jpg_repair& engine, int n, int gridItem, OutputFile& out) {
+// Item locations: the added metadata items and then tiles 1..n back to back in the mdat box
+// that follows, with the lengths the searches and the tile scan recorded, then the grid in
+// idat.
+bool writeItemLocations(const jpg_repair& engine, int n, int gridItem, const std::vector<AddedItem>& added,
+                        OutputFile& out) {
     const OpenBox iloc = beginBox(out, "iloc");
-    const int64_t ilocSize = 16 + 16 * int64_t(n + 1);
+    const int items = n + 1 + int(added.size());
+    const int64_t ilocSize = 16 + 16 * int64_t(items);
     if (iloc.start < 0)
         return false;
     out.put32be(0x01000000);
     out.put8(0x44);
     out.put8(0x00);
-    out.put16be(uint16_t(n + 1));
+    out.put16be(uint16_t(items));
     int64_t offset = iloc.start + ilocSize + kMdatHeaderSize;
+    for (size_t k = 0; k < added.size(); ++k) {
+        const int64_t length = added[k].length;
+        if (offset + length > int64_t(UINT32_MAX))
+            return false;
+        out.put16be(uint16_t(added[k].id));
+        out.put16be(0);
+        out.put16be(0);
+        out.put16be(1);
+        out.put32be(uint32_t(offset));
+        out.put32be(uint32_t(length));
+        offset += length;
+    }
     for (int k = 1; k <= n; ++k) {
         if (stopped())
             return false;
@@ -380,6 +520,18 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     engine.heicSampleTileHeight = photo ? int32_t(tileHeight) : 0;
     engine.heicLostRows = plan.keptRows > 0 ? int32_t(plan.fullHeight - plan.keptHeight) : 0;
     const int gridItem = plan.itemCount;
+    // The damaged file's own Exif and XMP, whoever gave the header: a sample's would tell
+    // another photo's camera and date.
+    std::vector<jpg_repair::HeicMetadataBlock> metadata = wholeMetadata(photo ? *photo : src);
+    if (gridItem + int(metadata.size()) > 0xFFFF)
+        metadata.clear();
+    std::vector<AddedItem> added;
+    for (const jpg_repair::HeicMetadataBlock& block : metadata)
+        added.push_back({gridItem + 1 + int(added.size()), block.xmp, block.length});
+    std::set<int> keep;
+    for (int k = 1; k <= n; ++k)
+        keep.insert(k);
+    keep.insert(gridItem);
     auto write = [&out](const BoxBuffer& b) { return out.write(b.bytes.data(), b.bytes.size()); };
     BoxBuffer ftyp, prefix;
     if (!writeMetaPrefix(prefix, order, recordedOffset, gridItem))
@@ -388,11 +540,14 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     write(ftyp);
     const OpenBox meta = beginBox(out, "meta");
     write(prefix);
-    if (!copyItemBoxes(src, plan, order, n, out) || !writeItemLocations(engine, n, gridItem, out) ||
-        !endBox(out, meta))
+    if (!copyItemBoxes(src, plan, order, n, added, out) || !writeItemLocations(engine, n, gridItem, added, out) ||
+        !endBox(out, meta) || !out.ok())
         return false;
     engine.heicTileEntries = n;
-    return out.ok();
+    engine.heicMetadata = std::move(metadata);
+    // A sample's item list names its own pictures, not the photo's.
+    engine.heicLostPictures = photo ? 0 : picturesNotKept(src, plan, keep, gridItem);
+    return true;
 }
 
 // Opens gState.heicOutputFile as <work>/HEIC_Repaired/<name>, or <name> with the next free
@@ -529,6 +684,7 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     heicTileEntries = 0;
     heicOutputComplete = false;
     heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
+    heicMetadata.clear();
     QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!s.heicSourceFile.isOpen() || !heic::openOutput(name, {path}))
         return heic::finishHeader(false, name);
@@ -576,6 +732,7 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     GlobalState& s = gState;
     heicTileEntries = 0;
     heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
+    heicMetadata.clear();
     // The header comes from the sample, so its order is the one to use, not one left by
     // an earlier file.
     s.heicBoxOrderA = 0;

@@ -140,7 +140,9 @@ const Tiles& tiles() {
     return t;
 }
 
-int entryCount(const Spec& spec) { return spec.tiles + 1 + (spec.thumbnail ? 1 : 0) + spec.extraItems; }
+int entryCount(const Spec& spec) {
+    return spec.tiles + 1 + (spec.thumbnail ? 1 : 0) + (spec.other != Spec::Other::None ? 1 : 0) + spec.extraItems;
+}
 
 QByteArray build(const Spec& spec) {
     const Tiles& t = tiles();
@@ -171,12 +173,26 @@ QByteArray build(const Spec& spec) {
         d.append(nal);
         otherItems.append({thumbId, d});
     }
+    int otherId = 0;
+    if (spec.other != Spec::Other::None) {
+        otherId = nextId++;
+        QByteArray d;
+        // As the recipe wrote it (IDR_N_LP): a phone's other pictures begin unlike its tiles.
+        QByteArray nal = t.slices[(n + 1) % t.slices.size()];
+        nal[0] = char(0x28);
+        put_u32_be(d, uint32_t(nal.size()));
+        d.append(nal);
+        otherItems.append({otherId, d});
+    }
     QVector<int> metaIds;
     for (int k = 0; k < spec.extraItems; ++k) {
         const int id = nextId++;
         metaIds.append(id);
         if (k == 1) {
-            otherItems.append({id, QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>")});
+            const QByteArray crafted("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
+            otherItems.append({id, spec.xmp.isEmpty() ? crafted : spec.xmp});
+        } else if (k == 0 && !spec.exif.isEmpty()) {
+            otherItems.append({id, spec.exif});
         } else {
             QByteArray d;
             put_u32_be(d, 0);
@@ -193,6 +209,8 @@ QByteArray build(const Spec& spec) {
     iinfPayload.append(infe(gridId, "grid"));
     if (thumbId)
         iinfPayload.append(infe(thumbId, "hvc1"));
+    if (otherId)
+        iinfPayload.append(infe(otherId, "hvc1", {}, spec.other == Spec::Other::Auxiliary));
     for (int k = 0; k < metaIds.size(); ++k) {
         if (k == 1)
             iinfPayload.append(infe(metaIds[k], "mime", QByteArray("application/rdf+xml", 20)));
@@ -208,6 +226,8 @@ QByteArray build(const Spec& spec) {
     QByteArray irefPayload = reference("dimg", gridId, tileIds);
     if (thumbId)
         irefPayload.append(reference("thmb", thumbId, {gridId}));
+    if (otherId && spec.other == Spec::Other::Auxiliary)
+        irefPayload.append(reference("auxl", otherId, {gridId}));
     for (int id : metaIds)
         irefPayload.append(reference("cdsc", id, {gridId}));
     const QByteArray iref = make_full_box("iref", 0, 0, irefPayload);
@@ -218,6 +238,8 @@ QByteArray build(const Spec& spec) {
     QVector<int> coded = tileIds;
     if (thumbId)
         coded.append(thumbId);
+    if (otherId)
+        coded.append(otherId);
     put_u32_be(ipmaPayload, uint32_t(coded.size() + 1));
     for (int id : coded) {
         put_u16_be(ipmaPayload, uint16_t(id));

@@ -31,9 +31,16 @@ struct Spec {
     bool thumbnail = false;     // an hvc1 item after the grid whose picture follows the tiles
     bool ilocBeforeIdat = false;  // order A: iloc and idat swapped
     bool irefAfterIdat = false;   // order B: idat, then iref
+    // The data of the first Exif item and of the XMP item, when given (a phone's, from a real
+    // file), in place of the crafted ones.
+    QByteArray exif, xmp;
+    // A picture besides the grid, after the thumbnail, that does not begin as a tile does:
+    // an auxiliary picture of it (a depth or gain map, 'auxl') or a second view of its own.
+    enum class Other { None, Auxiliary, View };
+    Other other = Other::None;
 };
 
-// Item IDs: tiles 1..n, grid n+1, thumbnail, then the metadata items.
+// Item IDs: tiles 1..n, grid n+1, thumbnail, the other picture, then the metadata items.
 int entryCount(const Spec& spec);
 QByteArray build(const Spec& spec);
 

@@ -113,8 +113,10 @@ protected:
 };
 
 // The header the rebuild wrote: the grid is primary, and every item iinf lists has a
-// location (tiles 1..n with the damaged file's lengths, the grid in idat).
-void expectConsistentHeader(const QByteArray& out, int itemCount, int tileEntries, const jpg_repair& engine) {
+// location (tiles 1..n with the damaged file's lengths, the grid in idat, the damaged file's
+// Exif and XMP ahead of the tiles in the media data).
+void expectConsistentHeader(const QByteArray& out, int itemCount, int tileEntries, int metadataItems,
+                            const jpg_repair& engine) {
     const int64_t meta = gridheic::findBox(out, "meta", false);
     ASSERT_EQ(meta, 24);
     EXPECT_EQ(out.left(24), QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24));
@@ -122,17 +124,21 @@ void expectConsistentHeader(const QByteArray& out, int itemCount, int tileEntrie
     const int64_t pitm = gridheic::findBox(out, "pitm");
     EXPECT_EQ(be16(out, pitm + 12), itemCount);
     const int64_t iinf = gridheic::findBox(out, "iinf");
-    EXPECT_EQ(be16(out, iinf + 12), tileEntries + 1);
+    const int items = tileEntries + 1 + metadataItems;
+    EXPECT_EQ(be16(out, iinf + 12), items);
     const int64_t iloc = gridheic::findBox(out, "iloc");
-    EXPECT_EQ(int64_t(be32(out, iloc)), 16 + 16 * int64_t(tileEntries + 1));
-    EXPECT_EQ(be16(out, iloc + 14), tileEntries + 1);
+    EXPECT_EQ(int64_t(be32(out, iloc)), 16 + 16 * int64_t(items));
+    EXPECT_EQ(be16(out, iloc + 14), items);
     const auto extents = gridheic::ilocExtents(out);
-    ASSERT_EQ(int(extents.size()), tileEntries + 1);
+    ASSERT_EQ(int(extents.size()), items);
     EXPECT_EQ(extents.at(itemCount), std::make_pair(0u, 8u));
     for (int k = 1; k <= tileEntries; ++k)
         EXPECT_EQ(extents.at(k).second, uint32_t(engine.tileOffsets[size_t(k - 1)]));
-    // The first tile follows the item locations and the mdat header.
-    EXPECT_EQ(int64_t(extents.at(1).first), iloc + be32(out, iloc) + 8);
+    // The first tile follows the item locations, the mdat header and the metadata.
+    int64_t metadataBytes = 0;
+    for (int k = 1; k <= metadataItems; ++k)
+        metadataBytes += extents.at(itemCount + k).second;
+    EXPECT_EQ(int64_t(extents.at(1).first), iloc + be32(out, iloc) + 8 + metadataBytes);
 }
 
 TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
@@ -142,6 +148,7 @@ TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
         QString original;
         int damage;
         int itemCount, tileEntries;
+        int metadataItems = 0;  // whole Exif and XMP blocks of its media data
         // The file lost only its item locations: they come back in its own layout, every
         // item kept, where a template would keep only the picture.
         bool ownLayout = false;
@@ -158,8 +165,8 @@ TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
         return write(gridheic::build(s), QString::fromLatin1(name));
     };
     const Case cases[] = {
-        {"meta-first phone", phoneFile(kIphone8), IlocPayload | DescriptivePayloads, 49, 48},
-        {"mdat-first phone", phoneFile(kMdatFirst), IlocPayload, 49, 48, true},
+        {"meta-first phone", phoneFile(kIphone8), IlocPayload | DescriptivePayloads, 49, 48, 1},
+        {"mdat-first phone", phoneFile(kMdatFirst), IlocPayload, 49, 48, 0, true},
         {"6 tiles, E 9", generated("g6.heic", 6, Order::A, 34, false, 2), IlocPayload | DescriptivePayloads, 7, 6},
         {"25 tiles, hdlr 33", generated("g25.heic", 25, Order::A, 33, false, 2), IlocPayload | DescriptivePayloads,
          26, 25},
@@ -191,7 +198,7 @@ TEST_F(HeicRebuild, TemplateRebuildShowsTheOriginalPicture) {
         if (c.ownLayout)
             EXPECT_EQ(gridheic::ilocExtents(readAll(output)).size(), gridheic::ilocExtents(readAll(c.original)).size());
         else
-            expectConsistentHeader(readAll(output), c.itemCount, c.tileEntries, engine);
+            expectConsistentHeader(readAll(output), c.itemCount, c.tileEntries, c.metadataItems, engine);
         expectSamePicture(output, c.original);
         QFile::remove(output);
         gState.repairedFiles.clear();

@@ -153,17 +153,40 @@ Shown shownBy(const QString& path) {
 
 }  // namespace
 
-// Phone files cut at 70 %, with their item locations zeroed, and with their first 4 KiB
-// zeroed (repaired with their own original as the sample): the output carries every item
-// that survives whole in the damaged file, as exiftool and heif-info show it, and none that
-// did not; a sample never lends its camera or date. Rows lost to the damage are marked.
+// Phone files cut at 70 %, with their item locations zeroed, with their item locations and
+// primary item zeroed (the header is then rebuilt around the tiles), and with their first
+// 4 KiB zeroed (repaired with their own original as the sample): the output carries every
+// item that survives whole in the damaged file, as exiftool and heif-info show it, and none
+// that did not; a sample never lends its camera or date. Rows lost to the damage are marked,
+// and so are the photo's pictures besides its main one that the output lacks (a lost
+// thumbnail alone leaves the photo whole).
 TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
-    enum Kind { Cut, ZeroedLocations, ZeroedHead };
+    enum Kind { Cut, ZeroedLocations, ZeroedHead, ZeroedLocationsAndPrimary };
     struct Case {
         const char* file;
         Kind kind;
         bool exif, xmp, thumbnail, partly;
+        int picturesLost = 0;
     };
+    // Grids laid out as phones lay theirs out, with an iPhone's own Exif and XMP and a
+    // depth map or a second view besides: header first, or media data first with a thumbnail.
+    const QByteArray iphone11 = readAll(phoneFile(kIphone11));
+    const auto extents = gridheic::ilocExtents(iphone11);
+    ASSERT_TRUE(extents.count(50) && extents.count(51));
+    std::map<std::string, QString> crafted;
+    auto craft = [&](const std::string& name, gridheic::Order order, gridheic::Spec::Other other) {
+        gridheic::Spec spec;
+        spec.order = order;
+        spec.thumbnail = order == gridheic::Order::B;
+        spec.other = other;
+        spec.exif = iphone11.mid(int(extents.at(50).first), int(extents.at(50).second));
+        spec.xmp = iphone11.mid(int(extents.at(51).first), int(extents.at(51).second));
+        crafted[name] = scratchDir() + QLatin1Char('/') + QString::fromStdString(name) + QStringLiteral(".heic");
+        ASSERT_TRUE(writeAll(crafted[name], gridheic::build(spec)));
+    };
+    craft("grid+depth", gridheic::Order::A, gridheic::Spec::Other::Auxiliary);
+    craft("grid+view", gridheic::Order::A, gridheic::Spec::Other::View);
+    craft("grid+thumbnail+depth", gridheic::Order::B, gridheic::Spec::Other::Auxiliary);
     const Case cases[] = {
         {kIphone8, Cut, true, false, true, true},
         {kIphone8, ZeroedLocations, true, false, true, false},
@@ -178,21 +201,35 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         // the second tile.
         {"hmd-nokia-8.3-5g-hdr.heif", ZeroedLocations, true, false, false, false},
         {"hmd-nokia-8.3-5g-hdr.heif", ZeroedHead, true, false, false, true},
+        // The header rebuilt around the tiles names the Exif and XMP its media data holds;
+        // of the other pictures it keeps none.
+        {kIphone8, ZeroedLocationsAndPrimary, true, false, false, false},
+        {kMdatFirst, ZeroedLocationsAndPrimary, true, false, false, false},
+        // (The crafted grids' tiles are frames of a moving picture that do not join: their
+        // rows are marked whatever the damage.)
+        {"grid+depth", ZeroedLocationsAndPrimary, true, true, false, true, 1},
+        {"grid+view", ZeroedLocationsAndPrimary, true, true, false, true, 1},
+        {"grid+thumbnail+depth", ZeroedLocationsAndPrimary, true, true, false, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " damage " + std::to_string(int(c.kind)));
         resetHeicState();
         QDir(outputDir()).removeRecursively();
-        const QString original = phoneFile(c.file);
+        const QString original = crafted.count(c.file) ? crafted.at(c.file) : phoneFile(c.file);
         QByteArray b = readAll(original);
-        if (c.kind == Cut) {
-            b.truncate(b.size() * 7 / 10);
-        } else if (c.kind == ZeroedLocations) {
-            const int at = b.indexOf("iloc");
+        auto zeroPayload = [&b](const char* type) {
+            const int at = b.indexOf(type);
             ASSERT_GT(at, 4);
             const uint32_t size = uint32_t(uint8_t(b[at - 4])) << 24 | uint8_t(b[at - 3]) << 16 |
                                   uint8_t(b[at - 2]) << 8 | uint8_t(b[at - 1]);
             b.replace(at + 4, int(size) - 8, QByteArray(int(size) - 8, '\0'));
+        };
+        if (c.kind == Cut) {
+            b.truncate(b.size() * 7 / 10);
+        } else if (c.kind == ZeroedLocations || c.kind == ZeroedLocationsAndPrimary) {
+            zeroPayload("iloc");
+            if (c.kind == ZeroedLocationsAndPrimary)
+                zeroPayload("pitm");
         } else {
             b.replace(0, 4096, QByteArray(4096, '\0'));
         }
@@ -204,6 +241,9 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         if (c.kind != ZeroedHead && batch.AnalyseHeic(input) == 1) {
             name = batch.RebuildHeicFromTemplate(input);
             name = batch.CopyHeicTiles(name) ? name : QString();
+        }
+        if (c.kind == ZeroedLocationsAndPrimary) {
+            ASSERT_FALSE(name.isEmpty()) << "the batch rebuilds the header around the tiles";
         }
         if (name.isEmpty()) {
             resetHeicState();
@@ -217,6 +257,7 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         const QString output = outputDir() + QLatin1Char('/') + name;
         ASSERT_FALSE(gridheic::decode(output).isNull());
         EXPECT_EQ(gState.rowsLost.value(name) > 0, c.partly);
+        EXPECT_EQ(gState.picturesLost.value(name), c.picturesLost);
         const Shown got = shownBy(output), had = shownBy(original);
         EXPECT_EQ(got.exif, c.exif);
         EXPECT_EQ(got.xmp, c.xmp);
