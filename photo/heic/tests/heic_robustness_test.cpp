@@ -63,9 +63,9 @@ QByteArray mutate(QByteArray b, std::mt19937& rng) {
     return b;
 }
 
-// The file with the payload of its iloc box zeroed (its size and type kept).
-QByteArray withoutItemLocations(QByteArray b) {
-    const int at = b.indexOf("iloc");
+// The file with the payload of its first box of `type` zeroed (its size and type kept).
+QByteArray withoutPayload(QByteArray b, const char* type) {
+    const int at = b.indexOf(type);
     if (at < 4)
         return b;
     const int size =
@@ -133,11 +133,14 @@ TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
                 resetHeicState();
             }
             // Its item locations wiped as well: the file's own layout is read back from
-            // what the mutation left.
-            const QByteArray lost = withoutItemLocations(healthy);
-            for (int i = 0; i < 50 && lost != healthy; ++i) {
+            // what the mutation left; and its primary item too: the header is rebuilt around
+            // the tiles, with the Exif and XMP its media data holds.
+            const QByteArray lost = withoutPayload(healthy, "iloc");
+            const QByteArray aroundTiles = withoutPayload(lost, "pitm");
+            for (int i = 0; i < 60 && lost != healthy; ++i) {
                 const QString path = dir + QStringLiteral("/l%1.heic").arg(i);
-                writeAll(path, i == 0 ? lost : mutate(lost, rng));
+                const QByteArray& base = i % 3 == 2 ? aroundTiles : lost;
+                writeAll(path, i == 0 || i == 2 ? base : mutate(base, rng));
                 runAll(path, own, headerless);
                 resetHeicState();
             }
@@ -149,6 +152,55 @@ TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
         FAIL() << "a HEIC walk did not end within its deadline";
     }
     work.get();
+}
+
+// Metadata blocks whose fields point anywhere: a header rebuilt around the tiles leaves them
+// out (whole ones it keeps), and the photo still comes back.
+TEST(HeicRobustness, HostileMetadataBlocksAreLeftOut) {
+    auto be = [](uint32_t v) {
+        QByteArray b;
+        for (int i = 0; i < 4; ++i)
+            b.append(char(v >> (24 - 8 * i)));
+        return b;
+    };
+    const QByteArray tiff("MM\0*", 4);
+    const QByteArray oneEntry = QByteArray("\0\x01", 2) + QByteArray(12, '\x11') + be(0);
+    struct Case {
+        const char* what;
+        QByteArray exif, xmp;
+        bool kept = false;
+    };
+    const Case cases[] = {
+        {"whole", be(0) + tiff + be(8) + oneEntry,
+         QByteArray("<?xpacket begin=\"\"?><x:xmpmeta></x:xmpmeta><?xpacket end=\"w\"?>"), true},
+        {"Exif offset past the end", be(0xFFFFFFFF) + tiff + be(8) + oneEntry, {}},
+        {"first directory past the end", be(0) + tiff + be(0xFFFFFFF0) + oneEntry, {}},
+        {"more entries than the block holds", be(0) + tiff + be(8) + QByteArray("\xFF\xFF", 2) + QByteArray(12, 1), {}},
+        {"XMP that never closes", {}, QByteArray("<?xpacket begin=\"\"?><x:xmpmeta>") + QByteArray(300, 'x')},
+        {"XMP trailer without its end", {},
+         QByteArray("<?xpacket begin=\"\"?><x:xmpmeta></x:xmpmeta><?xpacket end=\"w\"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetHeicState();
+        const QString dir = scratchDir();
+        gState.workFolderPath = dir + QStringLiteral("/RepairedFiles");
+        gridheic::Spec spec;
+        spec.tiles = 6;
+        spec.exif = c.exif;
+        spec.xmp = c.xmp;
+        const QByteArray damaged = withoutPayload(withoutPayload(gridheic::build(spec), "iloc"), "pitm");
+        const QString path = dir + QStringLiteral("/IMG_0042.HEIC");
+        ASSERT_TRUE(writeAll(path, damaged));
+        jpg_repair batch;
+        ASSERT_EQ(batch.AnalyseHeic(path), 1);
+        const QString name = batch.RebuildHeicFromTemplate(path);
+        ASSERT_TRUE(batch.CopyHeicTiles(name));
+        const QByteArray out = readAll(gState.workFolderPath + QStringLiteral("/HEIC_Repaired/") + name);
+        EXPECT_EQ(out.contains("Exif"), c.kept && !c.exif.isEmpty());
+        EXPECT_EQ(out.contains("mime"), c.kept && !c.xmp.isEmpty());
+        resetHeicState();
+    }
 }
 
 // Each tile read on its own, decoded in full, from mutated files small enough to decode
