@@ -716,4 +716,21 @@ TEST_F(SamplePairs, ASampleOfANearbyQualityGivesThePhotosOwnTables) {
     }
 }
 
+// A photo with nothing clipped but a saturated blue sign: its blue difference sits at the
+// top, and only the photo's own chroma DC step decodes it there, where the sample's own
+// would be taken as it stands.
+TEST_F(SamplePairs, AColourClippedAloneGivesThePhotosOwnTables) {
+    const QString photo = otherQuality("ricoh-rdc-5300", 78, "2x2");
+    const QString base = enginetest::scratch() + "/ricoh-blue";
+    runSteps({
+        {"djpeg", {"-outfile", base + ".ppm", photo}},
+        {"convert", {base + ".ppm", "-fill", "rgb(0,0,255)", "-draw", "rectangle 64,64,191,191", base + ".ppm"}},
+        {"cjpeg", {"-quality", "78", "-sample", "2x2", "-outfile", base + ".jpg", base + ".ppm"}},
+    });
+    const QString damaged = enginetest::writeTemp(zeroHead(readAll(base + ".jpg")), "blue.jpg");
+    ASSERT_TRUE(jpg_repair().RebuildJpegFromSample(turnedOverAt("ricoh-rdc-5300", 83, "2x2"), damaged));
+    EXPECT_EQ(QImage(work + "/blue.jpg").convertToFormat(QImage::Format_RGB888),
+              QImage(base + ".jpg").convertToFormat(QImage::Format_RGB888));
+}
+
 }  // namespace
