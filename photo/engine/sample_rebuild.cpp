@@ -708,26 +708,133 @@ constexpr double kJoinsClearlyBetter = 0.99;
 constexpr double kDipOverNoise = 1.5;
 constexpr double kMaxJoinNoise = 0.02;
 
+// Blown highlights and crushed shadows are blocks without detail whose pixels all sit at
+// 255 (or 0), and many of them share the plane's brightest (darkest) DC value. Only the
+// photo's own DC step decodes that value back to white (black): a coarser one puts blocks
+// without detail past 255, which no pixels give, and a finer one dims them, which fits only
+// where the photo's brightest flat area happened to sit there.
+struct ClippedFlats {
+    size_t plane = 0;
+    int dc = 0;       // the DC value they share
+    int extreme = 0;  // the plane's brightest (darkest) flat block's
+    int64_t blocks = 0;
+    bool white = true;
+};
+
+// Measured on cjpeg photos of the 40 camera fixtures at 78: clipped areas gather 4 to
+// 23,000 blocks on one value, or on two next to each other where a camera's white rounds
+// either way; past them lie at most half as many, and each value further inward holds under
+// half as many. A camera's white decodes to 252.3 to 255, its black to 0 to 3; a step finer
+// or coarser moves them by 127 / step levels (18 at quality 78).
+constexpr int64_t kMinClippedBlocks = 4;
+constexpr int kClippedShoulder = 2;
+constexpr int kClippedInward = 6;
+constexpr double kClipSlack = 3;
+
+std::vector<ClippedFlats> clippedFlats(const scancheck::Coefficients& c) {
+    std::vector<ClippedFlats> found;
+    for (size_t k = 0; k < c.planes.size(); ++k) {
+        const std::vector<int16_t>& b = c.planes[k].blocks;
+        std::map<int, int64_t> flat;
+        for (size_t i = 0; i + 64 <= b.size(); i += 64)
+            if (std::all_of(b.begin() + ptrdiff_t(i) + 1, b.begin() + ptrdiff_t(i) + 64, [](int16_t v) { return v == 0; }))
+                ++flat[b[i]];
+        if (flat.empty())
+            continue;
+        const auto count = [&flat](int dc) {
+            const auto it = flat.find(dc);
+            return it == flat.end() ? int64_t(0) : it->second;
+        };
+        for (const int inward : {-1, 1}) {
+            const int extreme = inward < 0 ? flat.rbegin()->first : flat.begin()->first;
+            int peak = extreme;
+            for (int d = 1; d <= kClippedShoulder; ++d)
+                if (count(extreme + inward * d) > count(peak))
+                    peak = extreme + inward * d;
+            int64_t beyond = 0;
+            for (int dc = extreme; dc != peak; dc += inward)
+                beyond += count(dc);
+            bool clear = count(peak) >= kMinClippedBlocks && 2 * beyond <= count(peak) &&
+                         count(peak + inward) <= count(peak);
+            for (int d = 2; d <= kClippedInward && clear; ++d)
+                clear = 2 * count(peak + inward * d) <= count(peak);
+            if (clear)
+                found.push_back({k, peak, extreme, count(peak), inward < 0});
+        }
+    }
+    return found;
+}
+
+// Whether a DC step of `step` decodes the shared value to white (black), as the photo's
+// own table does, and no block without detail past white (black).
+bool decodesClipped(const ClippedFlats& f, int step) {
+    const auto level = [step](int dc) { return 128 + dc * step / 8.0; };
+    const double rounding = step / 16.0 + 0.5;
+    return f.white ? level(f.dc) >= 255 - kClipSlack && level(f.extreme) <= 255 + rounding
+                   : level(f.dc) <= kClipSlack && level(f.extreme) >= -rounding;
+}
+
+// The qualities whose standard tables decode the photo's clipped areas to white or black,
+// within twice the reach the join alone is trusted with (a clipped area fixes the DC step);
+// empty where none tells. An area no quality decodes so is a flat area of the picture's
+// own, and one that disagrees with an area of more blocks is taken for one too.
+std::vector<int> clippedQualities(const scancheck::Coefficients& c, int own) {
+    const int from = std::max(1, own - 2 * kNearbyQualities), to = std::min(100, own + 2 * kNearbyQualities);
+    std::vector<ClippedFlats> areas = clippedFlats(c);
+    std::stable_sort(areas.begin(), areas.end(),
+                     [](const ClippedFlats& a, const ClippedFlats& b) { return a.blocks > b.blocks; });
+    std::vector<int> qualities;
+    for (const ClippedFlats& f : areas) {
+        const bool luminance = (c.planes[f.plane].quantTable & 3) == (c.planes[0].quantTable & 3);
+        std::vector<int> fits;
+        for (int q = from; q <= to; ++q)
+            if (decodesClipped(f, standardValue(luminance, q, 0)) &&
+                (qualities.empty() || std::find(qualities.begin(), qualities.end(), q) != qualities.end()))
+                fits.push_back(q);
+        if (!fits.empty())
+            qualities = fits;
+    }
+    return qualities;
+}
+
 // Where the photo's tables are the sample's, and those are the standard tables at some
 // quality, the nearby quality whose tables the blocks join clearly best with; 0 where the
 // sample's own join best. A sample of the same model at another quality setting scales
 // the detail finer or coarser, which no edge or colour shows, but each quality rounds the
-// tables its own way: the photo's own rounding is the one its blocks join up with.
+// tables its own way: the photo's own rounding is the one its blocks join up with. Where
+// clipped highlights or shadows tell the DC step, only the qualities of that step are
+// weighed, and a sample of another step is never the photo's.
 int betterStandardQuality(const scancheck::Coefficients& c) {
     const int own = standardQuality(c);
     if (own == 0)
         return 0;
+    const auto joinAt = [&c, own](int q) { return picturegrade::roughness(c, q == own ? c.quant : standardTables(c, q)); };
+    const std::vector<int> clipped = clippedQualities(c, own);
+    const auto clipFits = [&clipped](int q) {
+        return clipped.empty() || std::find(clipped.begin(), clipped.end(), q) != clipped.end();
+    };
+    if (!clipFits(own)) {
+        int best = 0;
+        double bestJoin = 0;
+        for (const int q : clipped)
+            if (const double join = joinAt(q); best == 0 || join < bestJoin)
+                best = q, bestJoin = join;
+        return best;
+    }
     const int from = std::max(1, own - kNearbyQualities), to = std::min(100, own + kNearbyQualities);
     std::vector<double> join;
     for (int q = from; q <= to; ++q)
-        join.push_back(picturegrade::roughness(c, q == own ? c.quant : standardTables(c, q)));
+        join.push_back(joinAt(q));
     const double sampleJoin = join[size_t(own - from)];
     std::vector<double> steps;
     for (size_t i = 0; i + 1 < join.size(); ++i)
         steps.push_back(std::fabs(join[i + 1] - join[i]));
     std::nth_element(steps.begin(), steps.begin() + ptrdiff_t(steps.size() / 2), steps.end());
     const double noise = steps.empty() ? 0 : steps[steps.size() / 2];
-    const size_t best = size_t(std::min_element(join.begin(), join.end()) - join.begin());
+    size_t best = size_t(own - from);
+    for (size_t i = 0; i < join.size(); ++i)
+        if (clipFits(from + int(i)) && join[i] < join[best])
+            best = i;
     if (join[best] >= sampleJoin * kJoinsClearlyBetter || noise > kMaxJoinNoise * sampleJoin ||
         sampleJoin - join[best] < kDipOverNoise * noise)
         return 0;

@@ -662,10 +662,12 @@ QString turnedOverAt(const char* name, int quality, const char* sampling) {
 
 // A photo of one quality setting and the same model's sample of a nearby one, both from one
 // encoder: the sample's tables scale every detail a little finer or coarser, which no edge
-// or colour shows, and used as they stand left every row off (27 to 31 dB) and "Repaired".
+// or colour shows, and used as they stand left every row off (20 to 31 dB) and "Repaired".
 // Each quality rounds the standard tables its own way, and the photo's own is the one its
-// blocks join up with: it comes back exact, with its header zeroed or only its tables, or
-// the sample is refused and says why. A sample of its own setting is taken as before.
+// blocks join up with; blown highlights or crushed shadows decode to white or black only
+// with the photo's own DC step, even where the blocks join as well with the sample's. It
+// comes back exact, with its header zeroed or only its tables, or the sample is refused and
+// says why. A sample of its own setting is taken as before.
 TEST_F(SamplePairs, ASampleOfANearbyQualityGivesThePhotosOwnTables) {
     const struct {
         const char* camera;
@@ -677,9 +679,15 @@ TEST_F(SamplePairs, ASampleOfANearbyQualityGivesThePhotosOwnTables) {
         {"canon-digital-ixus", "2x1", 80, true}, {"canon-digital-ixus", "2x1", 83, true},
         {"konica-q-m100", "2x2", 78, true},      {"konica-q-m100", "2x2", 76, true},
         {"konica-q-m100", "2x2", 80, true},      {"konica-q-m100", "2x2", 83, true},
-        {"kodak-dc3400-zoom", "2x2", 78, true},
+        {"kodak-dc3400-zoom", "2x2", 78, true},  {"kodak-dc3400-zoom", "2x2", 76, true},
         {"kodak-dc3400-zoom", "2x2", 80, true},  {"kodak-dc3400-zoom", "2x2", 83, true},
-        {"kodak-dc3400-zoom", "2x2", 76, false},
+        // Highlights of 10 blocks, or at 254, or of 4 blocks seven settings away; shadows
+        // split over two values.
+        {"fujifilm-dx-10", "2x2", 80, true},     {"samsung-gt-i9000-galaxy-s", "2x2", 83, true},
+        {"sony-mavica", "2x2", 85, true},        {"fujifilm-ds-7-2", "2x2", 83, true},
+        // Nothing clipped: the join alone tells, or cannot and the sample is refused.
+        {"canon-powershot-g2-raw-converted-3", "2x2", 83, true},
+        {"panasonic-nv-gx7", "2x2", 80, false},
     };
     const struct {
         const char* what;
@@ -706,6 +714,23 @@ TEST_F(SamplePairs, ASampleOfANearbyQualityGivesThePhotosOwnTables) {
             EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_RGB888), expected);
         }
     }
+}
+
+// A photo with nothing clipped but a saturated blue sign: its blue difference sits at the
+// top, and only the photo's own chroma DC step decodes it there, where the sample's own
+// would be taken as it stands.
+TEST_F(SamplePairs, AColourClippedAloneGivesThePhotosOwnTables) {
+    const QString photo = otherQuality("ricoh-rdc-5300", 78, "2x2");
+    const QString base = enginetest::scratch() + "/ricoh-blue";
+    runSteps({
+        {"djpeg", {"-outfile", base + ".ppm", photo}},
+        {"convert", {base + ".ppm", "-fill", "rgb(0,0,255)", "-draw", "rectangle 64,64,191,191", base + ".ppm"}},
+        {"cjpeg", {"-quality", "78", "-sample", "2x2", "-outfile", base + ".jpg", base + ".ppm"}},
+    });
+    const QString damaged = enginetest::writeTemp(zeroHead(readAll(base + ".jpg")), "blue.jpg");
+    ASSERT_TRUE(jpg_repair().RebuildJpegFromSample(turnedOverAt("ricoh-rdc-5300", 83, "2x2"), damaged));
+    EXPECT_EQ(QImage(work + "/blue.jpg").convertToFormat(QImage::Format_RGB888),
+              QImage(base + ".jpg").convertToFormat(QImage::Format_RGB888));
 }
 
 }  // namespace
