@@ -5,6 +5,7 @@
 #include "photo/engine/libjpeg_glue.h"
 #include "photo/engine/scan_check.h"
 #include "photo/engine/scan_split.h"
+#include "tests/support/run_tool.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,12 +76,73 @@ TEST(ScanSplit, EveryCameraPhotoReadsAsLibjpegDecodesIt) {
         }
     }
     // The photos the speed is measured on are read in pieces (2x1 sampling, no restart
-    // markers), and so are photos with restart markers, a run of intervals to a piece.
+    // markers), and so are photos with restart markers, a run of intervals to a piece, and
+    // phone photos: colour sampled over 2x2 pixels, with restart markers or blocks past the
+    // picture's bottom edge.
     for (const char* name : {"canon-eos-1000d.jpg", "nikon-d70.jpg", "canon-powershot-a720-is.jpg",
-                             "nikon-coolpix-e950.jpg"})
+                             "nikon-coolpix-e950.jpg", "pentax-optio-330.jpg", "apple-iphone-5s.jpg",
+                             "samsung-sm-j327t1.jpg"})
         for (int pieces : {2, 8})
             EXPECT_TRUE(piecesAnswer(cameras.filePath(name), pieces)) << name << " in " << pieces;
     EXPECT_GT(answered, names.size());
+}
+
+// A crop of a real photo of a size that is no multiple of the MCU, encoded by cjpeg with
+// every sampling of 1 or 2 per component, with restart markers or without: whole, with
+// flipped bits and cut, each reads in pieces as libjpeg decodes it, and where it is whole
+// the pieces answer. Colour sampled at half the rate both ways reaches libjpeg's eighth size
+// through its 2x2 transform, which reads AC coefficients too.
+TEST(ScanSplit, EverySamplingReadsAsLibjpegDecodesIt) {
+    const QString crop = scratch() + "/split-crop.ppm";
+    const testsupport::ToolResult cropped =
+        testsupport::runTool("djpeg", {"-crop", "1003x757+200+300", "-outfile", crop,
+                                       testsupport::fixture("camera-jpeg/pentax-optio-330.jpg")});
+    ASSERT_EQ(cropped.exitCode, 0) << cropped.err.toStdString();
+    const struct {
+        const char* sampling;
+        const char* restart;  // rows of MCUs, or none
+    } kinds[] = {
+        {"2x2,1x1,1x1", nullptr}, {"2x2,1x1,1x1", "2B"},   {"2x1,1x1,1x1", nullptr}, {"1x2,1x1,1x1", "5"},
+        {"1x1,1x1,1x1", nullptr}, {"1x1,2x2,2x2", nullptr}, {"2x2,1x2,1x1", nullptr}, {"2x2,2x1,2x2", "3"},
+        {"1x2,2x1,1x1", nullptr}, {"grey", nullptr},
+    };
+    std::mt19937 random(420);
+    for (const auto& kind : kinds) {
+        const QString name = QString("split-%1-%2.jpg").arg(kind.sampling).arg(kind.restart ? kind.restart : "none");
+        const QString path = scratch() + "/" + name;
+        QStringList args = {"-quality", "95", "-outfile", path};
+        args << (QString(kind.sampling) == "grey" ? QStringList{"-grayscale"} : QStringList{"-sample", kind.sampling});
+        if (kind.restart)
+            args << "-restart" << kind.restart;
+        const testsupport::ToolResult made = testsupport::runTool("cjpeg", args << crop);
+        ASSERT_EQ(made.exitCode, 0) << name.toStdString() << ": " << made.err.toStdString();
+        const scancheck::Result alone = scancheck::decode(path, kBudget, 1);
+        ASSERT_TRUE(alone.clean()) << name.toStdString();
+        for (int pieces : {2, 5}) {
+            expectSame(alone, scancheck::decode(path, kBudget, pieces), name + " in " + QString::number(pieces));
+            EXPECT_TRUE(piecesAnswer(path, pieces)) << name.toStdString() << " in " << pieces;
+        }
+        const QByteArray original = testsupport::readAll(path);
+        const int scan = int(original.indexOf("\xFF\xDA"));
+        for (int round = 0; round < 6; ++round) {
+            QByteArray b = original;
+            const int span = int(b.size()) - scan - 16;
+            if (round < 4) {
+                for (int i = 0, n = 1 + round * 3; i < n; ++i) {
+                    const int p = scan + 16 + int(random() % uint32_t(span));
+                    b[p] = char(uint8_t(b[p]) ^ (1 << (random() % 8)));
+                }
+            } else {
+                b.truncate(scan + 16 + int(random() % uint32_t(span)));
+            }
+            const QString damaged = writeTemp(b, QStringLiteral("split-sampling-damaged.jpg"));
+            const scancheck::Result damagedAlone = scancheck::decode(damaged, kBudget, 1);
+            expectSame(damagedAlone, scancheck::decode(damaged, kBudget, 3),
+                       QString("%1 round %2").arg(name).arg(round));
+        }
+        if (HasFailure())
+            return;
+    }
 }
 
 // Damage as a card or a transfer leaves it: flipped bits, a zeroed or 0xFF-filled stretch,
