@@ -482,7 +482,6 @@ Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::v
 bool codeOf(const jpeg_decompress_struct& cinfo, bool forLevels, std::array<huffcode::Table, 8>& tables,
             std::array<AcSkip, 4>& skips, Code& c) {
     if (cinfo.progressive_mode || cinfo.arith_code || cinfo.data_precision != 8 ||
-        (!forLevels && cinfo.restart_interval != 0) ||
         cinfo.comps_in_scan != cinfo.num_components || cinfo.num_components < 1 || cinfo.num_components > 4 ||
         (forLevels && (cinfo.output_components != cinfo.num_components || cinfo.min_DCT_scaled_size != 1)))
         return false;
@@ -857,6 +856,101 @@ std::optional<std::vector<int16_t>> levelsByIntervals(ByteReader& in, int64_t fr
     return levels;
 }
 
+// The whole rows of a cut scan with restart markers, read as the engine's walk over a cut
+// scan reads it: every interval closed by its marker reads whole, its code ending in the
+// byte before the marker; the interval the data ends in reads up to where the code runs out
+// (data past the end as zero bits). Runs of whole intervals are read side by side. None
+// where the walk would break, or where the data holds other markers or runs `refused`.
+std::optional<CutCode> wholeRowsByIntervals(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
+                                            int64_t perRow, int pieces, const Runs& refused) {
+    Code c;
+    std::array<huffcode::Table, 8> tables;
+    std::array<AcSkip, 4> skips;
+    std::vector<uint32_t> stuffed;
+    std::vector<Restart> restarts;
+    if (pieces < 2 || perRow <= 0 || !codeOf(cinfo, false, tables, skips, c))
+        return std::nullopt;
+    const Ending ending = readCode(in, from, c.data, stuffed, refused, &restarts);
+    const int64_t per = int64_t(c.mcu.size()), mcus = c.blocks / per, interval = cinfo.restart_interval;
+    const int64_t intervals = (mcus + interval - 1) / interval, closed = int64_t(restarts.size());
+    if (ending == Ending::Other || c.data.size() >= kMostCodeBytes || closed >= intervals)
+        return std::nullopt;
+    for (size_t n = 0; n < restarts.size(); ++n)
+        if (restarts[n].number != int(n % 8))
+            return std::nullopt;
+    c.bits = uint64_t(c.data.size()) * 8;
+    c.data.resize(c.data.size() + kBlockBytes + 8, 0);
+    // Where each row's code ends, and the MCUs of the interval the data ends in that read whole.
+    std::vector<uint64_t> rowEnd(size_t(mcus / perRow));
+    int64_t lastRead = 0;
+    // Intervals [first, last): false where a closed one does not read whole, or the code of
+    // the open one breaks before it runs out.
+    auto read = [&](int64_t first, int64_t last) {
+        for (int64_t n = first; n < last; ++n) {
+            const bool open = n == closed;
+            const uint64_t end = open ? c.bits : uint64_t(restarts[size_t(n)].at) * 8;
+            Bits bits{c.data.data(), n > 0 ? uint64_t(restarts[size_t(n - 1)].at) * 8 : 0};
+            const int64_t stop = std::min(mcus, (n + 1) * interval);
+            for (int64_t m = n * interval; m < stop; ++m) {
+                for (const BlockCode& code : c.mcu) {
+                    int diff = 0;
+                    if (!readBlock(bits, code, diff) || bits.pos > end) {
+                        if (open && (bits.pos > end || end - bits.pos < 16)) {
+                            lastRead = m - n * interval;
+                            return true;
+                        }
+                        return false;
+                    }
+                }
+                if ((m + 1) % perRow == 0)
+                    rowEnd[size_t((m + 1) / perRow - 1)] = bits.pos;
+            }
+            if (open)
+                lastRead = stop - n * interval;
+            // The rest of the byte is padding, and the marker comes next.
+            else if ((bits.pos + 7) / 8 != end / 8)
+                return false;
+        }
+        return true;
+    };
+    const int64_t count = std::min<int64_t>(pieces, closed + 1);
+    std::vector<char> done(size_t(count), 0);
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(count));  // as in walkInPieces: no allocation between the starts
+    bool started = true;
+    const int64_t runs = closed + 1;
+    for (int64_t k = 1; k < count && started; ++k) {
+        try {
+            threads.emplace_back([&, k] { done[size_t(k)] = read(runs * k / count, runs * (k + 1) / count); });
+        } catch (const std::system_error&) {
+            started = false;  // no thread to be had: the engine's walk reads it alone
+        }
+    }
+    done[0] = started && read(0, runs / count);
+    for (std::thread& t : threads)
+        t.join();
+    if (!started || !std::all_of(done.begin(), done.end(), [](char d) { return d != 0; }))
+        return std::nullopt;
+    CutCode cut;
+    const int64_t whole = closed * interval + lastRead;
+    if (whole >= mcus) {
+        cut.whole = true;
+        return cut;
+    }
+    cut.rows = whole / perRow;
+    const uint64_t end = cut.rows > 0 ? rowEnd[size_t(cut.rows - 1)] : 0;
+    // In the file, past the stuffed bytes and markers before it: a marker at a byte boundary
+    // where the code ends is the first byte not kept.
+    const uint32_t at = uint32_t(end / 8);
+    const auto markersBefore = std::partition_point(restarts.begin(), restarts.end(), [&](const Restart& r) {
+        return end % 8 == 0 ? r.at < at : r.at <= at;
+    });
+    cut.end = from + int64_t(at) + (std::lower_bound(stuffed.begin(), stuffed.end(), at) - stuffed.begin()) +
+              2 * (markersBefore - restarts.begin());
+    cut.used = int(end % 8);
+    return cut;
+}
+
 }  // namespace
 
 std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
@@ -910,6 +1004,8 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
 
 std::optional<CutCode> wholeRowsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
                                          int64_t perRow, int pieces, int damageRun) {
+    if (cinfo.restart_interval != 0)
+        return wholeRowsByIntervals(in, from, cinfo, perRow, pieces, {damageRun, false, damageRun});
     Split s;
     if (perRow <= 0 || !walkInPieces(in, from, cinfo, pieces, false, {damageRun, false, damageRun}, nullptr, s))
         return std::nullopt;

@@ -218,24 +218,34 @@ TEST(ScanSplit, DamagedScansReadAsLibjpegDecodesThem) {
 }
 
 // A photo cut anywhere in its scan keeps the same whole rows, copied byte for byte the same,
-// whether its code is walked alone or in pieces; flipped bits ahead of the cut too.
+// whether its code is walked alone or in pieces; flipped bits ahead of the cut too. Photos
+// with restart markers are read a run of intervals to a piece.
 TEST(ScanSplit, ACutPhotoKeepsTheSameRowsInPieces) {
     const QString cameras = testsupport::fixture("camera-jpeg") + "/";
     std::mt19937 random(80);
     int answered = 0;
     for (const char* name : {"canon-powershot-a720-is.jpg", "nikon-d70.jpg", "canon-digital-ixus.jpg",
-                             "kodak-dc3400-zoom.jpg"}) {
+                             "kodak-dc3400-zoom.jpg", "apple-iphone-5s.jpg", "olympus-c720uz.jpg",
+                             "nikon-coolpix-e950.jpg"}) {
         QFile f(cameras + name);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         const QByteArray original = f.readAll();
         const int scan = int(original.indexOf("\xFF\xDA"));
         ASSERT_GT(scan, 0);
+        int answeredHere = 0;
         std::vector<int> cuts = {int(original.size()) * 8 / 10, int(original.size()) - 2, int(original.size()) - 1};
         // Right behind a stuffed 0xFF and between it and its zero.
         const int stuffed = int(original.indexOf(QByteArray("\xFF\x00", 2), original.size() * 6 / 10));
         ASSERT_GT(stuffed, 0);
         cuts.push_back(stuffed + 1);
         cuts.push_back(stuffed + 2);
+        // Around a restart marker: before it, inside it, right after it, and one byte on.
+        for (int at = int(original.size()) * 6 / 10; at + 1 < original.size(); ++at)
+            if (uint8_t(original[at]) == 0xFF && (uint8_t(original[at + 1]) & 0xF8) == 0xD0) {
+                for (int cut : {at - 1, at, at + 1, at + 2, at + 3})
+                    cuts.push_back(cut);
+                break;
+            }
         for (int i = 0; i < 12; ++i)
             cuts.push_back(scan + 16 + int(random() % uint32_t(original.size() - scan - 16)));
         // Runs a plain cut may not hold, one short of that and at it: zero bytes, the first
@@ -275,9 +285,12 @@ TEST(ScanSplit, ACutPhotoKeepsTheSameRowsInPieces) {
                     EXPECT_EQ(alone->kept, split->kept);
                     EXPECT_TRUE(testsupport::readAll(alonePath) == testsupport::readAll(piecesPath));
                 }
-                answered += piecesAnswer(path, pieces, Reading::Cut);
+                const bool answers = piecesAnswer(path, pieces, Reading::Cut);
+                answered += answers;
+                answeredHere += answers;
             }
         }
+        EXPECT_GT(answeredHere, 0) << name << " answered " << answeredHere;
     }
     EXPECT_GT(answered, 40);
 }
