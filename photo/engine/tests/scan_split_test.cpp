@@ -11,6 +11,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -87,17 +88,67 @@ TEST(ScanSplit, EveryCameraPhotoReadsAsLibjpegDecodesIt) {
     EXPECT_GT(answered, names.size());
 }
 
+// A crop of a phone photo, 1011x757 (no multiple of any MCU), encoded by cjpeg at quality 95
+// with the extra arguments `args` into the scratch folder as `name`; empty where it failed.
+QString encodedCrop(const QStringList& args, const QString& name) {
+    const QString crop = scratch() + "/split-crop.ppm";
+    if (!QFile::exists(crop) &&
+        testsupport::runTool("djpeg", {"-crop", "1003x757+200+300", "-outfile", crop,
+                                       testsupport::fixture("camera-jpeg/pentax-optio-330.jpg")})
+                .exitCode != 0)
+        return {};
+    const QString path = scratch() + "/" + name;
+    const testsupport::ToolResult made =
+        testsupport::runTool("cjpeg", QStringList{"-quality", "95", "-outfile", path} << args << crop);
+    return made.exitCode == 0 ? path : QString();
+}
+
+// The JPEG at path written again from its coefficients with one of them, of component comp's
+// block (x, y) at natural position k, set to value: a block as flipped bits that the code
+// still reads leave it. Empty where libjpeg could not write it.
+QString withCoefficient(const QString& path, int comp, int x, int y, int k, int value, const QString& name) {
+    const QString out = scratch() + "/" + name;
+    FILE* src = std::fopen(path.toLocal8Bit().constData(), "rb");
+    FILE* dst = std::fopen(out.toLocal8Bit().constData(), "wb");
+    if (!src || !dst) {
+        if (src)
+            std::fclose(src);
+        if (dst)
+            std::fclose(dst);
+        return {};
+    }
+    jpeg_decompress_struct in{};
+    jpeg_compress_struct to{};
+    jpeg_error_mgr inErr{}, toErr{};
+    in.err = jpeg_std_error(&inErr);
+    to.err = jpeg_std_error(&toErr);
+    jpeg_create_decompress(&in);
+    jpeg_create_compress(&to);
+    jpeg_stdio_src(&in, src);
+    jpeg_read_header(&in, TRUE);
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&in);
+    JBLOCKARRAY row = (*in.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&in), coefficients[comp],
+                                                    JDIMENSION(y), 1, TRUE);
+    row[0][x][k] = JCOEF(value);
+    jpeg_copy_critical_parameters(&in, &to);
+    to.optimize_coding = TRUE;  // codes for the value, whatever its size
+    jpeg_stdio_dest(&to, dst);
+    jpeg_write_coefficients(&to, coefficients);
+    jpeg_finish_compress(&to);
+    jpeg_finish_decompress(&in);
+    jpeg_destroy_compress(&to);
+    jpeg_destroy_decompress(&in);
+    std::fclose(src);
+    std::fclose(dst);
+    return out;
+}
+
 // A crop of a real photo of a size that is no multiple of the MCU, encoded by cjpeg with
 // every sampling of 1 or 2 per component, with restart markers or without: whole, with
 // flipped bits and cut, each reads in pieces as libjpeg decodes it, and where it is whole
 // the pieces answer. Colour sampled at half the rate both ways reaches libjpeg's eighth size
 // through its 2x2 transform, which reads AC coefficients too.
 TEST(ScanSplit, EverySamplingReadsAsLibjpegDecodesIt) {
-    const QString crop = scratch() + "/split-crop.ppm";
-    const testsupport::ToolResult cropped =
-        testsupport::runTool("djpeg", {"-crop", "1003x757+200+300", "-outfile", crop,
-                                       testsupport::fixture("camera-jpeg/pentax-optio-330.jpg")});
-    ASSERT_EQ(cropped.exitCode, 0) << cropped.err.toStdString();
     const struct {
         const char* sampling;
         const char* restart;  // rows of MCUs, or none
@@ -109,13 +160,12 @@ TEST(ScanSplit, EverySamplingReadsAsLibjpegDecodesIt) {
     std::mt19937 random(420);
     for (const auto& kind : kinds) {
         const QString name = QString("split-%1-%2.jpg").arg(kind.sampling).arg(kind.restart ? kind.restart : "none");
-        const QString path = scratch() + "/" + name;
-        QStringList args = {"-quality", "95", "-outfile", path};
-        args << (QString(kind.sampling) == "grey" ? QStringList{"-grayscale"} : QStringList{"-sample", kind.sampling});
+        QStringList args = QString(kind.sampling) == "grey" ? QStringList{"-grayscale"}
+                                                           : QStringList{"-sample", kind.sampling};
         if (kind.restart)
             args << "-restart" << kind.restart;
-        const testsupport::ToolResult made = testsupport::runTool("cjpeg", args << crop);
-        ASSERT_EQ(made.exitCode, 0) << name.toStdString() << ": " << made.err.toStdString();
+        const QString path = encodedCrop(args, name);
+        ASSERT_FALSE(path.isEmpty()) << name.toStdString();
         const scancheck::Result alone = scancheck::decode(path, kBudget, 1);
         ASSERT_TRUE(alone.clean()) << name.toStdString();
         for (int pieces : {2, 5}) {
@@ -142,6 +192,33 @@ TEST(ScanSplit, EverySamplingReadsAsLibjpegDecodesIt) {
         }
         if (HasFailure())
             return;
+    }
+}
+
+// A block holding a coefficient no encoder writes, where the decode's transform sees it, is
+// placed by the decode alone: a brightness at the right and bottom edges of a 4:2:0 photo
+// whose MCUs reach past them, a colour coefficient the 2x2 transform reads and one it does
+// not (libjpeg checks every coefficient of a colour block it transforms so).
+TEST(ScanSplit, ACoefficientBeyondItsRangeIsLeftToTheDecode) {
+    const QString photo = encodedCrop({"-sample", "2x2,1x1,1x1"}, "split-range.jpg");
+    ASSERT_FALSE(photo.isEmpty());
+    // 1011x757: 127 columns and 95 rows of brightness blocks in MCUs of 2x2, 64 by 48.
+    const struct {
+        int comp, x, y, k, value;
+    } cases[] = {
+        {0, 126, 20, 0, 900}, {0, 40, 94, 0, -900}, {1, 30, 20, 1, 1000}, {2, 12, 40, 2, -1000}, {0, 125, 93, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString("split-range-%1-%2-%3-%4.jpg").arg(c.comp).arg(c.x).arg(c.y).arg(c.k);
+        const QString path = withCoefficient(photo, c.comp, c.x, c.y, c.k, c.value, name);
+        ASSERT_FALSE(path.isEmpty()) << name.toStdString();
+        const scancheck::Result alone = scancheck::decode(path, kBudget, 1);
+        ASSERT_TRUE(alone.clean()) << name.toStdString();
+        EXPECT_EQ(alone.firstImplausibleRow >= 0, c.value != 0) << name.toStdString();
+        for (int pieces : {2, 4}) {
+            expectSame(alone, scancheck::decode(path, kBudget, pieces), name + " in " + QString::number(pieces));
+            EXPECT_EQ(piecesAnswer(path, pieces), c.value == 0) << name.toStdString() << " in " << pieces;
+        }
     }
 }
 
