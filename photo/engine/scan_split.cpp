@@ -95,8 +95,7 @@ struct BlockCode {
     bool reduced = false;
     const UINT16* quant = nullptr;
     const int16_t* limit = nullptr;
-    int safe = 10;  // the largest value size every coefficient's range holds
-    int slot = 0;   // its place among the MCU's reduced blocks
+    int slot = 0;  // its place among the MCU's reduced blocks
 };
 
 // What a reduced block's 2x2 transform makes of its AC coefficients for its top-left pixel:
@@ -227,8 +226,7 @@ inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
 }
 
 // A reduced block: its DC difference and what its AC coefficients give its level, the bits
-// moved past it as readBlock moves them. A code the skip table knows is passed over where
-// its coefficient is zero or one the transform does not read, and plausible by its size alone.
+// moved past it as readBlock moves them.
 bool readReduced(Bits& in, const BlockCode& b, int& diff, Reduced& out) {
     if (in.count < 32)
         in.fill();
@@ -251,14 +249,26 @@ bool readReduced(Bits& in, const BlockCode& b, int& diff, Reduced& out) {
     for (int k = 1; k < 64;) {
         if (in.count < 27)
             in.fill();
+        // A code the skip table knows: its value read from the bits after it.
         if (const uint32_t step = b.skip->step[in.held >> (64 - kSkipBits)]) {
             const int move = int(step & 31);
             if (move == 0) {
                 in.take(int(step >> 14 & 15));
                 break;
             }
-            const int taken = int(step >> 14 & 15), size = taken - int(step >> 10 & 15);
-            if (k + move <= 64 && (size == 0 || (tap[size_t(k + move - 1)].sum < 0 && size <= b.safe))) {
+            if (k + move <= 64) {
+                const int len = int(step >> 10 & 15), taken = int(step >> 14 & 15), size = taken - len;
+                if (size > 0) {
+                    const int at = k + move - 1;
+                    const int v = int((in.held << len) >> (64 - size));
+                    const int value = v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+                    sure = sure && value <= b.limit[at] && value >= -b.limit[at];
+                    if (const Tap& t = tap[size_t(at)]; t.sum >= 0) {
+                        const int64_t deq = int64_t(value) * b.quant[dqt::kZigZag[size_t(at)]];
+                        sure = sure && fitsLanes(deq);
+                        sums[size_t(t.sum)] += deq * t.weight;
+                    }
+                }
                 in.take(taken);
                 k += move;
                 continue;
@@ -526,9 +536,6 @@ bool codeOf(const jpeg_decompress_struct& cinfo, bool forLevels, std::array<huff
                 code.reduced = true;
                 code.quant = comp->quant_table->quantval;
                 code.limit = c.limits[size_t(i)].data();
-                const int16_t least = *std::min_element(code.limit + 1, code.limit + 64);
-                while (code.safe > 0 && (1 << code.safe) - 1 > least)
-                    --code.safe;
                 code.slot = int(c.reducedPer++);
             }
             c.mcu.push_back(code);
