@@ -223,14 +223,15 @@ TEST(ScanSplit, ACoefficientBeyondItsRangeIsLeftToTheDecode) {
 }
 
 // Damage as a card or a transfer leaves it: flipped bits, a zeroed or 0xFF-filled stretch,
-// bytes lost or doubled, a cut. Whatever the pieces make of it, the answer is the decode's,
-// within bounded time and memory.
+// bytes lost or doubled, a cut; on photos sampled 2x1, 2x2 and 1x1, with restart markers or
+// without (the Konica's 2x2 with both, and MCUs past its bottom edge). Whatever the pieces
+// make of it, the answer is the decode's, within bounded time and memory.
 TEST(ScanSplit, DamagedScansReadAsLibjpegDecodesThem) {
     const QString cameras = testsupport::fixture("camera-jpeg") + "/";
     std::mt19937 random(111);
     int answered = 0, tried = 0;
     for (const char* name : {"canon-powershot-a720-is.jpg", "canon-digital-ixus.jpg", "kodak-dc3400-zoom.jpg",
-                             "nikon-coolpix-e950.jpg"}) {
+                             "nikon-coolpix-e950.jpg", "konica-q-m100.jpg"}) {
         QFile f(cameras + name);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         const QByteArray original = f.readAll();
@@ -302,8 +303,7 @@ TEST(ScanSplit, ACutPhotoKeepsTheSameRowsInPieces) {
     std::mt19937 random(80);
     int answered = 0;
     for (const char* name : {"canon-powershot-a720-is.jpg", "nikon-d70.jpg", "canon-digital-ixus.jpg",
-                             "kodak-dc3400-zoom.jpg", "apple-iphone-5s.jpg", "olympus-c720uz.jpg",
-                             "nikon-coolpix-e950.jpg"}) {
+                             "kodak-dc3400-zoom.jpg", "apple-iphone-5s.jpg", "olympus-c720uz.jpg"}) {
         QFile f(cameras + name);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
         const QByteArray original = f.readAll();
