@@ -1,8 +1,11 @@
 // One damaged photo through the JPEG scan, grading, rebuild pipeline and the fallback
 // repair, as the batch job runs them, then rebuilt with itself as the sample (both sides
-// of the sample rebuild and its decode check read the damaged bytes).
+// of the sample rebuild and its decode check read the damaged bytes); its scan also read in
+// pieces side by side.
 #include "fuzz/fuzz_support.h"
+#include "photo/engine/image_check.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/engine/scan_check.h"
 #include "photo/engine/temp_wiper.h"
 #include "platform/work_base.h"
 
@@ -29,6 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine.RepairFile(path);
     engine.RepairByDroppingAppSegment(path);
     engine.RebuildJpegFromSample(path, path);
+    // The scan read in pieces side by side, as photos many times this size are read.
+    const int64_t budget = imagecheck::pixelBudget(path);
+    scancheck::decode(path, budget, 3);
+    scancheck::copyPlainCut(path, work + QStringLiteral("/split-rows.jpg"), budget, 3);
     TempWiper().WipeTempFolder(QStringLiteral("RepairedFiles"));
     return 0;
 }

@@ -344,7 +344,9 @@ Bytes quantValues(const OwnHeader& own, int id, const uint8_t* sampleValues, boo
 }
 
 bool sameComponents(const Bytes& frame, const Bytes& scan) {
-    if (frame.size() < 10 || scan.size() < 5)
+    // A header whose count of components its bytes do not hold matches nothing.
+    if (frame.size() < 10 || scan.size() < 5 || frame.size() < 10 + 3 * size_t(frame[9]) ||
+        scan.size() < 5 + 2 * size_t(scan[4]))
         return false;
     for (int i = 0; i < scan[4]; ++i) {
         bool found = false;

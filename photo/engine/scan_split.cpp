@@ -21,6 +21,10 @@ namespace scansplit {
 
 namespace {
 
+// Stuffed bytes in a row (128 one bits and more): no code a camera writes, but erased flash
+// where something stuffed it. The levels are then left to the decode before the data is read
+// on: such a run may fill a whole file.
+constexpr int kStuffedRun = 16;
 // A walk from inside the code is given this many blocks to fall into step with the walk
 // before it; the walk before reads that far past its own piece's end.
 constexpr size_t kStepBlocks = 2048;
@@ -84,7 +88,56 @@ struct BlockCode {
     const AcSkip* skip = nullptr;
     size_t comp = 0;     // the component's place in the frame, as the output holds it
     bool first = false;  // the component's first block in the MCU: the one its level is from
+    // A component sampled at half the frame's rate both ways: at an eighth of the size libjpeg
+    // gives its block as 2x2 pixels, a transform that reads its AC coefficients, every one of
+    // them then held and checked against its table's range. Its table values (natural order)
+    // and each coefficient's largest plausible magnitude (scan order) then.
+    bool reduced = false;
+    const UINT16* quant = nullptr;
+    const int16_t* limit = nullptr;
+    int slot = 0;  // its place among the MCU's reduced blocks
 };
+
+// What a reduced block's 2x2 transform makes of its AC coefficients for its top-left pixel:
+// the odd part of the first column's pass, and the odd part of the first row's second pass.
+// Not sure where a value leaves the range in which libjpeg's vector code and its plain code
+// agree (or a coefficient is beyond its table's range, which the decode marks): the decode
+// then answers.
+struct Reduced {
+    int64_t column = 0;
+    int64_t row = 0;
+    bool sure = true;
+};
+
+// libjpeg's 2x2 transform constants (13 fraction bits) by the row or column they weigh.
+constexpr std::array<int64_t, 8> kOddWeight = {0, 29692, 0, -10426, 0, 6967, 0, -5906};
+
+// Only where every value stays in what 16-bit lanes with 32-bit sums hold does the vector
+// code give what the plain one gives.
+inline bool fitsLanes(int64_t v) { return v >= -32767 && v <= 32767; }
+inline bool fitsSums(int64_t v) { return v > -(int64_t(1) << 31) && v < (int64_t(1) << 31); }
+
+// Per coefficient in scan order, what the transform's first pass makes of it for the top-left
+// pixel: added to the first column's odd part (sum 0) or to odd column c's whole pass (sum
+// 1 + c / 2), times its weight; sum -1: not read.
+struct Tap {
+    int sum = -1;
+    int64_t weight = 0;
+};
+const std::array<Tap, 64>& taps() {
+    static const std::array<Tap, 64> table = [] {
+        std::array<Tap, 64> t{};
+        for (size_t k = 1; k < 64; ++k) {
+            const int row = dqt::kZigZag[k] / 8, col = dqt::kZigZag[k] % 8;
+            if ((row != 0 && row % 2 == 0) || (col != 0 && col % 2 == 0))
+                continue;
+            t[k].sum = col == 0 ? 0 : 1 + col / 2;
+            t[k].weight = row == 0 ? int64_t(1) << 15 : kOddWeight[size_t(row)];
+        }
+        return t;
+    }();
+    return table;
+}
 
 // The code read through a register of bits, refilled from memory by one load: d holds 8
 // readable bytes from any place a walk reads.
@@ -172,10 +225,94 @@ inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
     return true;
 }
 
+// A reduced block: its DC difference and what its AC coefficients give its level, the bits
+// moved past it as readBlock moves them.
+bool readReduced(Bits& in, const BlockCode& b, int& diff, Reduced& out) {
+    if (in.count < 32)
+        in.fill();
+    int len = 0;
+    const int s = b.dc->decode(in.top16(), len);
+    if (s < 0)
+        return false;
+    in.take(len);
+    if (s > 11)
+        return false;
+    diff = 0;
+    if (s > 0) {
+        const int v = int(in.held >> (64 - s));
+        diff = v < (1 << (s - 1)) ? v - (1 << s) + 1 : v;
+        in.take(s);
+    }
+    const std::array<Tap, 64>& tap = taps();
+    std::array<int64_t, 5> sums{};
+    bool sure = true;
+    for (int k = 1; k < 64;) {
+        if (in.count < 27)
+            in.fill();
+        // A code the skip table knows: its value read from the bits after it.
+        if (const uint32_t step = b.skip->step[in.held >> (64 - kSkipBits)]) {
+            const int move = int(step & 31);
+            if (move == 0) {
+                in.take(int(step >> 14 & 15));
+                break;
+            }
+            if (k + move <= 64) {
+                const int len = int(step >> 10 & 15), taken = int(step >> 14 & 15), size = taken - len;
+                if (size > 0) {
+                    const int at = k + move - 1;
+                    const int v = int((in.held << len) >> (64 - size));
+                    const int value = v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+                    sure = sure && value <= b.limit[at] && value >= -b.limit[at];
+                    if (const Tap& t = tap[size_t(at)]; t.sum >= 0) {
+                        const int64_t deq = int64_t(value) * b.quant[dqt::kZigZag[size_t(at)]];
+                        sure = sure && fitsLanes(deq);
+                        sums[size_t(t.sum)] += deq * t.weight;
+                    }
+                }
+                in.take(taken);
+                k += move;
+                continue;
+            }
+        }
+        const int rs = b.ac->decode(in.top16(), len);
+        if (rs < 0)
+            return false;
+        in.take(len);
+        const int size = huffcode::acValueSize(rs, k);
+        if (size == huffcode::kEndOfBlock)
+            break;
+        if (size < 0)
+            return false;
+        if (size > 0) {
+            const int v = int(in.held >> (64 - size));
+            const int value = v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+            in.take(size);
+            sure = sure && value <= b.limit[k] && value >= -b.limit[k];
+            if (const Tap& t = tap[size_t(k)]; t.sum >= 0) {
+                const int64_t deq = int64_t(value) * b.quant[dqt::kZigZag[size_t(k)]];
+                sure = sure && fitsLanes(deq);
+                sums[size_t(t.sum)] += deq * t.weight;
+            }
+        }
+        ++k;
+    }
+    out.column = sums[0];
+    out.row = 0;
+    for (size_t col = 1; col < 8; col += 2) {
+        const int64_t pass = sums[1 + col / 2] + 4096;
+        const int64_t ws = pass >> 13;
+        sure = sure && fitsSums(pass) && fitsLanes(ws);
+        out.row += ws * kOddWeight[col];
+    }
+    out.sure = sure && fitsSums(out.column);
+    return true;
+}
+
 // One piece's walk: where each block starts, and each block's DC as the walk sums it.
 struct Walk {
     std::vector<uint32_t> at;
     std::vector<int32_t> dc;
+    std::vector<Reduced> reduced;  // per reduced block, in walk order
     bool broke = false;  // a fault after the walk fell into step: damage, or not a scan it reads
     bool ended = false;  // it reached the code's end: nothing but padding after its last block
     // It stopped where the code ends: at its padding, or with a block that broke or ran past
@@ -190,6 +327,22 @@ struct Code {
     std::vector<BlockCode> mcu;
     size_t comps = 0;
     int64_t blocks = 0;  // in the frame
+    size_t reducedPer = 0;  // reduced blocks in an MCU
+    std::array<std::array<int16_t, 64>, 4> limits{};
+    // Where each block of an MCU lies in its component's blocks, for the MCUs at the right
+    // and bottom edges of a frame whose size is no multiple of theirs: their blocks past the
+    // component's edge are coded, but never reach libjpeg's transform.
+    struct Place {
+        int64_t x = 0, y = 0, h = 1, v = 1, wide = 0, high = 0;
+    };
+    std::vector<Place> places;
+    int64_t mcusPerRow = 1;
+    bool outside(int64_t mcu, size_t phase) const {
+        const Place& p = places[phase];
+        return (mcu % mcusPerRow) * p.h + p.x >= p.wide || (mcu / mcusPerRow) * p.v + p.y >= p.high;
+    }
+    // Reduced block `b` of a walk that starts at an MCU's start.
+    size_t reducedAt(size_t b) const { return b / mcu.size() * reducedPer + size_t(mcu[b % mcu.size()].slot); }
 };
 
 // Only padding (one bits, fewer than eight) is left from pos to `end`.
@@ -215,6 +368,7 @@ Walk walkPiece(const Code& c, uint64_t from, uint64_t to, bool inside, int64_t m
                                                                   std::max<uint64_t>(1, c.bits) + kStepBlocks + 64);
     w.at.reserve(share);
     w.dc.reserve(share);
+    w.reduced.reserve(share / c.mcu.size() * c.reducedPer);
     Bits bits{c.data.data(), from};
     const size_t per = c.mcu.size();
     std::array<int32_t, 4> sum{};
@@ -236,13 +390,15 @@ Walk walkPiece(const Code& c, uint64_t from, uint64_t to, bool inside, int64_t m
             return w;
         const BlockCode& b = c.mcu[phase];
         int diff = 0;
-        if (!readBlock(bits, b, diff) || bits.pos > c.bits) {
+        Reduced reduced;
+        if (!(b.reduced ? readReduced(bits, b, diff, reduced) : readBlock(bits, b, diff)) || bits.pos > c.bits) {
             w.ranOut = bits.pos > c.bits || c.bits - bits.pos < 16;
             thrown += w.at.size() + 1;
             if (!inside || w.ranOut || w.at.size() >= kStepBlocks || thrown > kNoiseBlocks || ++from >= to)
                 break;
             w.at.clear();
             w.dc.clear();
+            w.reduced.clear();
             sum = {};
             bits = Bits{c.data.data(), from};
             phase = 0;
@@ -252,6 +408,8 @@ Walk walkPiece(const Code& c, uint64_t from, uint64_t to, bool inside, int64_t m
         sum[b.comp] += diff;
         w.at.push_back(uint32_t(start));
         w.dc.push_back(sum[b.comp]);
+        if (b.reduced)
+            w.reduced.push_back(reduced);
         phase = phase + 1 == per ? 0 : phase + 1;
     }
     w.broke = true;
@@ -329,26 +487,35 @@ Ending readCode(ByteReader& in, int64_t from, std::vector<uint8_t>& data, std::v
 }
 
 // The frame's blocks as the walks read them; false for a frame whose output at an eighth of
-// the size is not one DC per block (a component scaled up by its transform, a frame whose
-// MCUs hold blocks outside the picture, a scan that is not the whole frame).
+// the size the walks cannot give (a component scaled up other than by the 2x2 transform of
+// a reduced block, a scan that is not the whole frame).
 bool codeOf(const jpeg_decompress_struct& cinfo, bool forLevels, std::array<huffcode::Table, 8>& tables,
             std::array<AcSkip, 4>& skips, Code& c) {
     if (cinfo.progressive_mode || cinfo.arith_code || cinfo.data_precision != 8 ||
-        (!forLevels && cinfo.restart_interval != 0) ||
         cinfo.comps_in_scan != cinfo.num_components || cinfo.num_components < 1 || cinfo.num_components > 4 ||
         (forLevels && (cinfo.output_components != cinfo.num_components || cinfo.min_DCT_scaled_size != 1)))
         return false;
     const bool interleaved = cinfo.comps_in_scan > 1;
+    c.mcusPerRow = std::max<int64_t>(1, cinfo.MCUs_per_row);
     for (int i = 0; i < cinfo.comps_in_scan; ++i) {
         const jpeg_component_info* comp = cinfo.cur_comp_info[i];
         const int h = interleaved ? comp->h_samp_factor : 1, v = interleaved ? comp->v_samp_factor : 1;
-        if (forLevels && (comp != &cinfo.comp_info[i] || comp->DCT_scaled_size != 1 || !comp->quant_table ||
-                          comp->quant_table->quantval[0] > 32767 ||
-                          cinfo.max_h_samp_factor % comp->h_samp_factor != 0 ||
-                          cinfo.max_v_samp_factor % comp->v_samp_factor != 0 ||
-                          (interleaved && (JDIMENSION(h) * cinfo.MCUs_per_row != comp->width_in_blocks ||
-                                           JDIMENSION(v) * cinfo.MCU_rows_in_scan != comp->height_in_blocks))))
-            return false;
+        bool reduced = false;
+        if (forLevels) {
+            if (comp != &cinfo.comp_info[i] || !comp->quant_table || comp->quant_table->quantval[0] > 32767 ||
+                cinfo.max_h_samp_factor % comp->h_samp_factor != 0 ||
+                cinfo.max_v_samp_factor % comp->v_samp_factor != 0)
+                return false;
+            // Sampled at half the frame's rate both ways, libjpeg scales it up by its transform
+            // (which its upsampling then passes as it is); every other component is one pixel a
+            // block, repeated by its upsampling.
+            reduced = comp->DCT_scaled_size == 2 && interleaved && comp->h_samp_factor == 1 &&
+                      comp->v_samp_factor == 1 && cinfo.max_h_samp_factor == 2 && cinfo.max_v_samp_factor == 2;
+            if (comp->DCT_scaled_size != 1 && !reduced)
+                return false;
+            for (size_t k = 0; k < 64; ++k)
+                c.limits[size_t(i)][k] = scanrecovery::coefficientLimit(comp->quant_table->quantval[dqt::kZigZag[k]]);
+        }
         huffcode::Table& dc = tables[size_t(i) * 2];
         huffcode::Table& ac = tables[size_t(i) * 2 + 1];
         if (!huffcode::build(dc, cinfo.dc_huff_tbl_ptrs, comp->dc_tbl_no) ||
@@ -363,8 +530,20 @@ bool codeOf(const jpeg_decompress_struct& cinfo, bool forLevels, std::array<huff
             skips[size_t(i)].build(ac);
             skip = &skips[size_t(i)];
         }
-        for (int b = 0; b < h * v; ++b)
-            c.mcu.push_back({&dc, &ac, skip, size_t(i), b == 0});
+        for (int b = 0; b < h * v; ++b) {
+            BlockCode code{&dc, &ac, skip, size_t(i), b == 0};
+            if (reduced) {
+                code.reduced = true;
+                code.quant = comp->quant_table->quantval;
+                code.limit = c.limits[size_t(i)].data();
+                code.slot = int(c.reducedPer++);
+            }
+            c.mcu.push_back(code);
+            Code::Place place{b % h, b / h, h, v, int64_t(comp->width_in_blocks), int64_t(comp->height_in_blocks)};
+            if (!interleaved)
+                place = {0, 0, 1, 1, int64_t(cinfo.MCUs_per_row), int64_t(cinfo.MCU_rows_in_scan)};
+            c.places.push_back(place);
+        }
     }
     c.comps = size_t(cinfo.num_components);
     // A scan of one component has an MCU per block.
@@ -376,10 +555,36 @@ bool codeOf(const jpeg_decompress_struct& cinfo, bool forLevels, std::array<huff
 // A DC value as the transform to one pixel gives it: an eighth of it scaled by its table
 // value, rounded, through libjpeg's range limit (which wraps far beyond the range), as
 // eight times its level above mid-grey.
-int16_t levelOf(int dc, int q) {
-    const int x = ((dc * q + 4) >> 3) & 1023;
-    const int sample = x < 128 ? x + 128 : x < 512 ? 255 : x < 896 ? 0 : x - 896;
+int16_t limitedLevel(int64_t x) {
+    x &= 1023;
+    const int64_t sample = x < 128 ? x + 128 : x < 512 ? 255 : x < 896 ? 0 : x - 896;
     return int16_t((sample - 128) * 8);
+}
+int16_t levelOf(int dc, int q) { return limitedLevel((dc * q + 4) >> 3); }
+
+// The level of a block: its DC alone, or for a reduced block the top-left pixel of its 2x2
+// transform; false where libjpeg's vector code may give another.
+bool blockLevel(const BlockCode& b, int32_t dc, int q, const Reduced* r, int16_t& level) {
+    if (!b.reduced) {
+        level = levelOf(dc, q);
+        return true;
+    }
+    if (!r || !r->sure)
+        return false;
+    const int64_t dcq = int64_t(dc) * q;
+    const int64_t column = dcq * (int64_t(1) << 15) + r->column + 4096;
+    if (!fitsLanes(dcq) || !fitsSums(column))
+        return false;
+    const int64_t ws = column >> 13;
+    const int64_t row = ws * (int64_t(1) << 15) + r->row + (int64_t(1) << 19);
+    if (!fitsLanes(ws) || !fitsSums(row))
+        return false;
+    const int64_t x = row >> 20;
+    // Beyond this the plain code's range limit wraps where the vector code's saturates.
+    if (x < -512 || x >= 512)
+        return false;
+    level = limitedLevel(x);
+    return true;
 }
 
 }  // namespace
@@ -590,7 +795,7 @@ std::optional<std::vector<int16_t>> levelsByIntervals(ByteReader& in, int64_t fr
     std::vector<uint32_t> stuffed;
     std::vector<Restart> restarts;
     if (pieces < 2 || !codeOf(cinfo, true, tables, skips, c) ||
-        readCode(in, from, c.data, stuffed, {zeroRun, true, 0}, &restarts) != Ending::EndOfImage ||
+        readCode(in, from, c.data, stuffed, {zeroRun, true, kStuffedRun}, &restarts) != Ending::EndOfImage ||
         c.data.size() >= kMostCodeBytes)
         return std::nullopt;
     const int64_t per = int64_t(c.mcu.size()), mcus = c.blocks / per, interval = cinfo.restart_interval;
@@ -617,15 +822,20 @@ std::optional<std::vector<int16_t>> levelsByIntervals(ByteReader& in, int64_t fr
             Bits bits{c.data.data(), n > 0 ? uint64_t(restarts[size_t(n - 1)].at) * 8 : 0};
             std::array<int32_t, 4> sum{};
             for (int64_t m = n * interval; m < std::min(mcus, (n + 1) * interval); ++m)
-                for (const BlockCode& code : c.mcu) {
+                for (size_t phase = 0; phase < c.mcu.size(); ++phase) {
+                    const BlockCode& code = c.mcu[phase];
                     int diff = 0;
-                    if (!readBlock(bits, code, diff) || bits.pos > end)
+                    Reduced reduced;
+                    if (!(code.reduced ? readReduced(bits, code, diff, reduced) : readBlock(bits, code, diff)) ||
+                        bits.pos > end)
                         return false;
                     const int32_t dc = sum[code.comp] += diff;
-                    if (dc > limit[code.comp] || dc < -limit[code.comp])
-                        return false;  // a block no encoder writes: the decode places it
-                    if (code.first)
-                        levels[size_t(m) * c.comps + code.comp] = levelOf(dc, q[code.comp]);
+                    // A block no encoder writes: the decode places it.
+                    if ((dc > limit[code.comp] || dc < -limit[code.comp]) && !c.outside(m, phase))
+                        return false;
+                    if (code.first &&
+                        !blockLevel(code, dc, q[code.comp], &reduced, levels[size_t(m) * c.comps + code.comp]))
+                        return false;
                 }
             if (!paddedEnd(c, bits.pos, end))
                 return false;
@@ -651,6 +861,101 @@ std::optional<std::vector<int16_t>> levelsByIntervals(ByteReader& in, int64_t fr
     if (!started || !std::all_of(done.begin(), done.end(), [](char d) { return d != 0; }))
         return std::nullopt;
     return levels;
+}
+
+// The whole rows of a cut scan with restart markers, read as the engine's walk over a cut
+// scan reads it: every interval closed by its marker reads whole, its code ending in the
+// byte before the marker; the interval the data ends in reads up to where the code runs out
+// (data past the end as zero bits). Runs of whole intervals are read side by side. None
+// where the walk would break, or where the data holds other markers or runs `refused`.
+std::optional<CutCode> wholeRowsByIntervals(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
+                                            int64_t perRow, int pieces, const Runs& refused) {
+    Code c;
+    std::array<huffcode::Table, 8> tables;
+    std::array<AcSkip, 4> skips;
+    std::vector<uint32_t> stuffed;
+    std::vector<Restart> restarts;
+    if (pieces < 2 || perRow <= 0 || !codeOf(cinfo, false, tables, skips, c))
+        return std::nullopt;
+    const Ending ending = readCode(in, from, c.data, stuffed, refused, &restarts);
+    const int64_t per = int64_t(c.mcu.size()), mcus = c.blocks / per, interval = cinfo.restart_interval;
+    const int64_t intervals = (mcus + interval - 1) / interval, closed = int64_t(restarts.size());
+    if (ending == Ending::Other || c.data.size() >= kMostCodeBytes || closed >= intervals)
+        return std::nullopt;
+    for (size_t n = 0; n < restarts.size(); ++n)
+        if (restarts[n].number != int(n % 8))
+            return std::nullopt;
+    c.bits = uint64_t(c.data.size()) * 8;
+    c.data.resize(c.data.size() + kBlockBytes + 8, 0);
+    // Where each row's code ends, and the MCUs of the interval the data ends in that read whole.
+    std::vector<uint64_t> rowEnd(size_t(mcus / perRow));
+    int64_t lastRead = 0;
+    // Intervals [first, last): false where a closed one does not read whole, or the code of
+    // the open one breaks before it runs out.
+    auto read = [&](int64_t first, int64_t last) {
+        for (int64_t n = first; n < last; ++n) {
+            const bool open = n == closed;
+            const uint64_t end = open ? c.bits : uint64_t(restarts[size_t(n)].at) * 8;
+            Bits bits{c.data.data(), n > 0 ? uint64_t(restarts[size_t(n - 1)].at) * 8 : 0};
+            const int64_t stop = std::min(mcus, (n + 1) * interval);
+            for (int64_t m = n * interval; m < stop; ++m) {
+                for (const BlockCode& code : c.mcu) {
+                    int diff = 0;
+                    if (!readBlock(bits, code, diff) || bits.pos > end) {
+                        if (open && (bits.pos > end || end - bits.pos < 16)) {
+                            lastRead = m - n * interval;
+                            return true;
+                        }
+                        return false;
+                    }
+                }
+                if ((m + 1) % perRow == 0)
+                    rowEnd[size_t((m + 1) / perRow - 1)] = bits.pos;
+            }
+            if (open)
+                lastRead = stop - n * interval;
+            // The rest of the byte is padding, and the marker comes next.
+            else if ((bits.pos + 7) / 8 != end / 8)
+                return false;
+        }
+        return true;
+    };
+    const int64_t count = std::min<int64_t>(pieces, closed + 1);
+    std::vector<char> done(size_t(count), 0);
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(count));  // as in walkInPieces: no allocation between the starts
+    bool started = true;
+    const int64_t runs = closed + 1;
+    for (int64_t k = 1; k < count && started; ++k) {
+        try {
+            threads.emplace_back([&, k] { done[size_t(k)] = read(runs * k / count, runs * (k + 1) / count); });
+        } catch (const std::system_error&) {
+            started = false;  // no thread to be had: the engine's walk reads it alone
+        }
+    }
+    done[0] = started && read(0, runs / count);
+    for (std::thread& t : threads)
+        t.join();
+    if (!started || !std::all_of(done.begin(), done.end(), [](char d) { return d != 0; }))
+        return std::nullopt;
+    CutCode cut;
+    const int64_t whole = closed * interval + lastRead;
+    if (whole >= mcus) {
+        cut.whole = true;
+        return cut;
+    }
+    cut.rows = whole / perRow;
+    const uint64_t end = cut.rows > 0 ? rowEnd[size_t(cut.rows - 1)] : 0;
+    // In the file, past the stuffed bytes and markers before it: a marker at a byte boundary
+    // where the code ends is the first byte not kept.
+    const uint32_t at = uint32_t(end / 8);
+    const auto markersBefore = std::partition_point(restarts.begin(), restarts.end(), [&](const Restart& r) {
+        return end % 8 == 0 ? r.at < at : r.at <= at;
+    });
+    cut.end = from + int64_t(at) + (std::lower_bound(stuffed.begin(), stuffed.end(), at) - stuffed.begin()) +
+              2 * (markersBefore - restarts.begin());
+    cut.used = int(end % 8);
+    return cut;
 }
 
 }  // namespace
@@ -686,10 +991,12 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
         for (size_t b = j.first[k]; b < j.last[k]; ++b) {
             const BlockCode& code = j.c.mcu[phase];
             const int32_t dc = w.dc[b] + j.offset[k][code.comp];
-            if (dc > limit[code.comp] || dc < -limit[code.comp])
-                return false;  // a block no encoder writes: the decode places it
-            if (code.first)
-                levels[mcu * j.c.comps + code.comp] = levelOf(dc, q[code.comp]);
+            // A block no encoder writes: the decode places it.
+            if ((dc > limit[code.comp] || dc < -limit[code.comp]) && !j.c.outside(int64_t(mcu), phase))
+                return false;
+            if (code.first && !blockLevel(code, dc, q[code.comp], code.reduced ? &w.reduced[j.c.reducedAt(b)] : nullptr,
+                                          levels[mcu * j.c.comps + code.comp]))
+                return false;
             if (++phase == per) {
                 phase = 0;
                 ++mcu;
@@ -697,13 +1004,15 @@ std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from,
         }
         return true;
     };
-    if (!walkInPieces(in, from, cinfo, pieces, true, {zeroRun, true, 0}, &finish, s))
+    if (!walkInPieces(in, from, cinfo, pieces, true, {zeroRun, true, kStuffedRun}, &finish, s))
         return std::nullopt;
     return levels;
 }
 
 std::optional<CutCode> wholeRowsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
                                          int64_t perRow, int pieces, int damageRun) {
+    if (cinfo.restart_interval != 0)
+        return wholeRowsByIntervals(in, from, cinfo, perRow, pieces, {damageRun, false, damageRun});
     Split s;
     if (perRow <= 0 || !walkInPieces(in, from, cinfo, pieces, false, {damageRun, false, damageRun}, nullptr, s))
         return std::nullopt;

@@ -42,8 +42,8 @@ int piecesFor(int64_t bytes);
 // The levels scancheck::Result holds (per MCU and component, its first block's brightness at
 // an eighth of the size, eight times its level above mid-grey) for the scan whose data
 // starts at `from` in `in`, as libjpeg decodes it for the output pass cinfo was started
-// for. Given only where every MCU decodes, no block holds a coefficient beyond its table's
-// range, nothing but padding lies between the last MCU and the end of image, and no run of
+// for. Given only where every MCU decodes, no block that reaches libjpeg's transform holds a
+// coefficient beyond its table's range, nothing but padding lies between the last MCU and the end of image, and no run of
 // zeroRun zero bytes (a stuffed zero counted) stands in the data: the decode's own search
 // for a zeroed stretch then finds none.
 std::optional<std::vector<int16_t>> levelsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
@@ -60,7 +60,9 @@ struct CutCode {
 };
 // Given only where every block up to the data's end reads, the data ends at the end of
 // image or of the file, and, for a damageRun above 0, holds no run of that many zero bytes
-// or stuffed bytes (a stuffed byte's zero not counted as one of the zeros).
+// or stuffed bytes (a stuffed byte's zero not counted as one of the zeros). A scan with
+// restart markers also has every interval before the one the data ends in read whole up to
+// the byte before its marker, the markers numbered in turn.
 std::optional<CutCode> wholeRowsInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& cinfo,
                                          int64_t perRow, int pieces, int damageRun);
 

@@ -733,4 +733,19 @@ TEST_F(SamplePairs, AColourClippedAloneGivesThePhotosOwnTables) {
               QImage(base + ".jpg").convertToFormat(QImage::Format_RGB888));
 }
 
+// A frame header claiming more components than its length holds, rebuilt with itself as
+// the sample: its scan header is matched against the components the frame's bytes hold,
+// never read past them.
+TEST_F(SampleRebuild, AFrameClaimingMoreComponentsThanItHoldsIsReadWithinItsBytes) {
+    QByteArray photo = readAll(fixture("camera-jpeg/canon-digital-ixus.jpg"));
+    const int scan = lastScanMarker(photo);
+    const int frame = int(photo.lastIndexOf(QByteArray("\xFF\xC0", 2), scan));
+    ASSERT_GT(frame, 0);
+    photo[frame + 9] = char(42);
+    photo[scan + 5] = char(9);  // a component the frame does not list: every entry is looked at
+    const QString path = enginetest::writeTemp(photo, "many-components.jpg");
+    engine.RebuildJpegFromSample(path, path);
+    EXPECT_EQ(readAll(path), photo);
+}
+
 }  // namespace
