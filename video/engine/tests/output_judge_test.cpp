@@ -328,10 +328,16 @@ TEST(OutputJudge, ReadingDamagedBytesEndsWithinItsBounds) {
             bytes = garbage(256 * 1024, 23);
         ASSERT_TRUE(writeAll(path, bytes));
         SCOPED_TRACE(round);
-        const MediaReading r = readMedia(path);
-        EXPECT_NE(r.read, MediaReading::Read::NotRead);
-        EXPECT_LE(r.pixels, VideoLimits::kReadPixels + 16 * 160 * 120);
-        EXPECT_LE(r.picturesDecoded, r.counts.pictures < 0 ? 0 : r.counts.pictures + 16);
+        // The default budget, and one too small for the whole clip, whose stretches are
+        // decoded while the listing runs.
+        for (const int64_t pixels : {VideoLimits::kReadPixels, int64_t(100) * 160 * 120}) {
+            ReadBudget budget = defaultReadBudget();
+            budget.pixels = pixels;
+            const MediaReading r = readMedia(path, {}, budget);
+            EXPECT_NE(r.read, MediaReading::Read::NotRead);
+            EXPECT_LE(r.pixels, pixels + 16 * 160 * 120);
+            EXPECT_LE(r.picturesDecoded, r.counts.pictures < 0 ? 0 : r.counts.pictures + 16);
+        }
     }
 }
 
