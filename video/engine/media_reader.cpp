@@ -1074,7 +1074,9 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 continue;
             run->first = c.first;
             run->last = c.last;
-            run->share = std::max(1, cores / 2);
+            // Beside the listing and the key pictures, a long early run gains little from
+            // more frame threads than two.
+            run->share = 2;
             if (runs->addEarly(run))
                 earlyPixels += length * each;
         }
@@ -1442,18 +1444,11 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
             ready.push_back(std::move(run));
         }
         // The longest runs first: their pictures wait on each other, so they set the
-        // reading's end, while lone key pictures fill the cores around them. Each run may
-        // take the share of the cores its pictures are of all those read.
+        // reading's end, while lone key pictures fill the cores around them.
         std::stable_sort(ready.begin(), ready.end(),
                          [](const std::unique_ptr<Run>& a, const std::unique_ptr<Run>& b) {
                              return a->pictures > b->pictures;
                          });
-        int64_t all = 0;
-        for (const std::unique_ptr<Run>& each : ready)
-            all += each->pictures;
-        for (std::unique_ptr<Run>& each : ready)
-            each->share =
-                int(std::max<int64_t>(1, (int64_t(cores) * each->pictures + all / 2) / std::max<int64_t>(all, 1)));
         // Those decoded early are counted as they are; the rest stop.
         std::vector<std::pair<int64_t, int64_t>> wanted;
         std::vector<bool> early(ready.size(), false);
@@ -1463,6 +1458,13 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 wanted.push_back({ready[i]->first, ready[i]->last});
         }
         runs->keepEarly(wanted);
+        // Each run left may take the share of the cores its pictures are of all those left.
+        int64_t all = 0;
+        for (size_t i = 0; i < ready.size(); ++i)
+            all += early[i] ? 0 : ready[i]->pictures;
+        for (std::unique_ptr<Run>& each : ready)
+            each->share =
+                int(std::max<int64_t>(1, (int64_t(cores) * each->pictures + all / 2) / std::max<int64_t>(all, 1)));
         for (size_t i = 0; i < ready.size(); ++i) {
             if (runs->spent() || deadline.passed())
                 break;
