@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <limits>
 #include <condition_variable>
 #include <deque>
@@ -248,6 +249,14 @@ struct Window {
 };
 
 int defaultThreads() { return std::clamp(QThread::idealThreadCount(), 1, 8); }
+
+// Whether the machine's other work leaves fewer than half its cores idle, over the last
+// minute: a stretch decoded beside the listing then only slows the listing, which the rest
+// of the reading waits for.
+bool machineBusy() {
+    double load = 0;
+    return getloadavg(&load, 1) == 1 && load > QThread::idealThreadCount() / 2.0;
+}
 
 Codec openDecoder(const AVStream* st, Complaints& complaints, int threads) {
     const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
@@ -995,7 +1004,8 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     // uncounted; a bounded share of the budget is so spent at most.
     const int cores = budget.threads > 0 ? budget.threads : defaultThreads();
     std::unique_ptr<RunDecoder> runs;
-    bool earlyOff = named || places.listOnly;
+    // A caller that names the threads has the cores to itself.
+    bool earlyOff = named || places.listOnly || (budget.threads <= 0 && machineBusy());
     int earlySound = -1;
     int64_t earlyPixels = 0, lonesSeen = 0, windowPictures = 0, longestGroup = 0;
     const int64_t fileSize = f->pb ? avio_size(f->pb) : -1;

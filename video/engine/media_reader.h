@@ -15,7 +15,7 @@
 struct ReadBudget {
     int64_t pixels;   // pictures decoded, width x height each
     int wallMs;       // past this the reading is unfinished
-    int threads = 0;  // decoder threads; 0: one for each core, up to a handful
+    int threads = 0;  // decoder threads; 0: one for each core, up to a handful, as the machine allows
 };
 ReadBudget defaultReadBudget();
 
