@@ -12,6 +12,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <limits>
 #include <condition_variable>
 #include <deque>
@@ -249,6 +250,14 @@ struct Window {
 
 int defaultThreads() { return std::clamp(QThread::idealThreadCount(), 1, 8); }
 
+// Whether the machine's other work leaves fewer than half its cores idle, over the last
+// minute: a stretch decoded beside the listing then only slows the listing, which the rest
+// of the reading waits for.
+bool machineBusy() {
+    double load = 0;
+    return getloadavg(&load, 1) == 1 && load > QThread::idealThreadCount() / 2.0;
+}
+
 Codec openDecoder(const AVStream* st, Complaints& complaints, int threads) {
     const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
     if (!codec)
@@ -265,11 +274,29 @@ Codec openDecoder(const AVStream* st, Complaints& complaints, int threads) {
     return c;
 }
 
+// What the decode of runs found.
+struct RunTally {
+    int64_t picturesRead = 0, picturesDecoded = 0, soundsRead = 0, soundsDecoded = 0;
+    int64_t pixels = 0, errorLines = 0, cleanPlaces = 0;
+};
+
+// A run sent early, as its decoder keeps it.
+struct EarlyRun {
+    int64_t first = -1, last = -1;
+    size_t packets = 0;
+    std::atomic<bool> dropped{false};
+    bool ended = false, whole = false;  // under the decoder's lock
+    RunTally tally;
+};
+
 // A run of pictures from a key picture, and the sound read beside them, in reading order.
 struct Run {
     std::vector<AVPacket*> packets;
     int64_t pictures = 0;
     int64_t bytes = 0;
+    int share = 0;  // the cores its decode may take (0: as its length and pictures' size say)
+    int64_t first = -1, last = -1;  // its pictures, by number
+    EarlyRun* early = nullptr;  // sent while the listing still runs
     Run() = default;
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -282,17 +309,18 @@ struct Run {
 // Pictures past which a run gets frame threads of its own, and the pixels of a picture
 // worth one such thread.
 constexpr int64_t kLongRun = 8;
-constexpr int64_t kPixelsPerThread = int64_t(1) << 18;
+constexpr int64_t kPixelsPerThread = int64_t(1) << 17;
 
-// Decodes runs side by side, each on a worker with decoders of its own (one thread each: the
-// runs are the parallel work), until the pixel budget is spent or the deadline passes. The
-// runs waiting are bounded, so the reading waits for the workers instead of holding the file.
+// Decodes runs side by side, each on a worker with decoders of its own (one thread each but
+// for long runs: the runs are the parallel work), until the pixel budget is spent or the
+// deadline passes. The runs waiting are bounded, so the reading waits for the workers
+// instead of holding the file.
+// A run sent early, while the listing still runs, is told apart: what it found counts only
+// once the plan made from the whole listing asks for the very same run (taken), and not at
+// all where it does not (dropped).
 class RunDecoder {
 public:
-    struct Tally {
-        int64_t picturesRead = 0, picturesDecoded = 0, soundsRead = 0, soundsDecoded = 0;
-        int64_t pixels = 0, errorLines = 0, cleanPlaces = 0;
-    };
+    using Tally = RunTally;
 
     RunDecoder(int threads, const AVStream* picture, const AVStream* sound, int64_t pixelBudget,
                const Deadline& deadline)
@@ -304,10 +332,12 @@ public:
             soundBase_ = sound->time_base;
             ready_ = ready_ && sound_ && avcodec_parameters_copy(sound_, sound->codecpar) >= 0;
         }
+        coresFree_ = threads;
         for (int k = 0; ready_ && k < threads; ++k)
             workers_.emplace_back([this] { work(); });
     }
     ~RunDecoder() {
+        dropEarly();
         finish();
         avcodec_parameters_free(&picture_);
         avcodec_parameters_free(&sound_);
@@ -317,6 +347,39 @@ public:
 
     bool ready() const { return ready_; }
     bool spent() const { return pixels_.load() > budget_; }
+    // Whether its decoders are set up for these streams as they stand now.
+    bool decodes(const AVStream* picture, const AVStream* sound) const {
+        const auto same = [](const AVCodecParameters* a, AVRational aBase, const AVStream* b) {
+            if (!a || !b)
+                return !a && !b;
+            const AVCodecParameters* p = b->codecpar;
+            return av_cmp_q(aBase, b->time_base) == 0 && a->codec_type == p->codec_type && a->codec_id == p->codec_id &&
+                   a->codec_tag == p->codec_tag && a->format == p->format && a->width == p->width &&
+                   a->height == p->height && a->sample_rate == p->sample_rate &&
+                   a->ch_layout.nb_channels == p->ch_layout.nb_channels && a->profile == p->profile &&
+                   a->level == p->level && a->extradata_size == p->extradata_size &&
+                   (a->extradata_size == 0 || std::memcmp(a->extradata, p->extradata, size_t(a->extradata_size)) == 0);
+        };
+        return picture && picture->index == pictureIndex_ && (sound ? sound->index : -1) == soundIndex_ &&
+               same(picture_, pictureBase_, picture) && same(sound_, soundBase_, sound);
+    }
+    // Whether an early run of pictures [first, last] in `packets` packets is still wanted.
+    bool hasEarly(int64_t first, int64_t last, size_t packets) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return std::any_of(early_.begin(), early_.end(), [&](const EarlyRun& e) {
+            return !e.dropped && e.first == first && e.last == last && e.packets == packets;
+        });
+    }
+    // Every early run but those the plan asks for stops: the cores go to the plan's own.
+    void keepEarly(const std::vector<std::pair<int64_t, int64_t>>& wanted) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (EarlyRun& e : early_)
+                if (std::find(wanted.begin(), wanted.end(), std::make_pair(e.first, e.last)) == wanted.end())
+                    e.dropped = true;
+        }
+        work_.notify_all();
+    }
 
     void add(std::unique_ptr<Run> run) {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -325,6 +388,60 @@ public:
             return;
         queue_.push_back(std::move(run));
         work_.notify_one();
+    }
+    // A run sent while the listing runs, which never waits for room; false where it found none.
+    bool addEarly(std::unique_ptr<Run>& run) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (workers_.empty() || queue_.size() >= 2 * workers_.size() + 2)
+            return false;
+        EarlyRun& e = early_.emplace_back();
+        e.first = run->first;
+        e.last = run->last;
+        e.packets = run->packets.size();
+        run->early = &e;
+        queue_.push_back(std::move(run));
+        work_.notify_one();
+        return true;
+    }
+    // The early run whose pictures are [first, last] in `packets` packets, once decoded
+    // whole, counted as the plan's own; false where there is none such.
+    bool takeEarly(int64_t first, int64_t last, size_t packets) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        const auto it = std::find_if(early_.begin(), early_.end(), [&](const EarlyRun& e) {
+            return !e.dropped && e.first == first && e.last == last && e.packets == packets;
+        });
+        if (it == early_.end())
+            return false;
+        earlyDone_.wait(lock, [&] { return it->ended; });
+        if (!it->whole)
+            return false;
+        it->dropped = true;  // counted once
+        const Tally& t = it->tally;
+        pixels_ += t.pixels;
+        picturesRead_ += t.picturesRead;
+        picturesDecoded_ += t.picturesDecoded;
+        soundsRead_ += t.soundsRead;
+        soundsDecoded_ += t.soundsDecoded;
+        errorLines_ += t.errorLines;
+        cleanPlaces_ += t.cleanPlaces;
+        return true;
+    }
+    // Cores kept from the runs (the listing's own, while it runs), or given back.
+    void keepCores(int n) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            coresFree_ -= n;
+        }
+        work_.notify_all();
+    }
+    // Every early run not taken: those waiting are skipped, those decoding stop.
+    void dropEarly() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (EarlyRun& e : early_)
+                e.dropped = true;
+        }
+        work_.notify_all();
     }
     void finish() {
         {
@@ -372,22 +489,36 @@ private:
     }
 
     void decode(Run& run) {
+        EarlyRun* const early = run.early;
+        const auto ended = [&](bool whole, const Tally& t) {
+            if (!early)
+                return;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                early->ended = true;
+                early->whole = whole;
+                early->tally = t;
+            }
+            earlyDone_.notify_all();
+        };
+        Tally mine;  // an early run's own
         Complaints complaints;
         complaints.pictures = &pools_;
         readingOnThisThread = &complaints;
-        // A long run (the end, a stretch from a key picture far back) is the slowest of
-        // the reading: its pictures depend on each other, so frame threads share it, as
-        // many as its pictures' size is worth (each thread sets up buffers of its own).
-        const int64_t size = int64_t(std::max(picture_->width, 1)) * std::max(picture_->height, 1);
-        const int threads = int(std::clamp<int64_t>(size / kPixelsPerThread, 1, int64_t(workers_.size())));
-        Codec picture = open(picture_, pictureBase_, complaints, run.pictures > kLongRun ? threads : 1);
+        Codec picture = open(picture_, pictureBase_, complaints, threadsFor(run));
         // A run of a key picture alone holds no sound: no decoder is set up for it.
         const bool heard = std::any_of(run.packets.begin(), run.packets.end(),
                                        [this](const AVPacket* p) { return p->stream_index == soundIndex_; });
         Codec sound = sound_ && heard ? open(sound_, soundBase_, complaints, 1) : Codec();
         Frame frame(av_frame_alloc());
         if (!picture || !frame) {
-            ++errorLines_;
+            if (early) {
+                mine.errorLines = 1;
+                ended(true, mine);
+            } else {
+                ++errorLines_;
+            }
+            readingOnThisThread = nullptr;
             return;
         }
         int64_t decoded = 0, failures = 0;
@@ -395,9 +526,12 @@ private:
             while (avcodec_receive_frame(c, frame.get()) == 0) {
                 if (c == picture.get()) {
                     ++decoded;
-                    pixels_ += int64_t(frame->width) * frame->height;
+                    const int64_t each = int64_t(frame->width) * frame->height;
+                    mine.pixels += each;
+                    if (!early)
+                        pixels_ += each;
                 } else {
-                    ++soundsDecoded_;
+                    ++mine.soundsDecoded;
                 }
                 av_frame_unref(frame.get());
             }
@@ -412,14 +546,21 @@ private:
                 ++failures;  // the tool says so in a line of its own
             receive(c);
         };
+        bool whole = true;
         for (const AVPacket* p : run.packets) {
-            if (spent() || deadline_.passed())
+            if ((early ? bool(early->dropped) : spent()) || deadline_.passed()) {
+                whole = false;
                 break;
+            }
             if (p->stream_index == pictureIndex_) {
-                ++picturesRead_;
+                ++mine.picturesRead;
+                if (!early)
+                    ++picturesRead_;
                 send(picture.get(), p);
             } else if (p->stream_index == soundIndex_ && sound) {
-                ++soundsRead_;
+                ++mine.soundsRead;
+                if (!early)
+                    ++soundsRead_;
                 send(sound.get(), p);
             }
         }
@@ -429,27 +570,71 @@ private:
             avcodec_send_packet(c, nullptr);
             receive(c);
         }
-        picturesDecoded_ += decoded;
-        const int64_t said = complaints.lines.load() + failures;
-        errorLines_ += said;
-        cleanPlaces_ += decoded > 0 && said == 0;
+        // The decoders close before the run counts as ended: their threads still log.
+        picture.reset();
+        sound.reset();
+        mine.picturesDecoded = decoded;
+        mine.errorLines = complaints.lines.load() + failures;
+        mine.cleanPlaces = decoded > 0 && mine.errorLines == 0;
         readingOnThisThread = nullptr;
+        if (early) {
+            ended(whole, mine);
+            return;
+        }
+        soundsDecoded_ += mine.soundsDecoded;
+        picturesDecoded_ += decoded;
+        errorLines_ += mine.errorLines;
+        cleanPlaces_ += mine.cleanPlaces;
     }
 
+    // A long run (the end, a stretch from a key picture far back) is the slowest of the
+    // reading: its pictures depend on each other, so frame threads share it, as many as its
+    // pictures' size is worth (each thread sets up buffers of its own) and its share allows.
+    int threadsFor(const Run& run) const {
+        if (run.pictures <= kLongRun)
+            return 1;
+        const int64_t size = int64_t(std::max(picture_->width, 1)) * std::max(picture_->height, 1);
+        const int64_t most = std::clamp<int64_t>(size / kPixelsPerThread, 1, int64_t(workers_.size()));
+        return int(run.share > 0 ? std::min<int64_t>(run.share, most) : most);
+    }
+
+    // Each run takes as many cores as its decoder has threads, and waits until they are free:
+    // a frame thread that waits for a core holds up every picture after it.
     void work() {
         for (;;) {
             std::unique_ptr<Run> run;
+            int taken = 0;
             {
                 std::unique_lock<std::mutex> lock(mutex_);
-                work_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+                // A dropped run waits for no core: it is only let go.
+                const auto droppedRun = [](const Run& r) { return r.early && r.early->dropped; };
+                work_.wait(lock, [&] {
+                    if (queue_.empty())
+                        return closing_;
+                    return droppedRun(*queue_.front()) || coresFree_ >= threadsFor(*queue_.front());
+                });
                 if (queue_.empty())
                     return;
                 run = std::move(queue_.front());
                 queue_.pop_front();
+                taken = droppedRun(*run) ? 0 : threadsFor(*run);
+                coresFree_ -= taken;
             }
             roomLeft_.notify_one();
-            if (!spent() && !deadline_.passed())
+            if (!(run->early ? bool(run->early->dropped) : spent()) && !deadline_.passed()) {
                 decode(*run);
+            } else if (run->early) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    run->early->ended = true;
+                }
+                earlyDone_.notify_all();
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                coresFree_ += taken;
+            }
+            work_.notify_all();
         }
     }
 
@@ -464,6 +649,9 @@ private:
     std::mutex mutex_;
     std::condition_variable work_, roomLeft_;
     std::deque<std::unique_ptr<Run>> queue_;
+    std::deque<EarlyRun> early_;  // a deque: a worker holds one while more are sent
+    std::condition_variable earlyDone_;
+    int coresFree_ = 0;
     bool closing_ = false;
     std::vector<std::thread> workers_;
     std::atomic<int64_t> picturesRead_{0}, picturesDecoded_{0}, soundsRead_{0}, soundsDecoded_{0};
@@ -611,7 +799,7 @@ public:
         if (off_)
             return;
         if (key)
-            closeGop();
+            closeGop(k);
         if (key || gops_.empty())
             gops_.push_back({pictures_.size(), -1});
         AVPacket* own = take(pkt);
@@ -628,6 +816,14 @@ public:
         if (AVPacket* own = take(pkt))
             pictures_.back().after.push_back(own);
     }
+    // A stretch of one group of pictures from its key picture, closed and pruned: what it keeps
+    // is all the decode will want of it, unless the plan is cut to the budget.
+    struct Closed {
+        int64_t first, last;  // the pictures it keeps, by number
+        int64_t next;         // the key picture after it
+    };
+    // Those closed since asked last.
+    std::vector<Closed> takeClosed() { return std::exchange(closed_, {}); }
     // The kept pictures k in [first, last], each in place; null when one of them is not kept.
     Picture* stretch(int64_t first, int64_t last) {
         if (off_)
@@ -663,12 +859,15 @@ private:
         av_packet_move_ref(own, pkt);
         return own;
     }
-    void closeGop() {
+    void closeGop(int64_t next) {
         if (gops_.empty() || gops_.back().keep >= 0)
             return;
         gops_.back().keep = keepThrough_;
-        if (pruned_)
+        if (pruned_) {
             prune(gops_.back().first, gops_.back().keep);
+            if (gops_.back().first < pictures_.size())
+                closed_.push_back({pictures_[gops_.back().first].k, pictures_.back().k, next});
+        }
     }
     // The pictures of the stretch from `from` on past `keep`, but its key picture.
     void prune(size_t from, int64_t keep) {
@@ -704,6 +903,10 @@ private:
         }
         pictures_.swap(kept);
         gops_.swap(gops);
+        for (size_t g = 0; g + 1 < gops_.size(); ++g)
+            if (gops_[g].keep >= 0 && gops_[g].first < gops_[g + 1].first)
+                closed_.push_back({pictures_[gops_[g].first].k, pictures_[gops_[g + 1].first - 1].k,
+                                   pictures_[gops_[g + 1].first].k});
     }
     void release(Picture& p) {
         const auto free = [this](AVPacket*& a) {
@@ -719,12 +922,14 @@ private:
         for (Picture& p : pictures_)
             release(p);
         pictures_.clear();
+        closed_.clear();
         gops_.clear();
         bytes_ = 0;
     }
 
     std::vector<Picture> pictures_;
     std::vector<Gop> gops_;
+    std::vector<Closed> closed_;
     int64_t keepThrough_ = -1;
     int64_t whole_ = 0;
     int64_t bytes_ = 0;
@@ -791,6 +996,101 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     const int64_t tail = VideoLimits::kReadPlaceTail;
     Held held;
     int heldIndex = -1;
+    // Each group of pictures, once the listing has passed it and it is pruned to what the
+    // places want, is decoded at once on the cores the listing leaves idle, where the plan
+    // made from the whole listing will want it as it stands: not where it runs on into the
+    // next group, and of the key pictures alone only those the budget will let the plan keep,
+    // as far as the part of the file listed tells. What the plan does not want is dropped
+    // uncounted; a bounded share of the budget is so spent at most.
+    const int cores = budget.threads > 0 ? budget.threads : defaultThreads();
+    std::unique_ptr<RunDecoder> runs;
+    // A caller that names the threads has the cores to itself.
+    bool earlyOff = named || places.listOnly || (budget.threads <= 0 && machineBusy());
+    int earlySound = -1;
+    int64_t earlyPixels = 0, lonesSeen = 0, windowPictures = 0, longestGroup = 0;
+    const int64_t fileSize = f->pb ? avio_size(f->pb) : -1;
+    const auto sendEarly = [&](const std::vector<Tally>& tallies, int64_t pos) {
+        for (const Held::Closed& c : held.takeClosed()) {
+            const AVCodecParameters* par = f->streams[heldIndex]->codecpar;
+            const int64_t each = std::max<int64_t>(int64_t(std::max(par->width, 16)) * std::max(par->height, 16), 256);
+            const int64_t length = c.last - c.first + 1;
+            const std::vector<Listed>& listed = tallies[size_t(heldIndex)].pictures;
+            const bool lone = length == 1 && size_t(c.first) < listed.size() && listed[size_t(c.first)].key;
+            longestGroup = std::max(longestGroup, c.next - c.first);
+            const int64_t lone_ = lone ? lonesSeen++ : -1;
+            windowPictures += lone ? 0 : length;
+            if (earlyOff || held.off() || c.last + 1 >= c.next || earlyPixels + length * each > budget.pixels / 2)
+                continue;
+            if (lone) {
+                // The plan keeps every other key picture alone, again and again, while the
+                // places outgrow the budget.
+                const double listedShare = fileSize > 0 && pos > 0 ? double(pos) / double(fileSize) : 0;
+                if (listedShare <= 0)
+                    continue;
+                int64_t left = int64_t(double(lonesSeen) / std::min(listedShare, 1.0));
+                int64_t cost = windowPictures + longestGroup + left;
+                int halvings = 0;
+                while (cost > budget.pixels / each && left > 0 && halvings < 30) {
+                    const int64_t keep = left == 1 ? 0 : (left + 1) / 2;
+                    cost -= left - keep;
+                    left = keep;
+                    ++halvings;
+                }
+                if (left == 0 || lone_ % (int64_t(1) << halvings) != 0)
+                    continue;
+            }
+            Held::Picture* p = held.stretch(c.first, c.last);
+            if (!p)
+                continue;
+            if (!runs) {
+                const AVStream* picture = f->streams[heldIndex];
+                const Tally* heard = nullptr;
+                for (const Tally& t : tallies)
+                    if (t.index >= 0 && t.type == AVMEDIA_TYPE_AUDIO && (!heard || t.packets > heard->packets))
+                        heard = &t;
+                earlySound = heard ? heard->index : -1;
+                if (avcodec_find_decoder(picture->codecpar->codec_id))
+                    runs = std::make_unique<RunDecoder>(cores, picture, heard ? f->streams[heard->index] : nullptr,
+                                                        budget.pixels, deadline);
+                if (!runs || !runs->ready()) {
+                    runs.reset();
+                    earlyOff = true;
+                    continue;
+                }
+                runs->keepCores(1);
+            }
+            auto run = std::make_unique<Run>();
+            bool whole = true;
+            for (int64_t k = c.first; whole && k <= c.last; ++k, ++p) {
+                AVPacket* copy = av_packet_clone(p->packet);
+                whole = copy != nullptr;
+                if (!copy)
+                    break;
+                run->packets.push_back(copy);
+                run->bytes += copy->size;
+                ++run->pictures;
+                if (k == c.last)
+                    break;
+                for (const AVPacket* a : p->after) {
+                    if (a->stream_index != earlySound)
+                        continue;
+                    AVPacket* sound = av_packet_clone(a);
+                    whole = whole && sound != nullptr;
+                    if (sound)
+                        run->packets.push_back(sound);
+                }
+            }
+            if (!whole || run->bytes > VideoLimits::kReadMostRunBytes)
+                continue;
+            run->first = c.first;
+            run->last = c.last;
+            // Beside the listing and the key pictures, a long early run gains little from
+            // more frame threads than two.
+            run->share = 2;
+            if (runs->addEarly(run))
+                earlyPixels += length * each;
+        }
+    };
     std::vector<int64_t> placeBytes = places.bytes, placePictures = places.pictures;
     std::sort(placeBytes.begin(), placeBytes.end());
     std::sort(placePictures.begin(), placePictures.end());
@@ -872,6 +1172,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 for (const auto& [from, to] : places.spans)
                     if (at >= from && at <= to)
                         held.mark(k);
+                sendEarly(streams, pos);
             } else if (t.type == AVMEDIA_TYPE_AUDIO && heldIndex >= 0) {
                 held.addSound(pkt.get());
             }
@@ -1108,28 +1409,39 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     // listing kept, else from a second reading of the file.
     if (!avcodec_find_decoder(videoCodecId))
         return unfinished("no decoder for its pictures");
-    RunDecoder runs(budget.threads > 0 ? budget.threads : defaultThreads(), f->streams[video.index],
-                    sound.index >= 0 ? f->streams[sound.index] : nullptr, budget.pixels, deadline);
-    if (!runs.ready())
-        return unfinished("the library failed");
     std::vector<Held::Picture*> kept(merged.size(), nullptr);
     bool fromHeld = video.index == heldIndex && !held.off();
     for (size_t i = 0; fromHeld && i < merged.size(); ++i)
         fromHeld = (kept[i] = held.stretch(merged[i].first, merged[i].last)) != nullptr;
+    // The early runs count only for the streams the listing ended with, decoded as it
+    // now describes them.
+    const AVStream* const soundStream = sound.index >= 0 ? f->streams[sound.index] : nullptr;
+    if (runs)
+        runs->keepCores(-1);
+    if (runs && !(fromHeld && r.keysTold && runs->decodes(f->streams[video.index], soundStream)))
+        runs.reset();
+    if (!runs)
+        runs = std::make_unique<RunDecoder>(cores, f->streams[video.index], soundStream, budget.pixels, deadline);
+    if (!runs->ready())
+        return unfinished("the library failed");
     size_t w = 0;
     std::unique_ptr<Run> run;
     bool failed = false;
     // A run held whole before its decode is bounded: one that grows past it ends its window
     // there.
     if (fromHeld) {
-        for (; w < merged.size() && !runs.spent() && !deadline.passed(); ++w) {
+        std::vector<std::unique_ptr<Run>> ready;
+        for (; w < merged.size() && !deadline.passed(); ++w) {
             const Window& win = merged[w];
             Held::Picture* p = kept[w];
             for (int64_t k = win.first; k <= win.last; ++k, ++p) {
                 if (run && pictures[size_t(k)].key)
-                    runs.add(std::move(run));
-                if (!run)
+                    ready.push_back(std::move(run));
+                if (!run) {
                     run = std::make_unique<Run>();
+                    run->first = k;
+                }
+                run->last = k;
                 run->bytes += p->packet->size;
                 run->packets.push_back(std::exchange(p->packet, nullptr));
                 ++run->pictures;
@@ -1139,7 +1451,42 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                     if (s->stream_index == sound.index)
                         run->packets.push_back(std::exchange(s, nullptr));
             }
-            runs.add(std::move(run));
+            ready.push_back(std::move(run));
+        }
+        // The longest runs first: their pictures wait on each other, so they set the
+        // reading's end, while lone key pictures fill the cores around them.
+        std::stable_sort(ready.begin(), ready.end(),
+                         [](const std::unique_ptr<Run>& a, const std::unique_ptr<Run>& b) {
+                             return a->pictures > b->pictures;
+                         });
+        // Those decoded early are counted as they are; the rest stop.
+        std::vector<std::pair<int64_t, int64_t>> wanted;
+        std::vector<bool> early(ready.size(), false);
+        for (size_t i = 0; i < ready.size(); ++i) {
+            early[i] = runs->hasEarly(ready[i]->first, ready[i]->last, ready[i]->packets.size());
+            if (early[i])
+                wanted.push_back({ready[i]->first, ready[i]->last});
+        }
+        runs->keepEarly(wanted);
+        // Each run left may take the share of the cores its pictures are of all those left.
+        int64_t all = 0;
+        for (size_t i = 0; i < ready.size(); ++i)
+            all += early[i] ? 0 : ready[i]->pictures;
+        for (std::unique_ptr<Run>& each : ready)
+            each->share =
+                int(std::max<int64_t>(1, (int64_t(cores) * each->pictures + all / 2) / std::max<int64_t>(all, 1)));
+        for (size_t i = 0; i < ready.size(); ++i) {
+            if (runs->spent() || deadline.passed())
+                break;
+            if (!early[i])
+                runs->add(std::move(ready[i]));
+        }
+        for (size_t i = 0; i < ready.size(); ++i) {
+            if (!early[i] || runs->takeEarly(ready[i]->first, ready[i]->last, ready[i]->packets.size()))
+                continue;
+            if (runs->spent() || deadline.passed())
+                break;
+            runs->add(std::move(ready[i]));
         }
     } else {
         // The second reading's demuxer says again what the listing heard.
@@ -1160,7 +1507,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
             run->bytes += copy->size;
             return true;
         };
-        while (w < merged.size() && !runs.spent()) {
+        while (w < merged.size() && !runs->spent()) {
             if (deadline.passed())
                 break;
             const int got = av_read_frame(g.get(), pkt.get());
@@ -1171,13 +1518,13 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 const Window& win = merged[w];
                 if (k >= win.first && k <= win.last) {
                     if (run && pictures[size_t(k)].key)
-                        runs.add(std::move(run));
+                        runs->add(std::move(run));
                     if (!run)
                         run = std::make_unique<Run>();
                     failed = failed || !ref();
                     ++run->pictures;
                     if (k == win.last || run->bytes > VideoLimits::kReadMostRunBytes) {
-                        runs.add(std::move(run));
+                        runs->add(std::move(run));
                         ++w;
                     }
                 }
@@ -1189,13 +1536,13 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         readingOnThisThread = &complaints;
     }
     if (run)
-        runs.add(std::move(run));
-    runs.finish();
+        runs->add(std::move(run));
+    runs->finish();
     if (failed)
         return unfinished("the library failed");
     if (deadline.passed())
         return unfinished("");
-    const RunDecoder::Tally t = runs.tally();
+    const RunDecoder::Tally t = runs->tally();
     r.picturesRead = t.picturesRead;
     r.picturesDecoded = t.picturesDecoded;
     r.soundsRead = t.soundsRead;

@@ -2,6 +2,7 @@
 
 #include "common/byte_reader.h"
 #include "video/engine/avi_header_names.h"
+#include "video/engine/video_limits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -172,8 +173,10 @@ bool tsTablesFirst(ByteReader& in, int packet, int lead) {
 
 SeekIndex seekIndexOf(const QString& path) {
     SeekIndex s;
-    ByteReader in;  // read-only
-    if (!in.open(path) || in.size() < 16)
+    // Read-only. The walk hops from element head to element head: a small window reads
+    // what it looks at, not a megabyte behind each head.
+    ByteReader in;
+    if (!in.open(path, VideoLimits::kProbeWindow) || in.size() < 16)
         return s;
     const int packet = tsPacketSize(in);
     if (in.u32be(0) == 0x000001BA || packet > 0) {

@@ -265,6 +265,42 @@ TEST(OutputJudge, TheDecodeIsBoundedByThePixelsItDecodes) {
     }
 }
 
+// A clip longer than the budget decodes whole: its opening, every key picture alone and its
+// end, each once, whether a stretch was decoded while the listing still ran or after it.
+TEST(OutputJudge, EachPlaceIsDecodedOnce) {
+    const QString path = media(QStringLiteral("verdict_clip.mkv"));
+    const ToolResult probe = runTool(QStringLiteral("ffprobe"),
+                                     {"-v", "error", "-select_streams", "v", "-show_entries", "packet=flags",
+                                      "-of", "csv=p=0", path});
+    ASSERT_EQ(probe.exitCode, 0);
+    std::vector<int64_t> keys;
+    int64_t n = 0;
+    for (const QString& flags : probe.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (flags.startsWith(QLatin1Char('K')))
+            keys.push_back(n);
+        ++n;
+    }
+    ASSERT_GE(keys.size(), 4u);
+    ASSERT_EQ(keys.front(), 0);
+    ASSERT_GT(keys[1], VideoLimits::kReadOpeningPictures);
+    // The opening, the key pictures between it and the last one alone, the last one on.
+    const int64_t places = int64_t(keys.size());
+    const int64_t pictures = VideoLimits::kReadOpeningPictures + places - 2 + (n - keys.back());
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        // Room for every place, not for the whole clip.
+        const ReadBudget budget{(pictures + n) / 2 * 160 * 120, 60 * 1000, threads};
+        const MediaReading r = readMedia(path, {}, budget);
+        ASSERT_EQ(r.read, MediaReading::Read::Done) << r.why.toStdString();
+        EXPECT_EQ(r.picturesRead, pictures);
+        EXPECT_EQ(r.picturesDecoded, pictures);
+        EXPECT_EQ(r.cleanPlaces, places);
+        EXPECT_EQ(r.errorLines, 0);
+        EXPECT_GT(r.soundsRead, 0);
+        EXPECT_EQ(r.soundsDecoded, r.soundsRead);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -292,10 +328,16 @@ TEST(OutputJudge, ReadingDamagedBytesEndsWithinItsBounds) {
             bytes = garbage(256 * 1024, 23);
         ASSERT_TRUE(writeAll(path, bytes));
         SCOPED_TRACE(round);
-        const MediaReading r = readMedia(path);
-        EXPECT_NE(r.read, MediaReading::Read::NotRead);
-        EXPECT_LE(r.pixels, VideoLimits::kReadPixels + 16 * 160 * 120);
-        EXPECT_LE(r.picturesDecoded, r.counts.pictures < 0 ? 0 : r.counts.pictures + 16);
+        // The default budget, and one too small for the whole clip, whose stretches are
+        // decoded while the listing runs.
+        for (const int64_t pixels : {VideoLimits::kReadPixels, int64_t(100) * 160 * 120}) {
+            ReadBudget budget = defaultReadBudget();
+            budget.pixels = pixels;
+            const MediaReading r = readMedia(path, {}, budget);
+            EXPECT_NE(r.read, MediaReading::Read::NotRead);
+            EXPECT_LE(r.pixels, pixels + 16 * 160 * 120);
+            EXPECT_LE(r.picturesDecoded, r.counts.pictures < 0 ? 0 : r.counts.pictures + 16);
+        }
     }
 }
 
