@@ -154,12 +154,13 @@ Shown shownBy(const QString& path) {
 }  // namespace
 
 // Phone files cut at 70 %, with their item locations zeroed, with their item locations and
-// primary item zeroed (the header is then rebuilt around the tiles), and with their first
-// 4 KiB zeroed (repaired with their own original as the sample): the output carries every
-// item that survives whole in the damaged file, as exiftool and heif-info show it, and none
-// that did not; a sample never lends its camera or date. Rows lost to the damage are marked,
-// and so are the photo's pictures besides its main one that the output lacks (a lost
-// thumbnail alone leaves the photo whole).
+// primary item zeroed (the header is rebuilt around the tiles where the file's own layout
+// cannot be read back), and with their first 4 KiB zeroed (repaired with their own
+// original as the sample): the output carries every item that survives whole in the
+// damaged file, as exiftool and heif-info show it, and none that did not; a sample never
+// lends its camera or date. Rows lost to the damage are marked, and so are the photo's
+// pictures besides its main one that the output lacks (a lost thumbnail alone leaves the
+// photo whole).
 TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
     enum Kind { Cut, ZeroedLocations, ZeroedHead, ZeroedLocationsAndPrimary };
     struct Case {
@@ -201,10 +202,14 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         // the second tile.
         {"hmd-nokia-8.3-5g-hdr.heif", ZeroedLocations, true, false, false, false},
         {"hmd-nokia-8.3-5g-hdr.heif", ZeroedHead, true, false, false, true},
+        // The grid is the primary item its references leave: the file's own layout keeps
+        // its thumbnail too.
+        {kIphone8, ZeroedLocationsAndPrimary, true, false, true, false},
+        {kMdatFirst, ZeroedLocationsAndPrimary, true, false, true, false},
+        {kIphone11, ZeroedLocationsAndPrimary, true, true, false, false},
+        {"hmd-nokia-8.3-5g-hdr.heif", ZeroedLocationsAndPrimary, true, false, false, false},
         // The header rebuilt around the tiles names the Exif and XMP its media data holds;
         // of the other pictures it keeps none.
-        {kIphone8, ZeroedLocationsAndPrimary, true, false, false, false},
-        {kMdatFirst, ZeroedLocationsAndPrimary, true, false, false, false},
         // (The crafted grids' tiles are frames of a moving picture that do not join: their
         // rows are marked whatever the damage.)
         {"grid+depth", ZeroedLocationsAndPrimary, true, true, false, true, 1},
