@@ -162,7 +162,7 @@ Shown shownBy(const QString& path) {
 // pictures besides its main one that the output lacks (a lost thumbnail alone leaves the
 // photo whole).
 TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
-    enum Kind { Cut, ZeroedLocations, ZeroedHead, ZeroedLocationsAndPrimary };
+    enum Kind { Cut, ZeroedLocations, ZeroedHead, ZeroedLocationsAndPrimary, CutWithoutHeader };
     struct Case {
         const char* file;
         Kind kind;
@@ -215,6 +215,12 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         {"grid+depth", ZeroedLocationsAndPrimary, true, true, false, true, 1},
         {"grid+view", ZeroedLocationsAndPrimary, true, true, false, true, 1},
         {"grid+thumbnail+depth", ZeroedLocationsAndPrimary, true, true, false, true, 1},
+        // Cut, and its ftyp and meta boxes zeroed: the sample's grid keeps the rows that
+        // survive, though its tiles join in no layout. The crafted depth map does not say
+        // what kind it is (it has no auxC), which libheif refuses: it is left out. Media
+        // data first, the cut took the Exif and XMP that lay after the tiles.
+        {"grid+depth", CutWithoutHeader, true, true, false, true, 1},
+        {"grid+thumbnail+depth", CutWithoutHeader, false, false, false, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " damage " + std::to_string(int(c.kind)));
@@ -229,8 +235,16 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
                                   uint8_t(b[at - 2]) << 8 | uint8_t(b[at - 1]);
             b.replace(at + 4, int(size) - 8, QByteArray(int(size) - 8, '\0'));
         };
-        if (c.kind == Cut) {
+        if (c.kind == Cut || c.kind == CutWithoutHeader) {
             b.truncate(b.size() * 7 / 10);
+            for (const char* type : {"ftyp", "meta"}) {
+                const int at = int(gridheic::findBox(b, type, false));
+                if (c.kind != CutWithoutHeader || at < 0)
+                    continue;
+                const int size = int(uint8_t(b[at])) << 24 | uint8_t(b[at + 1]) << 16 | uint8_t(b[at + 2]) << 8 |
+                                 uint8_t(b[at + 3]);
+                b.replace(at, size, QByteArray(size, '\0'));
+            }
         } else if (c.kind == ZeroedLocations || c.kind == ZeroedLocationsAndPrimary) {
             zeroPayload("iloc");
             if (c.kind == ZeroedLocationsAndPrimary)
@@ -243,7 +257,7 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         QString name;
         jpg_repair batch;
         ASSERT_FALSE(batch.TakeWholeHeic(input));
-        if (c.kind != ZeroedHead && batch.AnalyseHeic(input) == 1) {
+        if (c.kind != ZeroedHead && c.kind != CutWithoutHeader && batch.AnalyseHeic(input) == 1) {
             name = batch.RebuildHeicFromTemplate(input);
             name = batch.CopyHeicTiles(name) ? name : QString();
         }
