@@ -106,7 +106,7 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     // but is not whole (the damage reached it, or a mended header stands before what is
     // left of it) is marked as lost.
     const bool sampleGrid = heicSampleTileWidth > 0 && heicSampleTileHeight > 0;
-    const bool shown = ok && !stopped() && heic::decodesPrimaryImage(outPath, heicSampleTileWidth, heicSampleTileHeight);
+    const bool shown = ok && !stopped() && heic::decodesInSampleGrid(outPath, heicSampleTileWidth, heicSampleTileHeight);
     const heic::TileHealth health =
         ok && !stopped() && (shown || sampleGrid) ? heic::checkTiles(outPath) : heic::TileHealth();
     // Tiles the rebuild mended step against their neighbours too: the grid is the photo's

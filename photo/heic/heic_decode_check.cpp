@@ -1,5 +1,6 @@
 #include "photo/heic/heic_decode_check.h"
 
+#include "photo/state/global_state.h"
 #include "photo/state/jpeg_limits.h"
 #include "photo/heic/heic_scan.h"
 
@@ -48,6 +49,50 @@ bool tilesJoin(const heif_image* image, int tileWidth, int tileHeight) {
     if (edges == 0)  // one tile: nothing can be out of place
         return true;
     return across / double(edges) <= 2.0 * beside / double(edges) + 6.0;
+}
+
+// The tiles of the stored picture, in reading order, laid out `columns` across: whether
+// they join as tilesJoin asks. Pixels a tile lacks (the grid cropped it) are left out.
+bool tilesJoinLaidOut(const heif_image* image, int tileWidth, int tileHeight, int columns) {
+    int stride = 0;
+    const uint8_t* p = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image, heif_channel_interleaved);
+    const int height = heif_image_get_height(image, heif_channel_interleaved);
+    if (!p || width <= 0 || height <= 0 || tileWidth <= 2 || tileHeight <= 2 || columns < 1)
+        return false;
+    const int stored = (width + tileWidth - 1) / tileWidth;
+    const int tiles = stored * ((height + tileHeight - 1) / tileHeight);
+    auto level = [&](int tile, int x, int y) {
+        const int px = (tile % stored) * tileWidth + x, py = (tile / stored) * tileHeight + y;
+        if (px >= width || py >= height)
+            return -1;
+        const uint8_t* q = p + int64_t(py) * stride + int64_t(px) * 3;
+        return int(q[0]) + q[1] + q[2];
+    };
+    double across = 0, beside = 0;
+    int64_t edges = 0;
+    // Tile a beside (or above) tile b.
+    auto seam = [&](int a, int b, bool vertical) {
+        const int side = vertical ? tileHeight : tileWidth;
+        for (int i = 0; i < side; ++i) {
+            const int u1 = vertical ? level(a, tileWidth - 2, i) : level(a, i, tileHeight - 2);
+            const int u = vertical ? level(a, tileWidth - 1, i) : level(a, i, tileHeight - 1);
+            const int v = vertical ? level(b, 0, i) : level(b, i, 0);
+            const int v1 = vertical ? level(b, 1, i) : level(b, i, 1);
+            if (u1 >= 0 && u >= 0 && v >= 0 && v1 >= 0) {
+                across += std::abs(u - v);
+                beside += (std::abs(u1 - u) + std::abs(v - v1)) / 2.0;
+                ++edges;
+            }
+        }
+    };
+    for (int t = 0; t < tiles; ++t) {
+        if (t % columns + 1 < columns && t + 1 < tiles)
+            seam(t, t + 1, true);
+        if (t + columns < tiles)
+            seam(t, t + columns, false);
+    }
+    return edges > 0 && across / double(edges) <= 2.0 * beside / double(edges) + 6.0;
 }
 
 }  // namespace
@@ -111,6 +156,30 @@ bool decodesPrimaryImage(const QString& path, int tileWidth, int tileHeight) {
         heif_decode_image(handle.get(), &image, heif_colorspace_undefined, heif_chroma_undefined, nullptr);
     const Image decoded(image, heif_image_release);
     return e.code == heif_error_Ok && image;
+}
+
+bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight) {
+    if (tileWidth <= 0 || tileHeight <= 0 || depth == CheckDepth::OpenOnly)
+        return decodesPrimaryImage(path, tileWidth, tileHeight);
+    Context ctx(heif_context_alloc(), heif_context_free);
+    const Handle handle = primaryHandle(path, ctx);
+    const Image image = handle ? storedRgb(handle.get()) : Image(nullptr, heif_image_release);
+    if (!image)
+        return false;
+    if (tilesJoin(image.get(), tileWidth, tileHeight))
+        return true;
+    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    const int columns = (width + tileWidth - 1) / tileWidth;
+    const int tiles = columns * ((height + tileHeight - 1) / tileHeight);
+    // Every number of columns, the last row short or not: the grid of a cut photo keeps
+    // its whole rows only. More tiles than a grid holds: no layouts worth weighing.
+    if (tiles > PhotoLimits::kHeicTiles)
+        return false;
+    for (int other = 1; other <= tiles; ++other)
+        if (stopped() || (other != columns && tilesJoinLaidOut(image.get(), tileWidth, tileHeight, other)))
+            return false;
+    return true;
 }
 
 QSize primaryImageSize(const QString& path) {

@@ -12,6 +12,12 @@ namespace heic {
 // another size) lays the photo's tiles out where their edges do not match.
 bool decodesPrimaryImage(const QString& path, int tileWidth = 0, int tileHeight = 0);
 
+// The same check for a grid a sample gave, which may be of another shape than the photo's:
+// where its tiles do not join, it is refused only when they join laid out in some other
+// number of columns. Tiles that join in no layout (a picture of many hurt tiles, or of
+// tiles whose edges never meet) tell nothing of the grid's shape.
+bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight);
+
 // The primary picture's size as a viewer shows it (after the turn the file asks for), read
 // from its header without decoding; invalid when libheif cannot read the file.
 QSize primaryImageSize(const QString& path);

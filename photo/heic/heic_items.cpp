@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace heic {
@@ -420,6 +421,34 @@ uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHe
         p = ref.end;
     }
     return primary;
+}
+
+uint32_t survivingPrimary(ByteReader& f, const Box& meta, const std::map<uint32_t, uint32_t>& types) {
+    const Box pitm = childBox(f, meta.payload() + 4, meta.end(), "pitm");
+    const int version = pitm.found() ? f.u8(pitm.payload()) : -1;
+    if (pitm.size >= pitm.header + (version == 0 ? 6 : 8)) {
+        const uint32_t named = version == 0 ? f.u16be(pitm.payload() + 4) : f.u32be(pitm.payload() + 4);
+        const auto type = types.find(named);
+        if (type != types.end() && isPicture(type->second))
+            return named;
+    }
+    std::set<uint32_t> parts;  // thumbnails, auxiliary pictures, tiles
+    for (const char* kind : {"thmb", "auxl"})
+        for (const auto& ref : references(f, meta, kind))
+            parts.insert(ref.first);
+    for (const auto& ref : references(f, meta, "dimg"))
+        parts.insert(ref.second.begin(), ref.second.end());
+    std::vector<uint32_t> grids, pictures;
+    for (const auto& [id, type] : types) {
+        if (parts.count(id))
+            continue;
+        if (type == fourcc("grid"))
+            grids.push_back(id);
+        else if (isCodedPicture(type))
+            pictures.push_back(id);
+    }
+    const std::vector<uint32_t>& left = grids.empty() ? pictures : grids;
+    return left.size() == 1 ? left.front() : 0;
 }
 
 std::vector<std::pair<uint32_t, std::vector<uint32_t>>> references(ByteReader& f, const Box& meta, const char* type) {

@@ -134,6 +134,12 @@ bool readIloc(ByteReader& f, const Box& box, Iloc& iloc);
 // The primary item, and the tiles' size when it is a grid: the ispe of the first picture it
 // is made of (0 otherwise); `tiles` receives its tiles' IDs in the grid's order.
 uint32_t primaryItem(ByteReader& s, const Box& meta, int& tileWidth, int& tileHeight, std::vector<uint32_t>& tiles);
+// The primary item of a file whose item list `types` gives: the one its pitm names when
+// that is a picture of the list; where the pitm was lost, the one its references leave: the
+// one grid that is no thumbnail or auxiliary picture (a depth or gain map) or, without
+// one, the one coded picture that is neither nor a grid's tile. 0 when none is left, or
+// more than one (a stereo pair's two eyes).
+uint32_t survivingPrimary(ByteReader& f, const Box& meta, const std::map<uint32_t, uint32_t>& types);
 // The references of `type` (dimg, thmb, auxl...) the meta box's iref holds: from -> to.
 std::vector<std::pair<uint32_t, std::vector<uint32_t>>> references(ByteReader& f, const Box& meta, const char* type);
 // Whether a picture's NAL units hold three zero bytes in a row, which an encoder never

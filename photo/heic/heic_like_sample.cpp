@@ -610,6 +610,20 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     std::vector<Placed> placed;
     if (!sampleItemsInOrder(loc, sMdat, declaredEnd, placed))
         return false;
+    // An auxiliary picture (a depth or gain map) whose properties do not say what kind it
+    // is makes the whole file unreadable to libheif: it is left out, as a picture lost. Its
+    // bytes then lie between the items around it.
+    std::vector<uint32_t> cut;
+    for (const auto& ref : references(s, meta, "auxl"))
+        if (ref.first <= INT32_MAX && propertyOf(s, meta.payload(), int(ref.first), "auxC") < 0 &&
+            std::find(cut.begin(), cut.end(), ref.first) == cut.end()) {
+            cut.push_back(ref.first);
+            placed.erase(std::remove_if(placed.begin(), placed.end(),
+                                        [&](const Placed& p) { return p.item->id == ref.first; }),
+                         placed.end());
+        }
+    if (placed.empty())
+        return false;
     // Where each item lies in the sample, for the pictures whose own units were damaged.
     std::vector<int64_t> sampleAt(placed.size());
     for (size_t i = 0; i < placed.size(); ++i)
@@ -619,7 +633,6 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     std::vector<uint32_t> tiles;
     const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight, tiles);
     std::vector<size_t> damaged;
-    std::vector<uint32_t> cut;
     int64_t dPayloadEnd = 0;
     if (tileWidth <= 0)
         tiles.clear();

@@ -119,6 +119,10 @@ struct Location {
 struct Layout {
     Box meta, iloc, mdat;
     uint32_t primary = 0;
+    // Where the primary item was lost, its pitm's payload naming the one found again in its
+    // place (empty when the pitm names it).
+    Box pitm;
+    std::vector<uint8_t> pitmPayload;
     std::vector<uint32_t> pictures;      // picture items, by ID
     std::vector<uint32_t> tiles;         // the primary grid's, in grid order
     std::map<uint32_t, Location> fixed;  // metadata and grid items
@@ -156,16 +160,29 @@ bool readLayout(ByteReader& f, Layout& l, int& tileWidth, int& tileHeight) {
     const int64_t children = l.meta.payload() + 4, metaEnd = l.meta.end();
     l.iloc = childBox(f, children, metaEnd, "iloc");
     const Box iinf = childBox(f, children, metaEnd, "iinf");
-    const Box pitm = childBox(f, children, metaEnd, "pitm");
+    l.pitm = childBox(f, children, metaEnd, "pitm");
     const Box idat = childBox(f, children, metaEnd, "idat");
     const Box iref = childBox(f, children, metaEnd, "iref");
-    if (!l.iloc.found() || !iinf.found() || !pitm.found())
+    if (!l.iloc.found() || !iinf.found() || !l.pitm.found())
         return false;
-    l.primary = f.u8(pitm.payload()) == 0 ? f.u16be(pitm.payload() + 4) : f.u32be(pitm.payload() + 4);
     const std::map<uint32_t, uint32_t> types = itemTypes(f, iinf);
+    l.primary = survivingPrimary(f, l.meta, types);
     const auto primaryType = types.find(l.primary);
     if (primaryType == types.end())
         return false;
+    const int64_t pitmBytes = l.pitm.size - l.pitm.header;
+    const uint32_t named = pitmBytes == 6 ? f.u16be(l.pitm.payload() + 4) : f.u32be(l.pitm.payload() + 4);
+    if ((pitmBytes != 6 && pitmBytes != 8) || f.u8(l.pitm.payload()) != (pitmBytes == 6 ? 0 : 1) ||
+        named != l.primary) {
+        // Rewritten in its own bytes: version 0 with a 16-bit ID, 1 with a 32-bit one.
+        if (pitmBytes == 6 && l.primary <= 0xFFFF)
+            l.pitmPayload = {0, 0, 0, 0, uint8_t(l.primary >> 8), uint8_t(l.primary)};
+        else if (pitmBytes == 8)
+            l.pitmPayload = {1, 0, 0, 0, uint8_t(l.primary >> 24), uint8_t(l.primary >> 16), uint8_t(l.primary >> 8),
+                             uint8_t(l.primary)};
+        else
+            return false;
+    }
 
     std::vector<Span> spans;
     if (!readSpans(f, l.mdat.payload(), std::min(l.mdat.end(), f.size()), spans))
@@ -272,10 +289,17 @@ bool writeFile(ByteReader& f, const Layout& l, const std::vector<uint32_t>& orde
     if (l.meta.header == 8 && metaSize > int64_t(UINT32_MAX))
         return false;
 
+    // The file's bytes in [from, to), with the pitm's payload rewritten where it lies there.
+    auto copy = [&](int64_t from, int64_t to) {
+        const int64_t at = l.pitm.payload(), end = at + int64_t(l.pitmPayload.size());
+        if (l.pitmPayload.empty() || at < from || end > to)
+            return appendRange(f, from, uint64_t(to - from), out);
+        return appendRange(f, from, uint64_t(at - from), out) &&
+               out.write(l.pitmPayload.data(), l.pitmPayload.size()) && appendRange(f, end, uint64_t(to - end), out);
+    };
     if (!appendRange(f, 0, uint64_t(l.meta.start), out))
         return false;
-    if (!writeBoxHeader(out, "meta", uint64_t(metaSize), l.meta.header != 8) ||
-        !appendRange(f, l.meta.payload(), uint64_t(l.iloc.start - l.meta.payload()), out))
+    if (!writeBoxHeader(out, "meta", uint64_t(metaSize), l.meta.header != 8) || !copy(l.meta.payload(), l.iloc.start))
         return false;
     if (!writeBoxHeader(out, "iloc", uint64_t(ilocSize)))
         return false;
@@ -297,7 +321,7 @@ bool writeFile(ByteReader& f, const Layout& l, const std::vector<uint32_t>& orde
         putField(out, uint64_t(at.method == 0 ? at.at + shift : at.at), fieldSize);
         putField(out, uint64_t(at.length), fieldSize);
     }
-    return appendRange(f, l.iloc.end(), uint64_t(f.size() - l.iloc.end()), out) && out.ok();
+    return copy(l.iloc.end(), f.size()) && out.ok();
 }
 
 // Writes the file in that order and asks libheif for its picture, the grid's tiles joined.

@@ -632,6 +632,15 @@ TEST_F(HeicRebuild, ZeroedItemLocationsComeBackFromTheFilesOwnLayout) {
          zeroed(media(QStringLiteral("camera-10bit-422.hif"))), true},
         {"a stereo pair", media(QStringLiteral("stereo-pair.heic")), zeroed(media(QStringLiteral("stereo-pair.heic"))),
          true},
+        // Their primary item lost too: the one grid, or the one picture that is no
+        // thumbnail, is the photo.
+        {"phone grid of no template, primary item lost", phoneFile(kIphone11), zeroed(phoneFile(kIphone11), "pitm"),
+         true},
+        {"other maker's grid, primary item lost", nokia, zeroed(nokia, "pitm"), true},
+        {"single picture and thumbnail, primary item lost", cheers, zeroed(cheers, "pitm"), true},
+        // Either eye could be the photo: no guess.
+        {"a stereo pair, primary item lost", media(QStringLiteral("stereo-pair.heic")),
+         zeroed(media(QStringLiteral("stereo-pair.heic")), "pitm"), false},
         {"item list lost too", nokia, zeroed(nokia, "iinf"), false},
         {"grid larger than its tiles", nokia, hugeGrid, false},
         {"a tile named twice", nokia, tileTwice, false},

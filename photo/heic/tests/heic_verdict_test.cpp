@@ -154,14 +154,15 @@ Shown shownBy(const QString& path) {
 }  // namespace
 
 // Phone files cut at 70 %, with their item locations zeroed, with their item locations and
-// primary item zeroed (the header is then rebuilt around the tiles), and with their first
-// 4 KiB zeroed (repaired with their own original as the sample): the output carries every
-// item that survives whole in the damaged file, as exiftool and heif-info show it, and none
-// that did not; a sample never lends its camera or date. Rows lost to the damage are marked,
-// and so are the photo's pictures besides its main one that the output lacks (a lost
-// thumbnail alone leaves the photo whole).
+// primary item zeroed (the header is rebuilt around the tiles where the file's own layout
+// cannot be read back), and with their first 4 KiB zeroed (repaired with their own
+// original as the sample): the output carries every item that survives whole in the
+// damaged file, as exiftool and heif-info show it, and none that did not; a sample never
+// lends its camera or date. Rows lost to the damage are marked, and so are the photo's
+// pictures besides its main one that the output lacks (a lost thumbnail alone leaves the
+// photo whole).
 TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
-    enum Kind { Cut, ZeroedLocations, ZeroedHead, ZeroedLocationsAndPrimary };
+    enum Kind { Cut, ZeroedLocations, ZeroedHead, ZeroedLocationsAndPrimary, CutWithoutHeader };
     struct Case {
         const char* file;
         Kind kind;
@@ -201,15 +202,25 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         // the second tile.
         {"hmd-nokia-8.3-5g-hdr.heif", ZeroedLocations, true, false, false, false},
         {"hmd-nokia-8.3-5g-hdr.heif", ZeroedHead, true, false, false, true},
+        // The grid is the primary item its references leave: the file's own layout keeps
+        // its thumbnail too.
+        {kIphone8, ZeroedLocationsAndPrimary, true, false, true, false},
+        {kMdatFirst, ZeroedLocationsAndPrimary, true, false, true, false},
+        {kIphone11, ZeroedLocationsAndPrimary, true, true, false, false},
+        {"hmd-nokia-8.3-5g-hdr.heif", ZeroedLocationsAndPrimary, true, false, false, false},
         // The header rebuilt around the tiles names the Exif and XMP its media data holds;
         // of the other pictures it keeps none.
-        {kIphone8, ZeroedLocationsAndPrimary, true, false, false, false},
-        {kMdatFirst, ZeroedLocationsAndPrimary, true, false, false, false},
         // (The crafted grids' tiles are frames of a moving picture that do not join: their
         // rows are marked whatever the damage.)
         {"grid+depth", ZeroedLocationsAndPrimary, true, true, false, true, 1},
         {"grid+view", ZeroedLocationsAndPrimary, true, true, false, true, 1},
         {"grid+thumbnail+depth", ZeroedLocationsAndPrimary, true, true, false, true, 1},
+        // Cut, and its ftyp and meta boxes zeroed: the sample's grid keeps the rows that
+        // survive, though its tiles join in no layout. The crafted depth map does not say
+        // what kind it is (it has no auxC), which libheif refuses: it is left out. Media
+        // data first, the cut took the Exif and XMP that lay after the tiles.
+        {"grid+depth", CutWithoutHeader, true, true, false, true, 1},
+        {"grid+thumbnail+depth", CutWithoutHeader, false, false, false, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " damage " + std::to_string(int(c.kind)));
@@ -224,8 +235,16 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
                                   uint8_t(b[at - 2]) << 8 | uint8_t(b[at - 1]);
             b.replace(at + 4, int(size) - 8, QByteArray(int(size) - 8, '\0'));
         };
-        if (c.kind == Cut) {
+        if (c.kind == Cut || c.kind == CutWithoutHeader) {
             b.truncate(b.size() * 7 / 10);
+            for (const char* type : {"ftyp", "meta"}) {
+                const int at = int(gridheic::findBox(b, type, false));
+                if (c.kind != CutWithoutHeader || at < 0)
+                    continue;
+                const int size = int(uint8_t(b[at])) << 24 | uint8_t(b[at + 1]) << 16 | uint8_t(b[at + 2]) << 8 |
+                                 uint8_t(b[at + 3]);
+                b.replace(at, size, QByteArray(size, '\0'));
+            }
         } else if (c.kind == ZeroedLocations || c.kind == ZeroedLocationsAndPrimary) {
             zeroPayload("iloc");
             if (c.kind == ZeroedLocationsAndPrimary)
@@ -238,7 +257,7 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         QString name;
         jpg_repair batch;
         ASSERT_FALSE(batch.TakeWholeHeic(input));
-        if (c.kind != ZeroedHead && batch.AnalyseHeic(input) == 1) {
+        if (c.kind != ZeroedHead && c.kind != CutWithoutHeader && batch.AnalyseHeic(input) == 1) {
             name = batch.RebuildHeicFromTemplate(input);
             name = batch.CopyHeicTiles(name) ? name : QString();
         }
