@@ -214,8 +214,9 @@ double impossibleShare(const scancheck::Coefficients& c, const QuantTables& quan
 
 }  // namespace
 
-bool Grade::onePhoto() const {
-    return shear <= kMaxShear && score() <= kMaxScore && clipped <= kMaxClipped && contrast >= kMinContrast;
+bool Grade::onePhoto(bool frameKnown) const {
+    return shear <= kMaxShear && (frameKnown || score() <= kMaxScore) && clipped <= kMaxClipped &&
+           contrast >= kMinContrast;
 }
 
 namespace {
@@ -241,8 +242,9 @@ constexpr double kMaxClippedTaken = 0.01;
 constexpr double kMaxImpossible = 0.001;
 // With its own tables every camera photo measured has its darkest or brightest
 // two-hundredth of blocks 78 levels or more from mid-grey; a finer quality's tables leave
-// 25 to 67.
+// 25 to 67, and 71 at nine settings finer on a photo at 78 whose blocks join best with both.
 constexpr double kMinReachBlind = 64;
+constexpr double kMinReachOwn = 78;
 // With their own tables the photos' spread of brightness and of each colour difference
 // is 0.62 to 1.29 times their thumbnail's; a finer or coarser quality's tables give 0.19
 // to 0.5 or 1.6 and more.
@@ -271,9 +273,11 @@ Grade grade(const scancheck::Coefficients& c, const QuantTables& quant) {
 
 double roughness(const scancheck::Coefficients& c, const QuantTables& quant) { return roughnessOf(c, quant); }
 
-bool takenTablesFit(const scancheck::Coefficients& c, const QuantTables& quant, const Grade& g) {
+bool takenTablesFit(const scancheck::Coefficients& c, const QuantTables& quant, const Grade& g, bool dcKnown) {
     if (c.planes.empty() || g.clipped > kMaxClippedTaken || impossibleShare(c, quant) > kMaxImpossible)
         return false;
+    if (dcKnown)
+        return true;
     // Another quality's tables scale the blocks' brightness against what they add inside,
     // and the first value they join up best with moves away from the table's own. With its
     // own tables the estimate hits the luminance's value exactly and the chrominance's
@@ -293,6 +297,8 @@ bool takenTablesFit(const scancheck::Coefficients& c, const QuantTables& quant, 
 }
 
 bool blindTablesFit(const Grade& g) { return g.reach >= kMinReachBlind; }
+
+bool reachesAsOwnTables(const Grade& g) { return g.reach >= kMinReachOwn; }
 
 namespace {
 

@@ -22,7 +22,11 @@ struct Grade {
     double contrast = 0;
     // How far the darkest or the brightest two-hundredth of the blocks lie from mid-grey.
     double reach = 0;
-    bool onePhoto() const;
+    // Whether the scan reads as one photo. Where the frame and tables are known to be the
+    // photo's, how its blocks join tells nothing more: coarse tables leave less detail
+    // inside the blocks against the same steps across their edges, and the right frame of
+    // a photo at cjpeg's quality 78 scores up to 5.5 where a camera's finer tables give 2.7.
+    bool onePhoto(bool frameKnown = false) const;
     // Lower is more like a photo: how candidates for one file are ranked.
     double score() const { return shear * roughness; }
 };
@@ -38,13 +42,20 @@ double roughness(const scancheck::Coefficients& c, const scancheck::QuantTables&
 // own would, `g` being its grade under them: its colours stay within what a display can
 // show, and each table's first value is near the one its blocks join up best with. Tables
 // of another camera or of another quality setting brighten or wash the photo out while
-// every edge still lines up, which the grade alone lets through.
-bool takenTablesFit(const scancheck::Coefficients& c, const scancheck::QuantTables& quant, const Grade& g);
+// every edge still lines up, which the grade alone lets through. `dcKnown`: the tables'
+// first values are told otherwise, and only the colours are weighed: the estimate strays
+// on wide flat colour and on a dim, flat photo.
+bool takenTablesFit(const scancheck::Coefficients& c, const scancheck::QuantTables& quant, const Grade& g,
+                    bool dcKnown = false);
 
 // Whether quantization tables taken from another photo, with nothing of this photo's own
 // left to confirm them, leave it as a camera exposes a photo: tables finer than the
 // camera's pull every block towards mid-grey, which no blocks joining up can show.
 bool blindTablesFit(const Grade& g);
+
+// Whether the photo reaches as far from mid-grey as every camera photo measured does with its
+// own tables: a finer quality's tables, which the join may still favour, pull it in.
+bool reachesAsOwnTables(const Grade& g);
 
 // Whether the rebuilt picture at path has the spread of brightness and colour of the
 // photo's own embedded thumbnail: the photo's tables scaled finer or coarser wash it out

@@ -843,6 +843,24 @@ int betterStandardQuality(const scancheck::Coefficients& c) {
     return from + int(best);
 }
 
+// Whether the scan's tables are the standard ones of a quality its blocks join better with
+// than with any nearby one, its clipped highlights or shadows agreeing: the photo's own
+// setting, told by its own rounding, where the limits measured on cameras' finer tables
+// would refuse it.
+bool ownQualityJoinsBest(const scancheck::Coefficients& c) {
+    const int own = standardQuality(c);
+    if (own == 0)
+        return false;
+    const std::vector<int> clipped = clippedQualities(c, own);
+    if (!clipped.empty() && std::find(clipped.begin(), clipped.end(), own) == clipped.end())
+        return false;
+    const double join = picturegrade::roughness(c, c.quant);
+    for (int q = std::max(1, own - kNearbyQualities); q <= std::min(100, own + kNearbyQualities); ++q)
+        if (q != own && picturegrade::roughness(c, standardTables(c, q)) <= join)
+            return false;
+    return true;
+}
+
 // The sample's header segments with its tables set to the standard ones at `quality`: the
 // table of id `lumaTable` the luminance's, every other the chrominance's.
 std::vector<Bytes> withStandardTables(std::vector<Bytes> segments, int quality, int lumaTable) {
@@ -855,6 +873,12 @@ std::vector<Bytes> withStandardTables(std::vector<Bytes> segments, int quality, 
     }
     return segments;
 }
+
+// A frame the photo's blocks join worse with than a camera photo's (coarse tables do) is
+// still the photo's where its turn scores this many times worse. Measured on cjpeg photos of
+// the 40 camera fixtures at 78: the right frame scores 1.9 to 40 times better than its turn,
+// 14 times and more where it scores over the plain limit.
+constexpr double kTurnShearsApart = 8;
 
 // The header kept of the sample rebuilds tried: the one graded best.
 struct SampleRebuildChoice {
@@ -882,16 +906,30 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
         Bytes frame;
         std::vector<Bytes> segments;
         bool requalified = false;
+        // Tried again once every frame was graded: rougher than a camera's photo, it is
+        // the photo's frame only where its turn shears the rows far apart.
+        bool againstTurn = false;
     };
     std::vector<Candidate> candidates;
     for (const Bytes& frame : frames)
-        candidates.push_back({frame, f.segments, false});
+        candidates.push_back({frame, f.segments, false, false});
+    // Each frame's score with the sample's tables, as first graded.
+    std::map<Bytes, double> frameScores;
     for (size_t k = 0; k < candidates.size(); ++k) {
         if (s.stopRequested != 0)
             break;
         const Bytes frame = candidates[k].frame;
         const std::vector<Bytes> segments = candidates[k].segments;
         const bool requalified = candidates[k].requalified;
+        // The photo's own frame where the sample's confirms it, or a frame its turn shows.
+        bool frameKnown = frame.empty() && ownFrameConfirmed;
+        if (candidates[k].againstTurn) {
+            const auto mine = frameScores.find(frame), turn = frameScores.find(turned(frame));
+            frameKnown = mine != frameScores.end() && turn != frameScores.end() &&
+                         turn->second >= kTurnShearsApart * mine->second;
+            if (!frameKnown)
+                continue;
+        }
         bool guessed = false, blind = false, huffmanTaken = false;
         const Bytes header = rebuiltHeader(segments, f.own, f.keepDri, frame.empty() ? nullptr : &frame, guessed,
                                            blind, huffmanTaken, lostDc);
@@ -940,7 +978,23 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
         double score = 0;
         if ((!frame.empty() || guessed) && !f.sampleIsThePhoto) {
             const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
-            if (!g.onePhoto()) {
+            if (!frame.empty())
+                frameScores.emplace(frame, g.score());
+            // The photo's own tables, where taken ones are the sample's own setting, its
+            // blocks join best with it and the photo keeps a camera photo's reach. Weighed
+            // only where the limits measured on cameras' finer tables would refuse them; a
+            // setting the join chose instead may sit on a dip every picture shows, and faces
+            // those limits as before.
+            std::optional<bool> ownTables;
+            const auto tablesKnown = [&] {
+                if (!ownTables)
+                    ownTables = !guessed || (!requalified && picturegrade::reachesAsOwnTables(g) &&
+                                             ownQualityJoinsBest(*read));
+                return *ownTables;
+            };
+            if (!g.onePhoto() && !g.onePhoto(frameKnown && tablesKnown())) {
+                if (!frame.empty() && !frameKnown && g.onePhoto(true) && frames.size() > 1 && tablesKnown())
+                    candidates.push_back({frame, segments, requalified, true});
                 if (best.misfit == Misfit::None)
                     best.misfit = guessed ? Misfit::Tables : !frame.empty() ? Misfit::Size : Misfit::None;
                 continue;
@@ -948,7 +1002,8 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
             if (guessed) {
                 // Where the photo's own thumbnail survived it decides; else only a blind guess
                 // must not leave the photo grey.
-                const bool fits = picturegrade::takenTablesFit(*read, read->quant, g) &&
+                const bool fits = (picturegrade::takenTablesFit(*read, read->quant, g) ||
+                                   picturegrade::takenTablesFit(*read, read->quant, g, tablesKnown())) &&
                                   (f.ownThumbnail.isNull() ? !blind || picturegrade::blindTablesFit(g)
                                                            : picturegrade::agreesWithThumbnail(path, f.ownThumbnail));
                 if (!fits) {
@@ -1020,3 +1075,4 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         s.rowsLost.remove(s.selectedFileName);
     return true;
 }
+

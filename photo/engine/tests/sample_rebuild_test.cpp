@@ -688,6 +688,13 @@ TEST_F(SamplePairs, ASampleOfANearbyQualityGivesThePhotosOwnTables) {
         // Nothing clipped: the join alone tells, or cannot and the sample is refused.
         {"canon-powershot-g2-raw-converted-3", "2x2", 83, true},
         {"panasonic-nv-gx7", "2x2", 80, false},
+        // Of the very setting: blocks that join worse than with a camera's fine tables (the
+        // frame's turn tells it), wide flat colour, a dim flat picture. A finer setting the
+        // blocks join as well with pulls the photo towards grey and is still refused.
+        {"canon-powershot-s40", "2x2", 78, true}, {"casio-qv-3000ex", "2x2", 78, true},
+        {"fujifilm-finepix-s5500", "2x2", 78, true}, {"nikon-d70", "2x2", 78, true},
+        {"olympus-mju-760", "2x2", 78, true}, {"canon-eos-1000d", "2x2", 78, true},
+        {"canon-powershot-a80", "2x2", 78, true}, {"casio-qv-3000ex", "2x2", 87, false},
     };
     const struct {
         const char* what;
