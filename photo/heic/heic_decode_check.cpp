@@ -51,6 +51,22 @@ bool tilesJoin(const heif_image* image, int tileWidth, int tileHeight) {
     return across / double(edges) <= 2.0 * beside / double(edges) + 6.0;
 }
 
+// The pixels either side of the seam where tile a meets tile b beside it (or below it): a's
+// last two and b's first two across each line of the seam, given to `use` where all four lie
+// in the picture (`level` gives -1 outside it).
+template <typename Level, typename Use>
+void acrossSeam(const Level& level, int a, int b, bool vertical, int tileWidth, int tileHeight, const Use& use) {
+    const int side = vertical ? tileHeight : tileWidth;
+    for (int i = 0; i < side; ++i) {
+        const int u1 = vertical ? level(a, tileWidth - 2, i) : level(a, i, tileHeight - 2);
+        const int u = vertical ? level(a, tileWidth - 1, i) : level(a, i, tileHeight - 1);
+        const int v = vertical ? level(b, 0, i) : level(b, i, 0);
+        const int v1 = vertical ? level(b, 1, i) : level(b, i, 1);
+        if (u1 >= 0 && u >= 0 && v >= 0 && v1 >= 0)
+            use(u1, u, v, v1);
+    }
+}
+
 // The tiles of the stored picture, in reading order, laid out `columns` across: whether
 // they join as tilesJoin asks. Pixels a tile lacks (the grid cropped it) are left out.
 bool tilesJoinLaidOut(const heif_image* image, int tileWidth, int tileHeight, int columns) {
@@ -73,18 +89,11 @@ bool tilesJoinLaidOut(const heif_image* image, int tileWidth, int tileHeight, in
     int64_t edges = 0;
     // Tile a beside (or above) tile b.
     auto seam = [&](int a, int b, bool vertical) {
-        const int side = vertical ? tileHeight : tileWidth;
-        for (int i = 0; i < side; ++i) {
-            const int u1 = vertical ? level(a, tileWidth - 2, i) : level(a, i, tileHeight - 2);
-            const int u = vertical ? level(a, tileWidth - 1, i) : level(a, i, tileHeight - 1);
-            const int v = vertical ? level(b, 0, i) : level(b, i, 0);
-            const int v1 = vertical ? level(b, 1, i) : level(b, i, 1);
-            if (u1 >= 0 && u >= 0 && v >= 0 && v1 >= 0) {
-                across += std::abs(u - v);
-                beside += (std::abs(u1 - u) + std::abs(v - v1)) / 2.0;
-                ++edges;
-            }
-        }
+        acrossSeam(level, a, b, vertical, tileWidth, tileHeight, [&](int u1, int u, int v, int v1) {
+            across += std::abs(u - v);
+            beside += (std::abs(u1 - u) + std::abs(v - v1)) / 2.0;
+            ++edges;
+        });
     };
     for (int t = 0; t < tiles; ++t) {
         if (t % columns + 1 < columns && t + 1 < tiles)
@@ -233,17 +242,10 @@ int bestTileShift(const QString& path, int tileWidth, int tileHeight) {
         // Content a beside content b: the step from a's last column (or row) to b's first,
         // beyond the steps just inside either of them.
         auto seam = [&](int a, int b, bool vertical) {
-            const int side = vertical ? tileHeight : tileWidth;
-            for (int i = 0; i < side; ++i) {
-                const int u1 = vertical ? level(a, tileWidth - 2, i) : level(a, i, tileHeight - 2);
-                const int u = vertical ? level(a, tileWidth - 1, i) : level(a, i, tileHeight - 1);
-                const int v = vertical ? level(b, 0, i) : level(b, i, 0);
-                const int v1 = vertical ? level(b, 1, i) : level(b, i, 1);
-                if (u1 >= 0 && u >= 0 && v >= 0 && v1 >= 0) {
-                    excess += std::abs(u - v) - (std::abs(u1 - u) + std::abs(v - v1)) / 2.0;
-                    ++edges;
-                }
-            }
+            acrossSeam(level, a, b, vertical, tileWidth, tileHeight, [&](int u1, int u, int v, int v1) {
+                excess += std::abs(u - v) - (std::abs(u1 - u) + std::abs(v - v1)) / 2.0;
+                ++edges;
+            });
         };
         for (int s = 0; s < tiles; ++s) {
             const int here = (s + k) % tiles;

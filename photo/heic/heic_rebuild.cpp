@@ -458,31 +458,26 @@ bool writeItemLocations(const jpg_repair& engine, int n, int gridItem, const std
     out.put8(0x00);
     out.put16be(uint16_t(items));
     int64_t offset = iloc.start + ilocSize + kMdatHeaderSize;
-    for (size_t k = 0; k < added.size(); ++k) {
-        const int64_t length = added[k].length;
+    // One extent in the mdat that follows, back to back with the one before.
+    auto inMdat = [&](int id, int64_t length) {
         if (offset + length > int64_t(UINT32_MAX))
             return false;
-        out.put16be(uint16_t(added[k].id));
+        out.put16be(uint16_t(id));
         out.put16be(0);
         out.put16be(0);
         out.put16be(1);
         out.put32be(uint32_t(offset));
         out.put32be(uint32_t(length));
         offset += length;
-    }
+        return true;
+    };
+    for (const auto& item : added)
+        if (!inMdat(item.id, item.length))
+            return false;
     for (int k = 1; k <= n; ++k) {
-        if (stopped())
-            return false;
         const int64_t length = engine.tileOffsets[size_t(k - 1)];
-        if (length <= 4 || offset + length > int64_t(UINT32_MAX))
+        if (stopped() || length <= 4 || !inMdat(k, length))
             return false;
-        out.put16be(uint16_t(k));
-        out.put16be(0);
-        out.put16be(0);
-        out.put16be(1);
-        out.put32be(uint32_t(offset));
-        out.put32be(uint32_t(length));
-        offset += length;
     }
     out.put16be(uint16_t(gridItem));
     out.put16be(1);  // construction method 1: in idat
