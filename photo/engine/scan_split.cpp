@@ -240,10 +240,11 @@ __attribute__((always_inline)) inline bool readBlockIn(Bits& in, const BlockCode
         if (in.count < 27)
             in.fill();
         if (const uint32_t step = b.skip->run[in.held >> (64 - kSkipBits)]) {
-            // Both codes at once where they stay in the block, else the first alone.
-            const bool both = k <= int(step >> 26);
-            const int taken = int(both ? step >> 13 : step) & 31;
-            const int next = k + int((both ? step >> 18 : step >> 5) & 255);
+            // Both codes at once where they stay in the block, else the first alone: chosen
+            // by a shift, as a branch here is a coin toss.
+            const uint32_t one = step >> (uint32_t(k <= int(step >> 26)) * 13);
+            const int taken = int(one & 31);
+            const int next = k + int(one >> 5 & 255);
             if (next <= 64) {
                 in.take(taken);
                 k = next;
