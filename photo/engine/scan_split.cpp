@@ -45,9 +45,20 @@ constexpr size_t kMostCodeBytes = size_t(1) << 29;
 // kNone: no second), the first's code bits, its code and value bits, and the bits of both;
 // 0 where the table alone can say (a longer code, or one no block may hold).
 constexpr int kSkipBits = 12;
+//
+// A block whose values are not wanted (every block but a reduced one) moves through `run`
+// instead: there a code of up to kSkipBits bits is enough, its value skipped whatever its
+// size. Per prefix: the first code's code and value bits (bits 0-4) and how far it moves
+// the coefficient index (bits 5-12; kEnd at the end of the block); the same for it and the
+// code after it where that one's code fits the prefix as well (bits 13-17 and 18-25), and
+// the highest index at which both stay in the block (bits 26-31; 0: no second). 0 where the
+// table alone can say.
 struct AcSkip {
     static constexpr uint32_t kNone = 31;
-    std::array<uint32_t, 1 << kSkipBits> step{};
+    static constexpr int kEnd = 128;
+    std::array<uint32_t, 1 << kSkipBits> step;
+    std::array<uint32_t, 1 << kSkipBits> run;
+    bool withValues = false, withRuns = false;
 
     // The code and value at the top of `bits` (kSkipBits of them, `valid` real): false where
     // they do not fit those bits or no block holds them.
@@ -77,6 +88,51 @@ struct AcSkip {
             }
             step[prefix] = uint32_t(move) | uint32_t(move2) << 5 | uint32_t(len) << 10 | uint32_t(taken) << 14 |
                            uint32_t(taken + taken2) << 18;
+        }
+    }
+    // The code at the top of `bits` (kSkipBits of them, `valid` real), its value skipped:
+    // false where the code does not fit those bits or no block holds it.
+    static bool code(const huffcode::Table& ac, uint32_t bits, int valid, int& taken, int& move) {
+        int len = 0;
+        const int rs = ac.decode(bits << (16 - kSkipBits), len);
+        if (rs < 0 || len == 0 || len > valid)
+            return false;
+        int at = 0;
+        const int size = huffcode::acValueSize(rs, at);
+        if (size == huffcode::kNoBlock)
+            return false;
+        taken = len + std::max(size, 0);
+        move = size == huffcode::kEndOfBlock ? kEnd : at + 1;
+        return true;
+    }
+    void buildRuns(const huffcode::Table& ac) {
+        constexpr uint32_t kMask = (1u << kSkipBits) - 1;
+        for (uint32_t prefix = 0; prefix <= kMask; ++prefix) {
+            run[prefix] = 0;
+            int taken = 0, move = 0;
+            if (!code(ac, prefix, kSkipBits, taken, move))
+                continue;
+            uint32_t entry = uint32_t(taken) | uint32_t(move) << 5;
+            int taken2 = 0, move2 = 0;
+            if (move != kEnd && taken < kSkipBits &&
+                code(ac, (prefix << taken) & kMask, kSkipBits - taken, taken2, move2)) {
+                // The first has to leave the block open, the second to stay in it.
+                const int highest = move2 == kEnd ? 63 - move : std::min(63 - move, 64 - move - move2);
+                entry |= uint32_t(taken + taken2) << 13 | uint32_t(move + move2) << 18 | uint32_t(highest) << 26;
+            }
+            run[prefix] = entry;
+        }
+    }
+    // The look-ups a block of the table needs, each made once.
+    void need(const huffcode::Table& ac, bool values) {
+        if (values && !withValues) {
+            step.fill(0);
+            build(ac);
+            withValues = true;
+        }
+        if (!values && !withRuns) {
+            buildRuns(ac);
+            withRuns = true;
         }
     }
 };
@@ -163,7 +219,7 @@ struct Bits {
 // One block: its DC difference, and the bits moved past it. False on a code no table holds
 // or a block no baseline encoder writes (the walks read only what libjpeg reads alike), the
 // bits then moved past as far as the engine's other readings of a scan move.
-inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
+__attribute__((always_inline)) inline bool readBlockIn(Bits& in, const BlockCode& b, int& diff) {
     // A code and its value take at most 27 bits: one refill serves each.
     if (in.count < 32)
         in.fill();
@@ -183,32 +239,22 @@ inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
     for (int k = 1; k < 64;) {
         if (in.count < 27)
             in.fill();
-        if (const uint32_t step = b.skip->step[in.held >> (64 - kSkipBits)]) {
-            const int move = int(step & 31), move2 = int(step >> 5 & 31);
-            if (move == 0) {
-                in.take(int(step >> 14 & 15));
+        if (const uint32_t step = b.skip->run[in.held >> (64 - kSkipBits)]) {
+            // Both codes at once where they stay in the block, else the first alone: chosen
+            // by a shift, as a branch here is a coin toss.
+            const uint32_t one = step >> (uint32_t(k <= int(step >> 26)) * 13);
+            const int taken = int(one & 31);
+            const int next = k + int(one >> 5 & 255);
+            if (next <= 64) {
+                in.take(taken);
+                k = next;
+                continue;
+            }
+            if (next >= AcSkip::kEnd) {
+                in.take(taken);
                 break;
             }
-            // Both at once where the first leaves the block open and the second fits it.
-            if (k + move < 64 && move2 != int(AcSkip::kNone)) {
-                if (move2 == 0) {
-                    in.take(int(step >> 18 & 31));
-                    break;
-                }
-                if (k + move + move2 <= 64) {
-                    in.take(int(step >> 18 & 31));
-                    k += move + move2;
-                    continue;
-                }
-            }
-            // A block read too long breaks after its code, as the table's own reading does.
-            if (k + move > 64) {
-                in.take(int(step >> 10 & 15));
-                return false;
-            }
-            in.take(int(step >> 14 & 15));
-            k += move;
-            continue;
+            // A block read too long: the table's own reading below breaks where it breaks.
         }
         const int rs = b.ac->decode(in.top16(), len);
         if (rs < 0)
@@ -225,9 +271,18 @@ inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
     return true;
 }
 
+// The register is read through a copy of its own: the tables' entries are of a type that
+// may alias its fields, which would otherwise go back to memory at every code.
+inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
+    Bits local = in;
+    const bool read = readBlockIn(local, b, diff);
+    in = local;
+    return read;
+}
+
 // A reduced block: its DC difference and what its AC coefficients give its level, the bits
 // moved past it as readBlock moves them.
-bool readReduced(Bits& in, const BlockCode& b, int& diff, Reduced& out) {
+__attribute__((always_inline)) inline bool readReducedIn(Bits& in, const BlockCode& b, int& diff, Reduced& out) {
     if (in.count < 32)
         in.fill();
     int len = 0;
@@ -306,6 +361,12 @@ bool readReduced(Bits& in, const BlockCode& b, int& diff, Reduced& out) {
     }
     out.sure = sure && fitsSums(out.column);
     return true;
+}
+bool readReduced(Bits& in, const BlockCode& b, int& diff, Reduced& out) {
+    Bits local = in;
+    const bool read = readReducedIn(local, b, diff, out);
+    in = local;
+    return read;
 }
 
 // One piece's walk: where each block starts, and each block's DC as the walk sums it.
@@ -522,14 +583,14 @@ bool codeOf(const jpeg_decompress_struct& cinfo, bool forLevels, std::array<huff
             !huffcode::build(ac, cinfo.ac_huff_tbl_ptrs, comp->ac_tbl_no))
             return false;
         // Components coded with one AC table (the colour ones, mostly) share its look-up.
-        const AcSkip* skip = nullptr;
+        AcSkip* skip = nullptr;
         for (int j = 0; j < i && !skip; ++j)
             if (cinfo.cur_comp_info[j]->ac_tbl_no == comp->ac_tbl_no)
                 skip = &skips[size_t(j)];
-        if (!skip) {
-            skips[size_t(i)].build(ac);
+        if (!skip)
             skip = &skips[size_t(i)];
-        }
+        // Only a reduced block's values are read.
+        skip->need(ac, reduced);
         for (int b = 0; b < h * v; ++b) {
             BlockCode code{&dc, &ac, skip, size_t(i), b == 0};
             if (reduced) {
