@@ -216,10 +216,9 @@ struct Bits {
     uint32_t top16() const { return uint32_t(held >> 48); }
 };
 
-// One block: its DC difference, and the bits moved past it. False on a code no table holds
-// or a block no baseline encoder writes (the walks read only what libjpeg reads alike), the
-// bits then moved past as far as the engine's other readings of a scan move.
-__attribute__((always_inline)) inline bool readBlockIn(Bits& in, const BlockCode& b, int& diff) {
+// A block's DC difference, the bits moved past its code and value; false on a code no
+// table holds or a size no baseline encoder writes.
+__attribute__((always_inline)) inline bool readDc(Bits& in, const BlockCode& b, int& diff) {
     // A code and its value take at most 27 bits: one refill serves each.
     if (in.count < 32)
         in.fill();
@@ -236,6 +235,16 @@ __attribute__((always_inline)) inline bool readBlockIn(Bits& in, const BlockCode
         diff = v < (1 << (s - 1)) ? v - (1 << s) + 1 : v;
         in.take(s);
     }
+    return true;
+}
+
+// One block: its DC difference, and the bits moved past it. False on a code no table holds
+// or a block no baseline encoder writes (the walks read only what libjpeg reads alike), the
+// bits then moved past as far as the engine's other readings of a scan move.
+__attribute__((always_inline)) inline bool readBlockIn(Bits& in, const BlockCode& b, int& diff) {
+    int len = 0;
+    if (!readDc(in, b, diff))
+        return false;
     for (int k = 1; k < 64;) {
         if (in.count < 27)
             in.fill();
@@ -283,21 +292,9 @@ inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
 // A reduced block: its DC difference and what its AC coefficients give its level, the bits
 // moved past it as readBlock moves them.
 __attribute__((always_inline)) inline bool readReducedIn(Bits& in, const BlockCode& b, int& diff, Reduced& out) {
-    if (in.count < 32)
-        in.fill();
     int len = 0;
-    const int s = b.dc->decode(in.top16(), len);
-    if (s < 0)
+    if (!readDc(in, b, diff))
         return false;
-    in.take(len);
-    if (s > 11)
-        return false;
-    diff = 0;
-    if (s > 0) {
-        const int v = int(in.held >> (64 - s));
-        diff = v < (1 << (s - 1)) ? v - (1 << s) + 1 : v;
-        in.take(s);
-    }
     const std::array<Tap, 64>& tap = taps();
     std::array<int64_t, 5> sums{};
     bool sure = true;
