@@ -26,6 +26,7 @@ ByteReader& ByteReader::operator=(ByteReader&& other) noexcept {
         bufSize_ = other.bufSize_;
         winStart_ = other.winStart_;
         winLen_ = other.winLen_;
+        ahead_ = other.ahead_;
         lostFrom_ = other.lostFrom_;
         fetched_ = other.fetched_;
         other.fd_ = -1;
@@ -51,6 +52,7 @@ bool ByteReader::open(const QString& path, size_t windowSize) {
     const uint64_t fits = uint64_t(size_) + 4096;
     reserveWindow(std::max<size_t>(std::min<uint64_t>(windowSize, fits), 64));
     winStart_ = 0;
+    ahead_ = kHopRead;
     lostFrom_ = INT64_MAX;
     fetched_ = 0;
     return true;
@@ -65,32 +67,75 @@ void ByteReader::close() {
     winLen_ = 0;
 }
 
-void ByteReader::fill(int64_t pos) {
-    // The window always covers bufSize_ positions; what lies past EOF reads as zero.
-    winStart_ = pos;
-    winLen_ = bufSize_;
+size_t ByteReader::readFile(int64_t pos, uint8_t* dst, size_t want) {
     size_t got = 0;
-    if (fd_ >= 0 && pos >= 0 && pos < size_) {
-        const size_t want = static_cast<size_t>(std::min<int64_t>(int64_t(bufSize_), size_ - pos));
-        while (got < want) {
-            ssize_t n = ::pread(fd_, buf_.get() + got, want - got, pos + static_cast<int64_t>(got));
-            if (n <= 0)
-                break;
-            got += static_cast<size_t>(n);
-        }
-        if (got < want)
-            lostFrom_ = std::min(lostFrom_, pos + static_cast<int64_t>(got));
-        fetched_ += got;
-        allFetched_.fetch_add(got, std::memory_order_relaxed);
+    while (got < want) {
+        ssize_t n = ::pread(fd_, dst + got, want - got, pos + static_cast<int64_t>(got));
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
     }
-    std::memset(buf_.get() + got, 0, bufSize_ - got);
+    fetched_ += got;
+    allFetched_.fetch_add(got, std::memory_order_relaxed);
+    if (got < want)
+        lostFrom_ = std::min(lostFrom_, pos + static_cast<int64_t>(got));
+    return got;
+}
+
+void ByteReader::fill(int64_t pos, size_t len) {
+    if (fd_ < 0 || pos < 0 || pos >= size_) {
+        // Nothing here comes from the file: the whole window reads as zero.
+        winStart_ = pos;
+        winLen_ = bufSize_;
+        std::memset(buf_.get(), 0, bufSize_);
+        return;
+    }
+    const int64_t window = static_cast<int64_t>(bufSize_);
+    const int64_t heldEnd = std::min(winStart_ + static_cast<int64_t>(winLen_), size_);
+    int64_t start = pos, end;
+    if (winLen_ > 0 && pos >= winStart_ && pos <= heldEnd + static_cast<int64_t>(ahead_)) {
+        // The walk goes on past the window's end: read further ahead each time, and keep
+        // what lies behind the request (a walk may look back at the bytes it passed) as
+        // far as the window holds it.
+        ahead_ = std::max<size_t>(std::min(bufSize_ / 2, ahead_ * 2), 1);
+        end = std::max(pos + static_cast<int64_t>(len), heldEnd + static_cast<int64_t>(ahead_));
+        if (end <= winStart_ + window) {
+            start = winStart_;  // room behind what it holds: nothing moves
+        } else {
+            start = std::min(pos, std::max(winStart_, end - window));
+            end = std::min(end, start + window);
+        }
+    } else {
+        // A hop elsewhere: only a head may be wanted there.
+        ahead_ = std::min(bufSize_, kHopRead);
+        end = pos + static_cast<int64_t>(std::max(len, ahead_));
+    }
+    size_t kept = 0;
+    if (start >= winStart_ && start < heldEnd) {
+        kept = static_cast<size_t>(heldEnd - start);
+        if (start > winStart_)
+            std::memmove(buf_.get(), buf_.get() + (start - winStart_), kept);
+    }
+    winStart_ = start;
+    const int64_t readEnd = std::min(end, size_);
+    size_t got = kept;
+    if (readEnd > start + static_cast<int64_t>(kept))
+        got += readFile(start + static_cast<int64_t>(kept), buf_.get() + kept,
+                        static_cast<size_t>(readEnd - start) - kept);
+    winLen_ = got;
+    // At the end of the file (or where it failed to give its bytes) the window reads as
+    // zeros to its full size.
+    if (start + static_cast<int64_t>(got) < end) {
+        std::memset(buf_.get() + got, 0, bufSize_ - got);
+        winLen_ = bufSize_;
+    }
 }
 
 uint8_t ByteReader::slowByte(int64_t pos) {
     if (pos < 0 || pos >= size_ || fd_ < 0)
         return 0;
-    fill(pos);
-    return buf_[0];
+    fill(pos, 1);
+    return buf_[pos - winStart_];
 }
 
 const uint8_t* ByteReader::window(int64_t pos, size_t len) {
@@ -99,7 +144,7 @@ const uint8_t* ByteReader::window(int64_t pos, size_t len) {
     if (len > bufSize_)
         reserveWindow(len);  // rare: a caller wants a bigger view than the window
     if (!(pos >= winStart_ && pos + static_cast<int64_t>(len) <= winStart_ + static_cast<int64_t>(winLen_)))
-        fill(pos);
+        fill(pos, len);
     return buf_.get() + (pos - winStart_);
 }
 
@@ -124,22 +169,19 @@ size_t ByteReader::readAt(int64_t pos, void* out, size_t len) {
         return count;
     }
     if (count < bufSize_ / 2) {
-        fill(from);
-        std::memcpy(target, buf_.get(), count);
+        fill(from, count);
+        std::memcpy(target, buf_.get() + (from - winStart_), count);
         return count;
     }
-    size_t got = 0;
-    while (got < count) {
-        ssize_t n = ::pread(fd_, target + got, count - got, from + static_cast<int64_t>(got));
-        if (n <= 0)
-            break;
-        got += static_cast<size_t>(n);
+    // A big read goes straight to the file, past what the window holds of its start.
+    size_t held = 0;
+    const int64_t winEnd = winStart_ + static_cast<int64_t>(winLen_);
+    if (from >= winStart_ && from < winEnd) {
+        held = static_cast<size_t>(std::min<int64_t>(winEnd, to) - from);
+        std::memcpy(target, buf_.get() + (from - winStart_), held);
     }
-    fetched_ += got;
-    allFetched_.fetch_add(got, std::memory_order_relaxed);
+    const size_t got = held + readFile(from + static_cast<int64_t>(held), target + held, count - held);
     std::memset(target + got, 0, count - got);  // a read error: zeros, as past the end
-    if (got < count)
-        lostFrom_ = std::min(lostFrom_, from + static_cast<int64_t>(got));
     return got;
 }
 

@@ -4,7 +4,11 @@
 // The engines were designed around "seek, zero the buffer, read": a read past the end
 // of the file yields zeros instead of failing. ByteReader keeps that contract and puts a
 // window buffer in front of the file so that byte-by-byte scans over multi-gigabyte
-// camera files cost a memory access per byte, not a system call.
+// camera files cost a memory access per byte, not a system call. The window reads ahead
+// as far as a walk has shown it goes on: a hop to a head away from the window fetches a
+// few kilobytes, a walk that keeps on past the window's end fetches twice as far each
+// time (up to half the window, the other half keeping what it passed), and what the
+// window holds already is not fetched again.
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -73,8 +77,11 @@ public:
 
 private:
     static uint32_t be32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+    static constexpr size_t kHopRead = 16 * 1024;  // what a hop fetches: a head and a little behind
     uint8_t slowByte(int64_t pos);
-    void fill(int64_t pos);
+    // Makes the window start at pos and hold at least len bytes (len <= bufSize_).
+    void fill(int64_t pos, size_t len);
+    size_t readFile(int64_t pos, uint8_t* dst, size_t want);
 
     int fd_ = -1;
     QString path_;
@@ -87,6 +94,7 @@ private:
     size_t bufSize_ = 0;
     int64_t winStart_ = 0;
     size_t winLen_ = 0;  // valid bytes in buf_, zero-extended past EOF up to bufSize_
+    size_t ahead_ = kHopRead;  // how far the next fill reads
     int64_t lostFrom_ = INT64_MAX;
     uint64_t fetched_ = 0;
     static std::atomic<uint64_t> allFetched_;

@@ -29,8 +29,11 @@ bool OutputFile::open(const QString& path, Mode mode) {
     ok_ = f_ != nullptr;
     append_ = mode == Mode::Append;
     pos_ = f_ && !append_ ? 0 : -1;
-    if (f_)
-        std::setvbuf(f_, nullptr, _IOFBF, kBufferSize);
+    if (f_) {
+        if (!buffer_)
+            buffer_.reset(new char[kBufferSize]);
+        std::setvbuf(f_, buffer_.get(), _IOFBF, kBufferSize);
+    }
     return ok_;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 class ByteReader;
 
@@ -53,6 +54,10 @@ public:
 
 private:
     std::FILE* f_ = nullptr;
+    // The stream's buffer is ours: the C library sizes one of its own by the file system's
+    // block (4 KB), whatever size it is asked for, and a stream of small writes would then
+    // cost the system a call every 4 KB.
+    std::unique_ptr<char[]> buffer_;
     QString path_;
     bool ok_ = true;
     // Where the next write lands, -1 when not known: the stream would ask the system on

@@ -64,6 +64,53 @@ TEST(ByteReader, WindowedAccessMatchesTheFileEverywhere) {
         if (pos >= 0) {
             ASSERT_EQ(r.u8(pos), pos < data.size() ? uint8_t(data[int(pos)]) : 0);
         }
+        // A view that straddles what the window holds keeps agreeing with the file.
+        const size_t view = pos >= 0 ? len % 257 : 0;
+        const uint8_t* w = r.window(pos, view);
+        for (size_t k = 0; k < view; ++k) {
+            const int64_t p = pos + int64_t(k);
+            ASSERT_EQ(w[k], (p >= 0 && p < data.size()) ? uint8_t(data[int(p)]) : 0) << "view at " << p;
+        }
+    }
+}
+
+// The walks of the rebuilds: from head to head, to a cluster's end and back to its first
+// block, or a packet at a time while looking back at one passed. Each byte of the file is
+// fetched about once, and every view holds the file's bytes.
+TEST(ByteReader, WalksThatHopAndLookBackFetchEachByteAboutOnce) {
+    std::mt19937 rng(11);
+    QByteArray data(4 << 20, '\0');
+    for (auto& c : data)
+        c = static_cast<char>(rng());
+    const QString path = makeFile(data);
+    const auto at = [&](int64_t p) { return p < data.size() ? uint8_t(data[int(p)]) : uint8_t(0); };
+    const auto same = [&](ByteReader& r, int64_t p, size_t len) {
+        const uint8_t* w = r.window(p, len);
+        for (size_t k = 0; k < len; ++k)
+            if (w[k] != at(p + int64_t(k)))
+                return false;
+        return true;
+    };
+    {
+        ByteReader r(path);
+        const int64_t cluster = 1100 * 1000;
+        for (int64_t c = 0; c < data.size(); c += cluster) {
+            ASSERT_EQ(r.u8(c), at(c));
+            ASSERT_EQ(r.u8(c + cluster), at(c + cluster));  // the end checked first
+            for (int64_t p = c + 40; p < c + cluster; p += 17000)
+                ASSERT_TRUE(same(r, p, 12)) << p;
+        }
+        EXPECT_LE(r.bytesFetched(), uint64_t(data.size()) * 13 / 10);
+    }
+    {
+        ByteReader r(path);
+        for (int64_t p = 0; p + 188 <= data.size(); p += 188) {
+            ASSERT_TRUE(same(r, p, 188)) << p;
+            if (p >= 16384) {
+                ASSERT_EQ(r.u8(p - 16384), at(p - 16384));
+            }
+        }
+        EXPECT_LE(r.bytesFetched(), uint64_t(data.size()) * 11 / 10);
     }
 }
 
@@ -74,6 +121,35 @@ TEST(ByteReader, OpensReadOnlyAndRefusesMissingOrFolders) {
     EXPECT_TRUE(r.open(path));
     EXPECT_FALSE(ByteReader().open(path + ".missing"));
     EXPECT_FALSE(ByteReader().open(scratchDir()));
+}
+
+namespace {
+// The write calls this process made so far, as the system counts them.
+int64_t writeCalls() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("syscw:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+}  // namespace
+
+// A stream of small writes (transport packets) reaches the system in large pieces, and whole.
+TEST(OutputFile, SmallWritesReachTheSystemInLargePieces) {
+    const QString path = scratchDir() + "/packets.bin";
+    QByteArray packet(188, 'G');
+    const int64_t before = writeCalls();
+    ASSERT_GE(before, 0);
+    {
+        OutputFile out(path);
+        for (int i = 0; i < 8000; ++i)
+            ASSERT_TRUE(out.write(packet));
+        EXPECT_TRUE(out.close());
+    }
+    EXPECT_LE(writeCalls() - before, 10);
+    EXPECT_EQ(testsupport::readAll(path), packet.repeated(8000));
 }
 
 TEST(OutputFile, WritesPatchesAndReportsFailure) {

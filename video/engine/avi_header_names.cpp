@@ -4,6 +4,7 @@
 #include "video/engine/riff_format.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -67,7 +68,8 @@ AviNamed readAviNamed(const QString& path) {
         } else if (in.fourccAt(p, "idx1") && p + kChunkHead + length <= size) {
             n.indexed = 0;
             for (int64_t e = p + kChunkHead; e + kIndexEntry <= end; e += kIndexEntry) {
-                const uint8_t* id = in.window(e, 4);
+                uint8_t id[4];
+                std::memcpy(id, in.window(e, 4), 4);  // the size read below may move the window
                 const bool picture = id[2] == 'd' && (id[3] == 'c' || id[3] == 'b');
                 n.indexed += picture && in.u32le(e + 12) > 0;
                 n.indexedSound += id[2] == 'w' && id[3] == 'b' && in.u32le(e + 12) > 0;

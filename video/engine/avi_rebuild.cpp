@@ -791,7 +791,9 @@ private:
     bool startsAsUnits(int64_t data, uint32_t size, bool audio) {
         if (size < 4)
             return false;
-        const uint8_t* h = d_.window(data, 4);
+        // Held here: the sound's syntax check below reads on through the same reader.
+        uint8_t h[4];
+        std::memcpy(h, d_.window(data, 4), 4);
         if (audio) {
             MpegAudioHeader m;
             return (info_.aacChannels > 0 && size <= kMaxAdtsPayload &&

@@ -46,5 +46,11 @@ bool CopyFileRange(ByteReader& source, OutputFile& target, uint64_t length, int6
     if (start < 0)
         return false;
     const uint64_t available = std::min<uint64_t>(length, uint64_t(source.remaining(start)));
-    return appendRange(source, start, available, target, [] { return stopFlag.load(); }) && available == length;
+    const auto stop = [] { return stopFlag.load(); };
+    // Copied inside the system where it can be (the bytes need not pass through here); what
+    // the file no longer gives is then written as the window reads it, zeros, as before.
+    const uint64_t copied = appendSpan(source, start, available, target, 256 * 1024, stop);
+    return (copied == available ||
+            (target.ok() && appendRange(source, start + int64_t(copied), available - copied, target, stop))) &&
+           available == length;
 }
