@@ -279,7 +279,8 @@ private:
 
     // Each delta keeps the scale factor inside 0..255.
     bool scaleFactorData(int globalGain, const Info& info, const Books& books) {
-        int scale = globalGain, noise = globalGain - 90;
+        // Noise energies are read past, not checked: no range of theirs tells a frame.
+        int scale = globalGain;
         bool firstNoise = true;
         for (int g = 0; g < info.groups; ++g) {
             for (int k = 0; k < info.maxSfb; ++k) {
@@ -288,15 +289,13 @@ private:
                     continue;
                 if (cb == 13 && firstNoise) {
                     firstNoise = false;
-                    noise += int(bits_.read(9)) - 256;
+                    bits_.read(9);
                     continue;
                 }
                 const AacCode* c = aac::book(0).decode(bits_);
                 if (!c)
                     return false;
-                if (cb == 13)
-                    noise += int(c->signs) - 60;
-                else if (cb < 13 && (scale += int(c->signs) - 60, scale < 0 || scale > 255))
+                if (cb < 13 && (scale += int(c->signs) - 60, scale < 0 || scale > 255))
                     return false;
             }
         }
