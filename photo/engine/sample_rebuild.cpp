@@ -1003,7 +1003,7 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
                 // Where the photo's own thumbnail survived it decides; else only a blind guess
                 // must not leave the photo grey.
                 const bool fits = (picturegrade::takenTablesFit(*read, read->quant, g) ||
-                                   picturegrade::takenTablesFit(*read, read->quant, g, tablesKnown())) &&
+                                   (tablesKnown() && picturegrade::takenTablesFit(*read, read->quant, g, true))) &&
                                   (f.ownThumbnail.isNull() ? !blind || picturegrade::blindTablesFit(g)
                                                            : picturegrade::agreesWithThumbnail(path, f.ownThumbnail));
                 if (!fits) {

@@ -322,6 +322,15 @@ int picturesNotKept(ByteReader& src, const HeaderPlan& plan, const std::set<int>
     return picturesLeftOut(src, items, types, uint32_t(gridItem), cut);
 }
 
+// The highest item number the source's item list holds, at least `gridItem`.
+int highestItem(ByteReader& src, const HeaderPlan& plan, int gridItem) {
+    int64_t start = 0, size = 0;
+    if (!boxAt(src, plan.iinfType, start, size) || start < 12)
+        return gridItem;
+    const std::map<uint32_t, uint32_t> types = itemTypes(src, Box{start, size, 8});
+    return types.empty() ? gridItem : std::max(gridItem, int(std::min<uint32_t>(types.rbegin()->first, 0xFFFF)));
+}
+
 }  // namespace
 
 namespace {
@@ -518,11 +527,14 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     // The damaged file's own Exif and XMP, whoever gave the header: a sample's would tell
     // another photo's camera and date.
     std::vector<jpg_repair::HeicMetadataBlock> metadata = wholeMetadata(photo ? *photo : src);
-    if (gridItem + int(metadata.size()) > 0xFFFF)
+    // Numbered past every item of the source's list: the properties of a dropped picture
+    // (its thumbnail's size and decoder set-up) stay tied to its number in the copied iprp.
+    const int firstAdded = highestItem(src, plan, gridItem) + 1;
+    if (firstAdded + int(metadata.size()) > 0x10000)
         metadata.clear();
     std::vector<AddedItem> added;
     for (const jpg_repair::HeicMetadataBlock& block : metadata)
-        added.push_back({gridItem + 1 + int(added.size()), block.xmp, block.length});
+        added.push_back({firstAdded + int(added.size()), block.xmp, block.length});
     std::set<int> keep;
     for (int k = 1; k <= n; ++k)
         keep.insert(k);

@@ -112,6 +112,25 @@ protected:
     }
 };
 
+// The items the property associations (ipma) of `out` name.
+std::set<int> itemsWithProperties(const QByteArray& out) {
+    std::set<int> items;
+    const int at = out.indexOf("ipma");
+    if (at < 4)
+        return items;
+    const int version = uchar(out[at + 4]);
+    const bool wide = uchar(out[at + 7]) & 1;
+    int p = at + 8;
+    const int64_t count = be32(out, p);
+    p += 4;
+    for (int64_t e = 0; e < count && p + 6 <= out.size(); ++e) {
+        items.insert(version < 1 ? int(be16(out, p)) : int(be32(out, p)));
+        p += version < 1 ? 2 : 4;
+        p += 1 + uchar(out[p]) * (wide ? 2 : 1);
+    }
+    return items;
+}
+
 // The header the rebuild wrote: the grid is primary, and every item iinf lists has a
 // location (tiles 1..n with the damaged file's lengths, the grid in idat, the damaged file's
 // Exif and XMP ahead of the tiles in the media data).
@@ -134,10 +153,16 @@ void expectConsistentHeader(const QByteArray& out, int itemCount, int tileEntrie
     EXPECT_EQ(extents.at(itemCount), std::make_pair(0u, 8u));
     for (int k = 1; k <= tileEntries; ++k)
         EXPECT_EQ(extents.at(k).second, uint32_t(engine.tileOffsets[size_t(k - 1)]));
-    // The first tile follows the item locations, the mdat header and the metadata.
+    // The first tile follows the item locations, the mdat header and the metadata, whose
+    // items are numbered past every item the damaged file's list holds.
     int64_t metadataBytes = 0;
-    for (int k = 1; k <= metadataItems; ++k)
-        metadataBytes += extents.at(itemCount + k).second;
+    const std::set<int> described = itemsWithProperties(out);
+    for (const auto& [id, extent] : extents) {
+        if (id > tileEntries && id != itemCount) {
+            EXPECT_EQ(described.count(id), 0u) << "metadata item " << id << " took a dropped picture's properties";
+            metadataBytes += extent.second;
+        }
+    }
     EXPECT_EQ(int64_t(extents.at(1).first), iloc + be32(out, iloc) + 8 + metadataBytes);
 }
 
