@@ -195,12 +195,13 @@ ChunkSurvey surveyChunks(ByteReader& d, int64_t from) {
         if (std::memcmp(w, "idx1", 4) == 0)
             break;
         const uint32_t chunkSize = uint32_t(w[4]) | uint32_t(w[5]) << 8 | uint32_t(w[6]) << 16 | uint32_t(w[7]) << 24;
+        // Taken before the list check reads on and may move the window.
+        const bool stream = isStreamChunkId(w);
+        const bool layout = std::memcmp(w, "JUNK", 4) == 0 || std::memcmp(w, "ix", 2) == 0;
         if (std::memcmp(w, "LIST", 4) == 0 && (d.fourccAt(p + 8, "movi") || d.fourccAt(p + 8, "rec "))) {
             p += 12;
             continue;
         }
-        const bool stream = isStreamChunkId(w);
-        const bool layout = std::memcmp(w, "JUNK", 4) == 0 || std::memcmp(w, "ix", 2) == 0;
         const int64_t next = p + 8 + int64_t(chunkSize);
         if ((!stream && !layout) || chunkSize >= uint64_t(size / 4) || next > size || !surveyChainAt(d, next)) {
             ++p;

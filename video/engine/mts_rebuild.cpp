@@ -571,6 +571,8 @@ struct MtsRebuild {
         const uint16_t pid = uint16_t((h[1] & 0x1F) << 8 | h[2]);
         const bool unitStart = h[1] & 0x40;
         const int counter = h[3] & 0x0F;
+        // Read before the unit's own reads below move the window.
+        const bool adaptation = h[3] & 0x20;
         UnitTrack& u = units[pid];
         const bool gap = u.lastCounter >= 0 && counter != ((u.lastCounter + 1) & 0x0F) && counter != u.lastCounter;
         u.holeSince = u.holeSince || gap;
@@ -612,7 +614,6 @@ struct MtsRebuild {
             u.markDamaged();
         }
         u.lastCounter = counter;
-        const bool adaptation = h[3] & 0x20;
         const int64_t skip = adaptation ? 1 + int64_t(in.u8(p + 4)) : 0;
         const int64_t payload = std::max<int64_t>(0, int64_t(kTransportPacket) - 4 - skip);
         if (unitStart) {
