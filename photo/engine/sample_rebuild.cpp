@@ -723,7 +723,7 @@ struct ClippedFlats {
     bool white = true;
 };
 
-// Measured on cjpeg photos of the 40 camera fixtures at 78: clipped areas gather 4 to
+// Measured on cjpeg photos of the 39 camera fixtures at 78: clipped areas gather 4 to
 // 23,000 blocks on one value, or on two next to each other where a camera's white rounds
 // either way; past them lie at most half as many, and each value further inward holds under
 // half as many. A camera's white decodes to 252.3 to 255, its black to 0 to 3; a step finer
@@ -876,7 +876,7 @@ std::vector<Bytes> withStandardTables(std::vector<Bytes> segments, int quality, 
 
 // A frame the photo's blocks join worse with than a camera photo's (coarse tables do) is
 // still the photo's where its turn scores this many times worse. Measured on cjpeg photos of
-// the 40 camera fixtures at 78: the right frame scores 1.9 to 40 times better than its turn,
+// the 39 camera fixtures at 78: the right frame scores 1.9 to 40 times better than its turn,
 // 14 times and more where it scores over the plain limit.
 constexpr double kTurnShearsApart = 8;
 
