@@ -751,6 +751,8 @@ TEST_F(SampleRebuild, AFrameClaimingMoreComponentsThanItHoldsIsReadWithinItsByte
     photo[frame + 9] = char(42);
     photo[scan + 5] = char(9);  // a component the frame does not list: every entry is looked at
     const QString path = enginetest::writeTemp(photo, "many-components.jpg");
+    // A read past the frame's bytes is what the sanitized run of this test catches; here, at
+    // least, the input stays as it was.
     engine.RebuildJpegFromSample(path, path);
     EXPECT_EQ(readAll(path), photo);
 }
