@@ -1005,7 +1005,8 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     const int cores = budget.threads > 0 ? budget.threads : defaultThreads();
     std::unique_ptr<RunDecoder> runs;
     // A caller that names the threads has the cores to itself.
-    bool earlyOff = named || places.listOnly || (budget.threads <= 0 && machineBusy());
+    // One core is the listing's own: nothing could decode beside it.
+    bool earlyOff = named || places.listOnly || cores < 2 || (budget.threads <= 0 && machineBusy());
     int earlySound = -1;
     int64_t earlyPixels = 0, lonesSeen = 0, windowPictures = 0, longestGroup = 0;
     const int64_t fileSize = f->pb ? avio_size(f->pb) : -1;
@@ -1488,6 +1489,9 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 break;
             runs->add(std::move(ready[i]));
         }
+        // An early run the plan kept by its pictures but took with other packets is no
+        // run of the plan's: it stops rather than hold the reading to its end.
+        runs->dropEarly();
     } else {
         // The second reading's demuxer says again what the listing heard.
         Complaints again;
