@@ -298,6 +298,17 @@ __attribute__((always_inline)) inline bool readReducedIn(Bits& in, const BlockCo
     const std::array<Tap, 64>& tap = taps();
     std::array<int64_t, 5> sums{};
     bool sure = true;
+    // Coefficient `at` of value bits `v`, `size` of them: within its range, and added to the
+    // sums its place feeds.
+    const auto add = [&](int at, int v, int size) {
+        const int value = v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+        sure = sure && value <= b.limit[at] && value >= -b.limit[at];
+        if (const Tap& t = tap[size_t(at)]; t.sum >= 0) {
+            const int64_t deq = int64_t(value) * b.quant[dqt::kZigZag[size_t(at)]];
+            sure = sure && fitsLanes(deq);
+            sums[size_t(t.sum)] += deq * t.weight;
+        }
+    };
     for (int k = 1; k < 64;) {
         if (in.count < 27)
             in.fill();
@@ -310,17 +321,8 @@ __attribute__((always_inline)) inline bool readReducedIn(Bits& in, const BlockCo
             }
             if (k + move <= 64) {
                 const int len = int(step >> 10 & 15), taken = int(step >> 14 & 15), size = taken - len;
-                if (size > 0) {
-                    const int at = k + move - 1;
-                    const int v = int((in.held << len) >> (64 - size));
-                    const int value = v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
-                    sure = sure && value <= b.limit[at] && value >= -b.limit[at];
-                    if (const Tap& t = tap[size_t(at)]; t.sum >= 0) {
-                        const int64_t deq = int64_t(value) * b.quant[dqt::kZigZag[size_t(at)]];
-                        sure = sure && fitsLanes(deq);
-                        sums[size_t(t.sum)] += deq * t.weight;
-                    }
-                }
+                if (size > 0)
+                    add(k + move - 1, int((in.held << len) >> (64 - size)), size);
                 in.take(taken);
                 k += move;
                 continue;
@@ -336,15 +338,8 @@ __attribute__((always_inline)) inline bool readReducedIn(Bits& in, const BlockCo
         if (size < 0)
             return false;
         if (size > 0) {
-            const int v = int(in.held >> (64 - size));
-            const int value = v < (1 << (size - 1)) ? v - (1 << size) + 1 : v;
+            add(k, int(in.held >> (64 - size)), size);
             in.take(size);
-            sure = sure && value <= b.limit[k] && value >= -b.limit[k];
-            if (const Tap& t = tap[size_t(k)]; t.sum >= 0) {
-                const int64_t deq = int64_t(value) * b.quant[dqt::kZigZag[size_t(k)]];
-                sure = sure && fitsLanes(deq);
-                sums[size_t(t.sum)] += deq * t.weight;
-            }
         }
         ++k;
     }
