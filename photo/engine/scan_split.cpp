@@ -238,11 +238,22 @@ __attribute__((always_inline)) inline bool readDc(Bits& in, const BlockCode& b, 
     return true;
 }
 
+// An AC code read by the table itself, where the skip table does not serve: the bits moved
+// past the code, `k` moved past its run, and its value's size, kEndOfBlock or kNoBlock (a
+// code no table holds included).
+__attribute__((always_inline)) inline int readAcCode(Bits& in, const BlockCode& b, int& k) {
+    int len = 0;
+    const int rs = b.ac->decode(in.top16(), len);
+    if (rs < 0)
+        return huffcode::kNoBlock;
+    in.take(len);
+    return huffcode::acValueSize(rs, k);
+}
+
 // One block: its DC difference, and the bits moved past it. False on a code no table holds
 // or a block no baseline encoder writes (the walks read only what libjpeg reads alike), the
 // bits then moved past as far as the engine's other readings of a scan move.
 __attribute__((always_inline)) inline bool readBlockIn(Bits& in, const BlockCode& b, int& diff) {
-    int len = 0;
     if (!readDc(in, b, diff))
         return false;
     for (int k = 1; k < 64;) {
@@ -265,11 +276,7 @@ __attribute__((always_inline)) inline bool readBlockIn(Bits& in, const BlockCode
             }
             // A block read too long: the table's own reading below breaks where it breaks.
         }
-        const int rs = b.ac->decode(in.top16(), len);
-        if (rs < 0)
-            return false;
-        in.take(len);
-        const int size = huffcode::acValueSize(rs, k);
+        const int size = readAcCode(in, b, k);
         if (size == huffcode::kEndOfBlock)
             break;
         if (size < 0)
@@ -292,7 +299,6 @@ inline bool readBlock(Bits& in, const BlockCode& b, int& diff) {
 // A reduced block: its DC difference and what its AC coefficients give its level, the bits
 // moved past it as readBlock moves them.
 __attribute__((always_inline)) inline bool readReducedIn(Bits& in, const BlockCode& b, int& diff, Reduced& out) {
-    int len = 0;
     if (!readDc(in, b, diff))
         return false;
     const std::array<Tap, 64>& tap = taps();
@@ -328,11 +334,7 @@ __attribute__((always_inline)) inline bool readReducedIn(Bits& in, const BlockCo
                 continue;
             }
         }
-        const int rs = b.ac->decode(in.top16(), len);
-        if (rs < 0)
-            return false;
-        in.take(len);
-        const int size = huffcode::acValueSize(rs, k);
+        const int size = readAcCode(in, b, k);
         if (size == huffcode::kEndOfBlock)
             break;
         if (size < 0)
