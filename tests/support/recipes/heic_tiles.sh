@@ -25,38 +25,47 @@ recipe_single_422_heic() {
   ff -f lavfi -i "$(vsrc 640x480 25 1)" -frames:v 1 "$work/src.png"
   heif-enc -p chroma=422 -q 60 -t 160 -o "$out" "$work/src.png" >/dev/null
 }
+# The box walk both crafted pairs below edit their file with: the file's bytes in d, each
+# box of a span, a named child, a size field grown, and every item location of an iloc
+# (version 0, 4-byte base offsets) moved by what was put in front of the media data.
+heif_boxes_py='
+import struct, sys
+d = bytearray(open(sys.argv[1], "rb").read())
+def boxes(start, end):
+    p = start
+    while p + 8 <= end:
+        size, kind = struct.unpack(">I4s", d[p:p + 8])
+        yield p, size, kind
+        p += size
+def child(start, end, kind):
+    return next((p, s) for p, s, k in boxes(start, end) if k == kind)
+def grow(at, by):  # a box size field
+    d[at:at + 4] = struct.pack(">I", struct.unpack(">I", d[at:at + 4])[0] + by)
+def move_locations(iloc, by):
+    assert d[iloc + 8] == 0 and d[iloc + 13] >> 4 == 4, "iloc version 0 with 4-byte base offsets"
+    extent = (d[iloc + 12] >> 4) + (d[iloc + 12] & 15)
+    q = iloc + 16
+    for _ in range(struct.unpack(">H", d[iloc + 14:iloc + 16])[0]):
+        q += 4
+        d[q:q + 4] = struct.pack(">I", struct.unpack(">I", d[q:q + 4])[0] + by)
+        q += 6 + struct.unpack(">H", d[q + 4:q + 6])[0] * extent
+'
 # A stereo pair as headsets store it: two whole pictures (left primary, right) named as
 # one pair by a 'ster' group in the meta box's group list; its item locations moved along.
 recipe_stereo_pair_heic() {
   ff -f lavfi -i "$(vsrc 640x480 25 1)" -frames:v 2 "$work/eye%d.png"
   heif-enc -q 60 -o "$work/pair.heic" "$work/eye1.png" "$work/eye2.png" >/dev/null
-  python3 - "$work/pair.heic" "$out" <<'PY'
-import struct, sys
-d = bytearray(open(sys.argv[1], 'rb').read())
-def boxes(start, end):
-    p = start
-    while p + 8 <= end:
-        size, kind = struct.unpack('>I4s', d[p:p + 8])
-        yield p, size, kind
-        p += size
-meta, size = next((p, s) for p, s, k in boxes(0, len(d)) if k == b'meta')
+  python3 -c "$heif_boxes_py$(cat <<'PY'
+meta, size = child(0, len(d), b'meta')
 group = struct.pack('>4sI', b'ster', 0) + struct.pack('>IIII', 100, 2, 1, 2)
 group = struct.pack('>I', 4 + len(group)) + group
 grpl = struct.pack('>I4s', 8 + len(group), b'grpl') + group
-for p, s, k in boxes(meta + 12, meta + size):
-    if k != b'iloc':
-        continue
-    assert d[p + 8] == 0 and d[p + 13] >> 4 == 4, 'iloc version 0 with 4-byte base offsets'
-    extent = (d[p + 12] >> 4) + (d[p + 12] & 15)
-    q = p + 16
-    for _ in range(struct.unpack('>H', d[p + 14:p + 16])[0]):
-        q += 4
-        d[q:q + 4] = struct.pack('>I', struct.unpack('>I', d[q:q + 4])[0] + len(grpl))
-        q += 6 + struct.unpack('>H', d[q + 4:q + 6])[0] * extent
+move_locations(child(meta + 12, meta + size, b'iloc')[0], len(grpl))
 d[meta + size:meta + size] = grpl
-d[meta:meta + 4] = struct.pack('>I', size + len(grpl))
+grow(meta, len(grpl))
 open(sys.argv[2], 'wb').write(d)
 PY
+)" "$work/pair.heic" "$out"
 }
 # A picture with a depth map as phones store one: the second picture an auxiliary image of
 # the first ('auxl' reference, 'auxC' naming it depth), stored after it; its item locations
@@ -64,19 +73,7 @@ PY
 recipe_depth_pair_heic() {
   ff -f lavfi -i "$(vsrc 640x480 25 1)" -frames:v 2 "$work/eye%d.png"
   heif-enc -q 60 -o "$work/pair.heic" "$work/eye1.png" "$work/eye2.png" >/dev/null
-  python3 - "$work/pair.heic" "$out" <<'PY'
-import struct, sys
-d = bytearray(open(sys.argv[1], 'rb').read())
-def boxes(start, end):
-    p = start
-    while p + 8 <= end:
-        size, kind = struct.unpack('>I4s', d[p:p + 8])
-        yield p, size, kind
-        p += size
-def child(start, end, kind):
-    return next((p, s) for p, s, k in boxes(start, end) if k == kind)
-def grow(at, by):  # a box's size field
-    d[at:at + 4] = struct.pack('>I', struct.unpack('>I', d[at:at + 4])[0] + by)
+  python3 -c "$heif_boxes_py$(cat <<'PY'
 meta, msize = child(0, len(d), b'meta')
 assert not any(k == b'iref' for _, _, k in boxes(meta + 12, meta + msize)), 'no references yet'
 iprp, isize = child(meta + 12, meta + msize, b'iprp')
@@ -106,14 +103,8 @@ end = meta + msize + len(auxc) + 1
 d[end:end] = iref
 added = len(auxc) + 1 + len(iref)
 grow(meta, added)
-iloc, lsize = child(meta + 12, meta + msize + added, b'iloc')
-assert d[iloc + 8] == 0 and d[iloc + 13] >> 4 == 4, 'iloc version 0 with 4-byte base offsets'
-extent = (d[iloc + 12] >> 4) + (d[iloc + 12] & 15)
-q = iloc + 16
-for _ in range(struct.unpack('>H', d[iloc + 14:iloc + 16])[0]):
-    q += 4
-    d[q:q + 4] = struct.pack('>I', struct.unpack('>I', d[q:q + 4])[0] + added)
-    q += 6 + struct.unpack('>H', d[q + 4:q + 6])[0] * extent
+move_locations(child(meta + 12, meta + msize + added, b'iloc')[0], added)
 open(sys.argv[2], 'wb').write(d)
 PY
+)" "$work/pair.heic" "$out"
 }
