@@ -75,7 +75,10 @@ public:
     // any tile that is not whole as lost (heicTakenWhole tells which). False when it does
     // not decode (or cannot be copied).
     bool TakeWholeHeic(QString path);
-    bool heicTakenWhole = false;  // the file TakeWholeHeic took has every tile whole
+    bool heicTakenWhole = false;  // the file TakeWholeHeic took had every tile read, and whole
+    // The file TakeWholeHeic took has tiles (or a layout) the check could not read, and none
+    // it read is hurt: it is neither called whole nor damaged.
+    bool heicNotChecked = false;
 
     // RAW preview extractors, one per family; RepairFile dispatches to them by suffix. Each
     // opens the file itself and appends its outputs to repairedFiles.

@@ -6,6 +6,7 @@
 
 #include "photo/engine/huffman_code.h"
 #include "photo/engine/scan_walk.h"
+#include "photo/engine/thread_start.h"
 #include "photo/state/jpeg_limits.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <functional>
 #include <future>
 #include <new>
-#include <system_error>
 #include <thread>
 
 namespace scansplit {
@@ -792,19 +792,16 @@ bool walkInPieces(ByteReader& in, int64_t from, const jpeg_decompress_struct& ci
     threads.reserve(count);
     bool started = true;
     for (size_t k = 1; k < count && started; ++k) {
-        try {
-            walkedFutures.push_back(walked[k].get_future());
-            threads.emplace_back([&, k] {
-                if (go.get())
-                    walk(k);
-                walked[k].set_value();
-                if (finishing.get())
-                    finished[k] = finish->piece(s, k);
-            });
-        } catch (const std::system_error&) {
-            walkedFutures.pop_back();
-            started = false;  // no thread to be had: the decode reads it alone
-        }
+        walkedFutures.push_back(walked[k].get_future());
+        started = threadstart::start(threads, [&, k] {
+            if (go.get())
+                walk(k);
+            walked[k].set_value();
+            if (finishing.get())
+                finished[k] = finish->piece(s, k);
+        });
+        if (!started)
+            walkedFutures.pop_back();  // no thread to be had: the decode reads it alone
     }
     bool fits = false;
     try {
@@ -902,14 +899,10 @@ std::optional<std::vector<int16_t>> levelsByIntervals(ByteReader& in, int64_t fr
     std::vector<std::thread> threads;
     threads.reserve(size_t(count));  // as in walkInPieces: no allocation between the starts
     bool started = true;
-    for (int64_t k = 1; k < count && started; ++k) {
-        try {
-            threads.emplace_back(
-                [&, k] { done[size_t(k)] = read(intervals * k / count, intervals * (k + 1) / count); });
-        } catch (const std::system_error&) {
-            started = false;  // no thread to be had: the decode reads it alone
-        }
-    }
+    // No thread to be had: the decode reads it alone.
+    for (int64_t k = 1; k < count && started; ++k)
+        started = threadstart::start(
+            threads, [&, k] { done[size_t(k)] = read(intervals * k / count, intervals * (k + 1) / count); });
     done[0] = started && read(0, intervals / count);
     for (std::thread& t : threads)
         t.join();
@@ -981,13 +974,10 @@ std::optional<CutCode> wholeRowsByIntervals(ByteReader& in, int64_t from, const 
     threads.reserve(size_t(count));  // as in walkInPieces: no allocation between the starts
     bool started = true;
     const int64_t runs = closed + 1;
-    for (int64_t k = 1; k < count && started; ++k) {
-        try {
-            threads.emplace_back([&, k] { done[size_t(k)] = read(runs * k / count, runs * (k + 1) / count); });
-        } catch (const std::system_error&) {
-            started = false;  // no thread to be had: the engine's walk reads it alone
-        }
-    }
+    // No thread to be had: the engine's walk reads it alone.
+    for (int64_t k = 1; k < count && started; ++k)
+        started = threadstart::start(threads,
+                                     [&, k] { done[size_t(k)] = read(runs * k / count, runs * (k + 1) / count); });
     done[0] = started && read(0, runs / count);
     for (std::thread& t : threads)
         t.join();

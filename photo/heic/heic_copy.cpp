@@ -111,13 +111,13 @@ bool jpg_repair::CopyHeicTiles(QString name) {
         ok && !stopped() && (shown || sampleGrid) ? heic::checkTiles(outPath) : heic::TileHealth();
     // Tiles the rebuild mended step against their neighbours too: the grid is the photo's
     // while most of its tiles are whole where it put them.
-    ok = shown || (sampleGrid && heicMendedTiles > 0 && health.read &&
+    ok = shown || (sampleGrid && heicMendedTiles > 0 && health.read && health.unread.empty() &&
                    health.hurt.size() <= size_t(heicMendedTiles) && heic::decodesPrimaryImage(outPath));
     int lostRows = heicLostRows;
     const int lostPictures = heicLostPictures;
     // A single picture the rebuild cut is hurt as a whole to the check, which reads no
     // rows: the rebuild decoded where its data ends.
-    if (ok && health.read && !health.whole() && (health.tiled || heicLostRows == 0))
+    if (ok && health.read && !health.hurt.empty() && (health.tiled || heicLostRows == 0))
         lostRows = std::max({lostRows, health.lostRows, 1});
     heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
     heicMetadata.clear();

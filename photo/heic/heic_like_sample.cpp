@@ -14,6 +14,7 @@
 #include "common/iso_box_writer.h"
 #include "common/output_file.h"
 #include "photo/state/global_state.h"
+#include "photo/state/jpeg_limits.h"
 
 #include <algorithm>
 #include <map>
@@ -328,11 +329,14 @@ bool putInPlace(std::vector<uint8_t>& kept, size_t removed, size_t size, int64_t
     return true;
 }
 
-// The item locations without the entries of the items a cut took (libheif refuses a file
-// whose locations point past its end), the bytes they took given to a free box after the
-// box, so that nothing after it moves.
+}  // namespace
+
 bool dropLocations(const Box& ilocBox, const Iloc& loc, const std::vector<uint32_t>& cut, const Box& sMdat,
                    std::vector<uint8_t>& head, std::vector<uint8_t>& tail) {
+    // The header up to the item count: a box that ends before it holds no entry to drop.
+    constexpr int64_t kVersionAt = 8, kCountAt = 14;
+    if (ilocBox.size <= kVersionAt || ilocBox.size > PhotoLimits::kHeicRewrittenBoxBytes)
+        return false;
     std::vector<uint8_t> b(size_t(ilocBox.size));
     for (size_t k = 0; k < b.size(); ++k) {
         const uint8_t* at = headerByte(head, tail, sMdat, ilocBox.start + int64_t(k));
@@ -340,8 +344,11 @@ bool dropLocations(const Box& ilocBox, const Iloc& loc, const std::vector<uint32
             return false;
         b[k] = *at;
     }
-    const int version = b[8];
+    const int version = b[kVersionAt];
     const int idSize = version < 2 ? 2 : 4;
+    const int64_t entriesAt = kCountAt + idSize;
+    if (int64_t(b.size()) < entriesAt)
+        return false;
     const int64_t fixed = idSize + (version >= 1 ? 2 : 0) + 2 + loc.baseSize + 2;
     std::vector<bool> dropped(b.size(), false);
     size_t removed = 0, entries = 0;
@@ -350,7 +357,7 @@ bool dropLocations(const Box& ilocBox, const Iloc& loc, const std::vector<uint32
             continue;
         const int64_t start = item.extents.front().offsetField - loc.indexSize - fixed - ilocBox.start;
         const int64_t end = item.extents.back().lengthField + loc.lengthSize - ilocBox.start;
-        if (start < 16 || end > int64_t(b.size()) || start >= end)
+        if (start < entriesAt || end > int64_t(b.size()) || start >= end)
             return false;
         for (int64_t k = start; k < end; ++k)
             dropped[size_t(k)] = true;
@@ -366,12 +373,15 @@ bool dropLocations(const Box& ilocBox, const Iloc& loc, const std::vector<uint32
         if (!dropped[k])
             kept.push_back(b[k]);
     patchField(kept, 0, kept.size(), 4);
-    const uint64_t count = version < 2 ? uint64_t(kept[14] << 8 | kept[15]) : uint64_t(be32(kept, 14));
+    const uint64_t count =
+        version < 2 ? uint64_t(kept[kCountAt] << 8 | kept[kCountAt + 1]) : uint64_t(be32(kept, kCountAt));
     if (count < entries)
         return false;
-    patchField(kept, 14, count - entries, idSize);
+    patchField(kept, kCountAt, count - entries, idSize);
     return putInPlace(kept, removed, b.size(), ilocBox.start, sMdat, head, tail);
 }
+
+namespace {
 
 // The item entries without those of the items a cut took, the bytes they took given to a
 // free box after the box.

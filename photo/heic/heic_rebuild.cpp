@@ -777,14 +777,15 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
 }
 
 bool jpg_repair::TakeWholeHeic(QString path) {
-    heicTakenWhole = false;
+    heicTakenWhole = heicNotChecked = false;
     if (!heic::decodesPrimaryImage(path))
         return false;
     ByteReader in;
     QString name = QFileInfo(path).fileName();
     OutputFile& out = gState.heicOutputFile;
     const bool opened = in.open(path) && in.size() > 0 && heic::openOutput(name, {path});
-    // A layout the tile reader cannot follow keeps libheif's word for it.
+    // A layout the tile reader cannot follow, or a tile it could not read, is not checked:
+    // libheif's silence is no word that the photo is whole.
     const heic::TileHealth health = opened ? heic::checkTiles(in) : heic::TileHealth();
     const bool copied = opened && !stopped() && appendRange(in, 0, uint64_t(in.size()), out);
     const QString outPath = out.path();
@@ -795,11 +796,12 @@ bool jpg_repair::TakeWholeHeic(QString path) {
     }
     gState.repairedFiles.append(name);
     gState.picturesLost.remove(name);
-    if (health.read && !health.whole()) {
+    if (health.read && !health.hurt.empty()) {
         gState.rowsLost.insert(name, std::max(1, health.lostRows));
     } else {
         gState.rowsLost.remove(name);
-        heicTakenWhole = true;
+        heicTakenWhole = health.whole();
+        heicNotChecked = !heicTakenWhole;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class ByteReader;
 class OutputFile;
@@ -61,6 +62,13 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
 // receives how many of the photo's other pictures (not its thumbnail) the output lacks.
 bool rebuildLikeSample(ByteReader& photo, ByteReader& sample, OutputFile& out, int& tileWidth, int& tileHeight,
                        int* lostRows = nullptr, int* mendedTiles = nullptr, int* lostPictures = nullptr);
+// The item locations of the sample's iloc box, held in `head` (the bytes before its media
+// data `sMdat`) or `tail` (those after it), without the entries of the items `cut` took
+// (libheif refuses a file whose locations point past its end); the bytes they took go to a
+// free box after the box, so that nothing after it moves. False when the box is not one
+// whose entries can be dropped so.
+bool dropLocations(const Box& ilocBox, const Iloc& loc, const std::vector<uint32_t>& cut, const Box& sMdat,
+                   std::vector<uint8_t>& head, std::vector<uint8_t>& tail);
 // The order the rebuild uses: A when its flag is set, else B; false when neither is.
 bool chosenOrder(BoxOrder& order);
 

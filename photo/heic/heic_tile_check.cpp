@@ -1,5 +1,6 @@
 #include "photo/heic/heic_tile_check.h"
 
+#include "photo/engine/thread_start.h"
 #include "photo/heic/heic_decode_check.h"
 #include "photo/heic/heic_items.h"
 #include "photo/state/global_state.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <libde265/de265.h>
 #include <memory>
+#include <new>
 #include <thread>
 
 namespace heic {
@@ -25,6 +27,105 @@ constexpr size_t kEndCut = 3;
 constexpr size_t kDecodeThreads = 4;
 // Decoder steps one picture may take; a picture takes a handful.
 constexpr int kDecodeSteps = 4096;
+// Picture memory the decodes at once may take. A picture's parameter sets may claim up to
+// 16384 samples a side whatever its bytes hold (768 MiB of planes), and several are decoded
+// at once: a picture beyond its share is not read.
+constexpr int64_t kPlaneBudget = int64_t(512) << 20;
+// What a picture's coded size may exceed the size its item states by: its parameter sets
+// code whole blocks, cropped to the stated size.
+constexpr int kCodedMargin = 64;
+
+// The largest picture a decode takes: its coded size, and the bytes of its planes.
+struct PictureBound {
+    int width = PhotoLimits::kHeicMaxSide, height = PhotoLimits::kHeicMaxSide;
+    int64_t bytes = kPlaneBudget;
+};
+
+// The bound for item `id`: the size its ispe states (else `width` by `height` where given),
+// and a share of the budget.
+PictureBound boundFor(ByteReader& f, const Box& meta, uint32_t id, int width, int height, size_t shares) {
+    PictureBound b;
+    const int64_t ispe = id <= INT32_MAX ? ispeOf(f, meta.payload(), int(id)) : -1;
+    if (ispe >= 0 && f.remaining(ispe) >= 16) {
+        width = int(std::min<uint32_t>(f.u32be(ispe + 8), uint32_t(PhotoLimits::kHeicMaxSide)));
+        height = int(std::min<uint32_t>(f.u32be(ispe + 12), uint32_t(PhotoLimits::kHeicMaxSide)));
+    }
+    if (width > 0 && height > 0) {
+        b.width = std::min(b.width, width + kCodedMargin);
+        b.height = std::min(b.height, height + kCodedMargin);
+    }
+    b.bytes = kPlaneBudget / int64_t(std::max<size_t>(shares, 1));
+    return b;
+}
+
+// Whether a sequence parameter set (a NAL unit of type 33) states a picture within `bound`:
+// its size and, by its chroma format, the memory libde265 takes for it (its planes, two
+// bytes a sample, the block data it keeps beside them, about two bytes a sample, and the
+// copy of the brightness kept here) before any of it is taken. libde265 sizes its block
+// data by the parameter sets whatever the planes' memory answers, so a picture is weighed
+// here. False as well when the set does not read to its size.
+bool spsWithin(const uint8_t* nal, size_t length, const PictureBound& bound) {
+    std::vector<uint8_t> rbsp;
+    for (size_t i = 2, zeros = 0; i < length && rbsp.size() < 256; ++i) {
+        if (zeros >= 2 && nal[i] == 3) {
+            zeros = 0;
+            continue;
+        }
+        rbsp.push_back(nal[i]);
+        zeros = nal[i] == 0 ? zeros + 1 : 0;
+    }
+    size_t bit = 0;
+    bool ran = false;  // past the set's end
+    auto u = [&](int n) {
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i, ++bit) {
+            if (bit / 8 >= rbsp.size()) {
+                ran = true;
+                return uint32_t(0);
+            }
+            v = v << 1 | ((rbsp[bit / 8] >> (7 - bit % 8)) & 1);
+        }
+        return v;
+    };
+    auto ue = [&] {
+        int zeros = 0;
+        while (!ran && u(1) == 0)
+            if (++zeros > 31) {
+                ran = true;
+                return uint32_t(0);
+            }
+        return (uint32_t(1) << zeros) - 1 + u(zeros);
+    };
+    u(4);  // video parameter set
+    const uint32_t subLayers = u(3);
+    u(1);
+    u(88 + 8);  // general profile, tier and level
+    std::vector<bool> profile(subLayers), level(subLayers);
+    for (uint32_t i = 0; i < subLayers; ++i) {
+        profile[i] = u(1) != 0;
+        level[i] = u(1) != 0;
+    }
+    if (subLayers > 0)
+        u(2 * int(8 - subLayers));
+    for (uint32_t i = 0; i < subLayers; ++i) {
+        if (profile[i])
+            u(88);
+        if (level[i])
+            u(8);
+    }
+    ue();  // its own ID
+    const uint32_t chroma = ue();
+    if (chroma == 3)
+        u(1);
+    const uint32_t width = ue(), height = ue();
+    if (ran || chroma > 3 || width == 0 || height == 0 || width > uint32_t(bound.width) ||
+        height > uint32_t(bound.height))
+        return false;
+    // Planes in quarters of the brightness plane: 4:0:0, 4:2:0, 4:2:2, 4:4:4.
+    constexpr int64_t kQuarters[4] = {4, 6, 8, 12};
+    const int64_t perSample = 2 * kQuarters[chroma] / 4 + 2 + 2;
+    return int64_t(width) * int64_t(height) * perSample <= bound.bytes;
+}
 
 struct ParameterSets {
     int lengthSize = 4;
@@ -108,6 +209,7 @@ bool splitUnits(const std::vector<uint8_t>& b, int lengthSize, std::vector<Unit>
 
 struct Picture {
     bool decoded = false, warned = false;
+    bool refused = false;  // its coded size is beyond its bound: not read
     std::vector<uint8_t> samples;  // the brightness plane, row by row
     int width = 0, height = 0, bytes = 1, shift = 0;
     // The brightness at (x, y), on an 8-bit scale.
@@ -124,6 +226,8 @@ constexpr size_t kPlanePadding = 64;  // libde265's own planes end with a few sp
 struct PlaneMemory {
     uint8_t fill = 0;
     int lumaStride = 0;
+    PictureBound bound;
+    bool refused = false;  // a picture beyond the bound was asked for
 };
 
 // Picture memory handed to libde265 zeroed (or filled with the memory's byte): the blocks
@@ -136,17 +240,38 @@ int zeroedPlanes(de265_decoder_context*, de265_image_spec* spec, de265_image* im
     const bool mono = spec->format == de265_image_format_mono8;
     const int xShift = spec->format == de265_image_format_YUV420P8 || spec->format == de265_image_format_YUV422P8;
     const int yShift = spec->format == de265_image_format_YUV420P8;
-    for (int c = 0; c < (mono ? 1 : 3); ++c) {
+    const int planes = mono ? 1 : 3;
+    // Two bytes a sample whatever the depth: the depth is not part of what is asked for.
+    auto planeBytes = [&](int c, int& stride, int& height) {
         const int width = c == 0 ? spec->width : (spec->width + xShift) >> xShift;
-        const int height = c == 0 ? spec->height : (spec->height + yShift) >> yShift;
-        if (width <= 0 || height <= 0 || width > PhotoLimits::kHeicMaxSide || height > PhotoLimits::kHeicMaxSide)
-            return 0;
-        // Two bytes a sample whatever the depth: the depth is not part of what is asked for.
-        const int stride = (width + alignment - 1) / alignment * alignment;
-        const size_t size = size_t(stride) * 2 * size_t(height) + kPlanePadding;
+        height = c == 0 ? spec->height : (spec->height + yShift) >> yShift;
+        stride = (width + alignment - 1) / alignment * alignment;
+        return int64_t(stride) * 2 * height + int64_t(kPlanePadding);
+    };
+    // The whole picture's memory weighed before any of it is taken: the parameter sets
+    // state the size, not the bytes of the picture.
+    if (spec->width <= 0 || spec->height <= 0 || spec->width > memory->bound.width ||
+        spec->height > memory->bound.height) {
+        memory->refused = true;
+        return 0;
+    }
+    int64_t total = 0;
+    for (int c = 0; c < planes; ++c) {
+        int stride = 0, height = 0;
+        total += planeBytes(c, stride, height);
+    }
+    if (total > memory->bound.bytes) {
+        memory->refused = true;
+        return 0;
+    }
+    for (int c = 0; c < planes; ++c) {
+        int stride = 0, height = 0;
+        const size_t size = size_t(planeBytes(c, stride, height));
         void* plane = std::aligned_alloc(size_t(alignment), (size + size_t(alignment) - 1) / size_t(alignment) * size_t(alignment));
-        if (!plane)
+        if (!plane) {
+            memory->refused = true;
             return 0;
+        }
         std::memset(plane, memory->fill, size);
         // libde265 takes the stride in bytes: a deeper picture's rows given in samples would
         // overlap, each written over half of the one before.
@@ -169,21 +294,29 @@ void releasePlanes(de265_decoder_context*, de265_image* img, void*) {
 // by `cut` bytes before its final one (which holds the slice's stop bit), in memory filled
 // with `fill`.
 Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, const std::vector<Unit>& units, size_t cut,
-                      uint8_t fill = 0) {
+                      const PictureBound& bound, uint8_t fill = 0) {
     Picture picture;
     std::unique_ptr<de265_decoder_context, void (*)(de265_decoder_context*)> ctx(
         de265_new_decoder(), [](de265_decoder_context* c) { de265_free_decoder(c); });
     if (!ctx)
         return picture;
     static de265_image_allocation zeroed{zeroedPlanes, releasePlanes};
-    PlaneMemory memory{fill, 0};
+    PlaneMemory memory{fill, 0, bound, false};
     de265_set_image_allocation_functions(ctx.get(), &zeroed, &memory);
     // libde265's sample offset filter reads memory of its own that it never wrote, so a
     // damaged picture could read whole in one run and hurt in the next. The borders compared
     // need no such filtering.
     de265_set_parameter_bool(ctx.get(), DE265_DECODER_PARAM_DISABLE_SAO, 1);
+    // A sequence parameter set, in the configuration or among the picture's units, that
+    // states more than the bound is not handed to the decoder: the picture is not read.
+    auto claimsTooMuch = [&](const uint8_t* data, size_t length) {
+        if (length < 2 || ((data[0] >> 1) & 0x3F) != 33 || spsWithin(data, length, bound))
+            return false;
+        picture.refused = true;
+        return true;
+    };
     for (const std::vector<uint8_t>& u : ps.units)
-        if (de265_push_NAL(ctx.get(), u.data(), int(u.size()), 0, nullptr) != DE265_OK)
+        if (claimsTooMuch(u.data(), u.size()) || de265_push_NAL(ctx.get(), u.data(), int(u.size()), 0, nullptr) != DE265_OK)
             return picture;
     size_t lastSlice = units.size();
     for (size_t i = 0; i < units.size(); ++i)
@@ -201,7 +334,7 @@ Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, co
             data = shortened.data();
             length = shortened.size();
         }
-        if (de265_push_NAL(ctx.get(), data, int(length), 0, nullptr) != DE265_OK)
+        if (claimsTooMuch(data, length) || de265_push_NAL(ctx.get(), data, int(length), 0, nullptr) != DE265_OK)
             return picture;
     }
     de265_flush_data(ctx.get());
@@ -217,7 +350,8 @@ Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, co
         image = de265_get_next_picture(ctx.get());
     for (de265_error w = de265_get_warning(ctx.get()); w != DE265_OK; w = de265_get_warning(ctx.get()))
         picture.warned = true;
-    if (!image)
+    picture.refused = memory.refused;
+    if (!image || memory.refused)
         return picture;
     picture.decoded = true;
     const int bits = de265_get_bits_per_pixel(image, 0);
@@ -241,6 +375,8 @@ Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, co
 // A coded picture as its item stores it, read from the file before it is decoded.
 struct Stored {
     bool read = false;  // its configuration and units were found, filling its extents
+    bool skipped = false;  // not read: the pictures before it took all the bytes a file can fill
+    PictureBound bound;
     ParameterSets ps;
     std::vector<uint8_t> bytes;
     std::vector<Unit> units;
@@ -257,18 +393,27 @@ Stored storedPicture(ByteReader& f, const Box& meta, const Iloc& loc, uint32_t i
     return p;
 }
 
-// Whether a stored picture decodes whole; `shown` receives its picture when it decodes.
-bool decodesWhole(const Stored& p, Picture& shown) {
-    shown = decodePicture(p.ps, p.bytes, p.units, 0);
+enum class Reading : char { Hurt, Whole, Unread };
+
+// Whether a stored picture decodes whole; `shown` receives its picture when it decodes. A
+// picture beyond its bound, or one there was no memory for, is not read.
+Reading decodesWhole(const Stored& p, Picture& shown) {
+    shown = decodePicture(p.ps, p.bytes, p.units, 0, p.bound);
+    if (shown.refused) {
+        shown = Picture();
+        return Reading::Unread;
+    }
     if (!shown.decoded || shown.warned)
-        return false;
+        return Reading::Hurt;
     // The same slice without its last bytes must run out of data: the decoder of a whole
     // slice reads to its last bytes before the slice's end flag, and wants more when they
     // are gone. One that found an end flag before them read flipped bits or a hole as a
     // picture, and the end it found is not the item's. (Pixels are not compared: blocks a
     // damaged slice never reached hold whatever the decoder's memory held.)
-    const Picture cut = decodePicture(p.ps, p.bytes, p.units, kEndCut);
-    return cut.warned || !cut.decoded;
+    const Picture cut = decodePicture(p.ps, p.bytes, p.units, kEndCut, p.bound);
+    if (cut.refused)
+        return Reading::Unread;
+    return cut.warned || !cut.decoded ? Reading::Whole : Reading::Hurt;
 }
 
 // A border of two tiles steps when the brightness changes across it far more than just
@@ -403,28 +548,63 @@ TileHealth checkTiles(ByteReader& f) {
         return health;
     health.read = true;
     health.tiled = isGrid;
-    // The file is read in one thread; the pictures, each a decoder of its own, are decoded
-    // in several (as libheif decodes a grid's tiles).
-    std::vector<Stored> stored(tiles.size());
-    for (size_t k = 0; k < tiles.size(); ++k) {
-        if (stopped()) {
-            health.read = false;
-            return health;
-        }
-        stored[k] = storedPicture(f, meta, loc, tiles[k]);
-    }
-    std::vector<Picture> shown(tiles.size());
-    std::vector<char> whole(tiles.size(), 0);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t k = next++; k < tiles.size() && !stopped(); k = next++)
-            whole[k] = stored[k].read && (checkDepth() == CheckDepth::OpenOnly || decodesWhole(stored[k], shown[k]));
-    };
     const size_t threads = std::min<size_t>({kDecodeThreads, tiles.size(),
                                              std::max(1u, std::thread::hardware_concurrency())});
+    // The file is read in one thread; the pictures, each a decoder of its own, are decoded
+    // in several (as libheif decodes a grid's tiles). The pictures' bytes together are no
+    // more than the file holds: items that share bytes are not read again.
+    std::vector<Stored> stored(tiles.size());
+    std::vector<Reading> reading(tiles.size(), Reading::Unread);
+    int64_t storedBytes = 0;
+    try {
+        for (size_t k = 0; k < tiles.size(); ++k) {
+            if (stopped()) {
+                health.read = false;
+                return health;
+            }
+            if (storedBytes >= f.size()) {
+                stored[k].skipped = true;
+                continue;
+            }
+            stored[k] = storedPicture(f, meta, loc, tiles[k]);
+            stored[k].bound = boundFor(f, meta, tiles[k], isGrid ? tileWidth : 0, isGrid ? tileHeight : 0, threads);
+            storedBytes += int64_t(stored[k].bytes.size());
+            stored[k].skipped = storedBytes > f.size();
+            if (stored[k].skipped) {
+                stored[k] = Stored();
+                stored[k].skipped = true;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        health.read = false;
+        return health;
+    }
+    std::vector<Picture> shown(tiles.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t k = next++; k < tiles.size() && !stopped(); k = next++) {
+            if (stored[k].skipped)
+                continue;
+            try {
+                reading[k] = !stored[k].read                         ? Reading::Hurt
+                             : checkDepth() == CheckDepth::OpenOnly ? Reading::Whole
+                                                                     : decodesWhole(stored[k], shown[k]);
+            } catch (const std::bad_alloc&) {
+                shown[k] = Picture();
+                reading[k] = Reading::Unread;  // no memory for it: not read, the others go on
+            }
+        }
+    };
+    // Room for every thread before the first starts; a thread the system refuses leaves
+    // its share to the threads that started and to this one.
     std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t)
-        pool.emplace_back(work);
+    try {
+        pool.reserve(threads);
+    } catch (const std::bad_alloc&) {
+    }
+    for (size_t t = 1; t < threads && pool.capacity() >= threads; ++t)
+        if (!threadstart::start(pool, work))
+            break;
     work();
     for (std::thread& t : pool)
         t.join();
@@ -432,13 +612,16 @@ TileHealth checkTiles(ByteReader& f) {
         health.read = false;
         return health;
     }
-    for (size_t k = 0; k < tiles.size(); ++k)
-        if (!whole[k])
+    for (size_t k = 0; k < tiles.size(); ++k) {
+        if (reading[k] == Reading::Hurt)
             health.hurt.push_back(tiles[k]);
+        else if (reading[k] == Reading::Unread)
+            health.unread.push_back(tiles[k]);
+    }
     if (isGrid && grid.columns > 0) {
         std::vector<bool> known(tiles.size());
         for (size_t k = 0; k < tiles.size(); ++k)
-            known[k] = !whole[k];
+            known[k] = reading[k] != Reading::Whole;
         for (const size_t k : tilesNotJoining(shown, known, grid.columns))
             health.hurt.push_back(tiles[k]);
     }
@@ -466,8 +649,9 @@ int rowsBeforeCut(ByteReader& f, const Box& meta, uint32_t id, const std::vector
     // memory of another fill: blocks decoded from bytes before those are alike in both, and
     // no block either left undecoded is.
     constexpr size_t kLastBytes = 64;
-    const Picture all = decodePicture(ps, bytes, units, 0, 0x00);
-    const Picture less = decodePicture(ps, bytes, units, kLastBytes, 0xFF);
+    const PictureBound bound = boundFor(f, meta, id, 0, 0, 1);
+    const Picture all = decodePicture(ps, bytes, units, 0, bound, 0x00);
+    const Picture less = decodePicture(ps, bytes, units, kLastBytes, bound, 0xFF);
     if (!all.decoded || !less.decoded || all.width != less.width || all.height != less.height || all.width <= 0)
         return 0;
     height = all.height;
@@ -486,7 +670,7 @@ int rowsBeforeCut(ByteReader& f, const Box& meta, uint32_t id, const std::vector
     // slice's end before the data's (its last bytes changed no block it decoded), it read
     // what no longer meant what the encoder wrote up to that end: the band of blocks it
     // decoded last is not counted.
-    const Picture filled = decodePicture(ps, bytes, units, 0, 0xFF);
+    const Picture filled = decodePicture(ps, bytes, units, 0, bound, 0xFF);
     if (filled.decoded && filled.samples.size() == all.samples.size() && less.samples.size() == all.samples.size()) {
         bool lastBytesRead = false;
         size_t undecoded = all.samples.size();

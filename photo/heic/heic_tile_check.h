@@ -16,9 +16,12 @@ namespace heic {
 struct TileHealth {
     bool read = false;             // the primary picture's items were found
     std::vector<uint32_t> hurt;    // item IDs of those that are not whole
+    // Item IDs of those not read: no memory or thread for them, or pictures larger than
+    // their item says or than the check's memory allows. Neither whole nor hurt.
+    std::vector<uint32_t> unread;
     int lostRows = 0;              // stored picture rows the hurt ones take
     bool tiled = false;            // the primary picture is a grid (else one picture, whole or hurt)
-    bool whole() const { return read && hurt.empty(); }
+    bool whole() const { return read && hurt.empty() && unread.empty(); }
 };
 TileHealth checkTiles(ByteReader& f);
 TileHealth checkTiles(const QString& path);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <libheif/heif.h>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -144,10 +145,78 @@ int entryCount(const Spec& spec) {
     return spec.tiles + 1 + (spec.thumbnail ? 1 : 0) + (spec.other != Spec::Other::None ? 1 : 0) + spec.extraItems;
 }
 
+QByteArray spsClaiming(int width, int height) {
+    const QByteArray rbsp = unescape(tiles().sps);
+    std::vector<bool> in, out;
+    for (char c : rbsp)
+        for (int i = 7; i >= 0; --i)
+            in.push_back((uint8_t(c) >> i) & 1);
+    size_t p = 0;
+    auto copy = [&](size_t n) {
+        for (size_t i = 0; i < n && p < in.size(); ++i)
+            out.push_back(in[p++]);
+    };
+    auto readUe = [&] {
+        int zeros = 0;
+        while (p < in.size() && !in[p++])
+            ++zeros;
+        uint32_t v = 0;
+        for (int i = 0; i < zeros && p < in.size(); ++i)
+            v = v << 1 | in[p++];
+        return (uint32_t(1) << zeros) - 1 + v;
+    };
+    auto writeUe = [&](uint32_t v) {
+        const uint32_t x = v + 1;
+        int bits = 0;
+        while ((x >> bits) > 1)
+            ++bits;
+        for (int i = 0; i < bits; ++i)
+            out.push_back(false);
+        for (int i = bits; i >= 0; --i)
+            out.push_back((x >> i) & 1);
+    };
+    // NAL header, then the VPS id, sub-layers and nesting flag, and one layer's profile,
+    // tier and level (the recipe writes one temporal layer).
+    copy(16 + 4 + 3 + 1 + 96);
+    writeUe(readUe());  // SPS id
+    const uint32_t chroma = readUe();
+    writeUe(chroma);
+    if (chroma == 3)
+        copy(1);
+    readUe();
+    readUe();
+    writeUe(uint32_t(width));
+    writeUe(uint32_t(height));
+    copy(in.size() - p);  // the rest, its stop bit and padding too
+    while (out.size() % 8 != 0)
+        out.push_back(false);
+    QByteArray bytes;
+    for (size_t i = 0; i < out.size(); i += 8) {
+        uint8_t v = 0;
+        for (size_t k = 0; k < 8; ++k)
+            v = uint8_t(v << 1 | out[i + k]);
+        bytes.append(char(v));
+    }
+    // Escaped again as an encoder escapes: 00 00 followed by 00..03 takes a 03 between.
+    QByteArray escaped;
+    int zeros = 0;
+    for (char c : bytes) {
+        if (zeros >= 2 && uint8_t(c) <= 3) {
+            escaped.append(char(3));
+            zeros = 0;
+        }
+        escaped.append(c);
+        zeros = c == 0 ? zeros + 1 : 0;
+    }
+    return escaped;
+}
+
 QByteArray build(const Spec& spec) {
-    const Tiles& t = tiles();
+    Tiles t = tiles();
     if (t.slices.isEmpty())
         return {};
+    if (!spec.sps.isEmpty())
+        t.sps = spec.sps;
     const int n = spec.tiles;
     int rows = int(std::sqrt(double(n)));
     while (rows > 1 && n % rows != 0)

@@ -38,7 +38,14 @@ struct Spec {
     // an auxiliary picture of it (a depth or gain map, 'auxl') or a second view of its own.
     enum class Other { None, Auxiliary, View };
     Other other = Other::None;
+    // The sequence parameter set the tiles' configuration holds, when given, in place of
+    // the recipe's.
+    QByteArray sps;
 };
+
+// The recipe's sequence parameter set with its picture size replaced: a picture that
+// claims more samples than its slices code.
+QByteArray spsClaiming(int width, int height);
 
 // Item IDs: tiles 1..n, grid n+1, thumbnail, the other picture, then the metadata items.
 int entryCount(const Spec& spec);
