@@ -253,6 +253,11 @@ QString lostPicturesNote(int lost) {
         .arg(lost);
 }
 
+QString notCheckedNote() {
+    return QCoreApplication::translate("BrowseRepairDlg",
+                                       "The photo could not be checked for damage: it was kept as it was.");
+}
+
 QIcon lostRowsMark(float scale) {
     QString path = ui::imagePath(scale, ui::kBrimlowFolders, QStringLiteral("Warning.png"));
     if (path.isEmpty())  // a scale between the picture steps still gets its mark
@@ -313,6 +318,8 @@ RowListing labelOutputs(const QString& rowSuffix, const QList<OutputImage>& outp
                     notes << (out.turned ? lostColumnsNote(out.lostRows) : lostRowsNote(out.lostRows));
                 if (out.lostPictures > 0)
                     notes << lostPicturesNote(out.lostPictures);
+                if (out.notChecked && !out.undamaged)
+                    notes << notCheckedNote();
                 ch[0].lostNote = notes.join(QLatin1Char(' '));
                 ch[0].status = RowStatus::Output;
             }

@@ -88,6 +88,8 @@ QString lostRowsNote(int lost);
 QString lostColumnsNote(int lost);
 // The same for a HEIC whose output lacks `lost` of the pictures it held besides its main one.
 QString lostPicturesNote(int lost);
+// The same for a HEIC taken as it was whose tiles could not be checked for damage.
+QString notCheckedNote();
 // The warning mark a row with lost rows carries, for the window's scale.
 QIcon lostRowsMark(float scale);
 
@@ -103,6 +105,8 @@ struct OutputImage {
     // Pictures a HEIC held besides its main one (a pair's other eye, a depth or gain map)
     // that the output lacks.
     int lostPictures = 0;
+    // A HEIC taken as it was whose tiles the check could not read: not called undamaged.
+    bool notChecked = false;
 };
 
 // What a child row holds: the file's picture (whole, or with rows lost) or a lesser one.

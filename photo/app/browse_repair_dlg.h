@@ -159,8 +159,9 @@ public:
     bool repairBatchRow(int p, const BatchRow& row, unsigned count, unsigned total);
     // True when a stop came while the engines ran; failed tells whether the file failed.
     // `undamaged`: the file showed as it was and was taken whole.
-    bool runRowEngines(const QString& path, const QString& upperSuffix, bool& failed, bool& undamaged);
-    bool listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged);
+    bool runRowEngines(const QString& path, const QString& upperSuffix, bool& failed, bool& undamaged,
+                       bool& notChecked);
+    bool listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged, bool notChecked);
     void stopAtRow(QTreeWidgetItem* item);
     // Starts the worker for the job the sample flags choose, after a finishing run has ended.
     void StartRepairWorker();

@@ -773,8 +773,8 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
         });
         return true;
     }
-    bool failed = false, undamaged = false;
-    if (runRowEngines(path, S, failed, undamaged) || (failed && s.stopRequested)) {
+    bool failed = false, undamaged = false, notChecked = false;
+    if (runRowEngines(path, S, failed, undamaged, notChecked) || (failed && s.stopRequested)) {
         stopAtRow(item);
         return false;
     }
@@ -782,7 +782,7 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
         postToGui([item] { brimlow::setRowStatus(item, RowStatus::Failed); });
         emit setCustomButton(unsigned(p + 1));
     }
-    if (!listRowOutputs(p, row, failed, undamaged)) {
+    if (!listRowOutputs(p, row, failed, undamaged, notChecked)) {
         stopAtRow(item);
         return false;
     }
@@ -790,7 +790,7 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
 }
 
 bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuffix, bool& failed,
-                                    bool& undamaged) {
+                                    bool& undamaged, bool& notChecked) {
     GlobalState& s = gState;
     jpg_repair engine;
     if (brimlow::isEngineSuffix(upperSuffix))
@@ -802,6 +802,7 @@ bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuf
         // rebuild that does not decode leaves no file: the row fails.
         const bool taken = engine.TakeWholeHeic(path);
         undamaged = taken && engine.heicTakenWhole;
+        notChecked = taken && engine.heicNotChecked;
         return taken ||
                (engine.AnalyseHeic(path) != 0 && engine.CopyHeicTiles(engine.RebuildHeicFromTemplate(path)));
     };
@@ -820,7 +821,7 @@ bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuf
     return false;
 }
 
-bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged) {
+bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged, bool notChecked) {
     GlobalState& s = gState;
     QTreeWidgetItem* item = row.item;
     auto setStatus = [this](QTreeWidgetItem* target, RowStatus status) {
@@ -869,7 +870,7 @@ bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed, bo
         const int lost = s.rowsLost.value(name);
         images.append({name, std::max(0, size.width()), std::max(0, size.height()), lost,
                        heifRow && lost > 0 && heic::shownQuarterTurned(brimlow::heicOutputPath(s.workFolderPath, name)),
-                       heifRow && undamaged, s.picturesLost.value(name)});
+                       heifRow && undamaged, s.picturesLost.value(name), heifRow && notChecked});
     }
     const brimlow::RowListing listing = brimlow::labelOutputs(rowSuffix, images);
     if (listing.undecodable && status == RowStatus::None && !stopSeen)

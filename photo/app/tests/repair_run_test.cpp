@@ -198,6 +198,15 @@ TEST(BatchLabels, OutputsBecomeChildRowsAsTheEngineNamedThem) {
     EXPECT_TRUE(none.children.isEmpty());
     const auto heic = brimlow::labelOutputs("HEIC", {{"/h.heic", 0, 0}});
     EXPECT_EQ(kinds(heic), QStringList({"h.heic|Repaired||4"}));
+    // A HEIC taken as it was reads "No damage found" only when its tiles were read whole;
+    // one the check could not read says so, and is never called undamaged.
+    const auto whole = brimlow::labelOutputs("HEIC", {{"/h.heic", 64, 64, 0, false, true}});
+    EXPECT_EQ(kinds(whole), QStringList({"h.heic|No damage found|64x64|4"}));
+    EXPECT_TRUE(whole.children.value(0).lostNote.isEmpty());
+    const auto unread = brimlow::labelOutputs("HEIC", {{"/h.heic", 64, 64, 0, false, false, 0, true}});
+    EXPECT_EQ(kinds(unread), QStringList({"h.heic|Repaired|64x64|4"}));
+    EXPECT_EQ(unread.children.value(0).output, brimlow::OutputKind::MainWhole);
+    EXPECT_EQ(unread.children.value(0).lostNote, "The photo could not be checked for damage: it was kept as it was.");
 }
 
 TEST(BatchLabels, PhotoDataIsFoundAnywhereEvenAcrossReadWindows) {

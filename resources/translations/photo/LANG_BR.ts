@@ -217,15 +217,15 @@ Deseja voltar à tela anterior?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="278"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="336"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="283"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="343"/>
         <source>Thumbnail</source>
         <translation>Miniatura</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="290"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="306"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="295"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="311"/>
         <source>Repaired</source>
         <translation>Reparada</translation>
     </message>
@@ -265,19 +265,24 @@ Deseja voltar à tela anterior?</translation>
         <translation>Não foi possível recuperar %1 das outras imagens da foto (uma segunda vista, um mapa de profundidade ou de ganho).</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="304"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
+        <source>The photo could not be checked for damage: it was kept as it was.</source>
+        <translation>Não foi possível verificar se a foto está danificada: ela foi mantida como estava.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="309"/>
         <source>No damage found</source>
         <translation>Nenhum dano encontrado</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="305"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="294"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="310"/>
         <source>Partly repaired</source>
         <translation>Reparado em parte</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="335"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="342"/>
         <source>Extracted</source>
         <translation>Extraída</translation>
     </message>

@@ -217,15 +217,15 @@ Wilt u teruggaan naar het vorige scherm?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="278"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="336"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="283"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="343"/>
         <source>Thumbnail</source>
         <translation>Miniatuur</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="290"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="306"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="295"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="311"/>
         <source>Repaired</source>
         <translation>Hersteld</translation>
     </message>
@@ -265,19 +265,24 @@ Wilt u teruggaan naar het vorige scherm?</translation>
         <translation>%1 van de andere beelden van de foto (een tweede aanzicht, een diepte- of gain-map) konden niet worden hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="304"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
+        <source>The photo could not be checked for damage: it was kept as it was.</source>
+        <translation>De foto kon niet op beschadiging worden gecontroleerd: hij is bewaard zoals hij was.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="309"/>
         <source>No damage found</source>
         <translation>Geen beschadiging gevonden</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="305"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="294"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="310"/>
         <source>Partly repaired</source>
         <translation>Gedeeltelijk hersteld</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="335"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="342"/>
         <source>Extracted</source>
         <translation>Geëxtraheerd</translation>
     </message>

@@ -217,15 +217,15 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="278"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="336"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="283"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="343"/>
         <source>Thumbnail</source>
         <translation>Miniatura</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="290"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="306"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="295"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="311"/>
         <source>Repaired</source>
         <translation>Reparada</translation>
     </message>
@@ -265,19 +265,24 @@ Do you want to go back to previous screen?</source>
         <translation>No se pudieron recuperar %1 de las otras imágenes de la foto (una segunda vista, un mapa de profundidad o de ganancia).</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="304"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
+        <source>The photo could not be checked for damage: it was kept as it was.</source>
+        <translation>No se pudo comprobar si la foto está dañada: se ha conservado tal como estaba.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="309"/>
         <source>No damage found</source>
         <translation>No se encontraron daños</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="305"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="294"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="310"/>
         <source>Partly repaired</source>
         <translation>Reparado en parte</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="335"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="342"/>
         <source>Extracted</source>
         <translation>Extraída</translation>
     </message>

@@ -217,15 +217,15 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="278"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="336"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="283"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="343"/>
         <source>Thumbnail</source>
         <translation>Miniature</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="290"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="306"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="295"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="311"/>
         <source>Repaired</source>
         <translation>Réparé</translation>
     </message>
@@ -265,19 +265,24 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
         <translation>%1 des autres images de la photo (une seconde vue, une carte de profondeur ou de gain) n’ont pas pu être récupérées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="304"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
+        <source>The photo could not be checked for damage: it was kept as it was.</source>
+        <translation>La photo n&apos;a pas pu être vérifiée : elle a été conservée telle quelle.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="309"/>
         <source>No damage found</source>
         <translation>Aucun dommage détecté</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="305"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="294"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="310"/>
         <source>Partly repaired</source>
         <translation>Partiellement réparé</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="335"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="342"/>
         <source>Extracted</source>
         <translation>Extrait</translation>
     </message>

@@ -217,15 +217,15 @@ Do you want to go back to previous screen?</source>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="278"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="336"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="283"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="343"/>
         <source>Thumbnail</source>
         <translation>썸네일</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="290"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="306"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="295"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="311"/>
         <source>Repaired</source>
         <translation>복구됨</translation>
     </message>
@@ -265,19 +265,24 @@ Do you want to go back to previous screen?</source>
         <translation>사진의 다른 이미지 중 %1개(두 번째 시점, 깊이 맵 또는 게인 맵)를 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="304"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
+        <source>The photo could not be checked for damage: it was kept as it was.</source>
+        <translation>사진의 손상 여부를 확인할 수 없습니다. 원래 상태 그대로 보관되었습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="309"/>
         <source>No damage found</source>
         <translation>손상이 발견되지 않음</translation>
     </message>
     <message>
         <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="305"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="294"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="310"/>
         <source>Partly repaired</source>
         <translation>일부 복구됨</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="335"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="342"/>
         <source>Extracted</source>
         <translation>추출됨</translation>
     </message>
