@@ -5,6 +5,7 @@
 #include "photo/engine/libjpeg_glue.h"
 #include "photo/engine/scan_check.h"
 #include "photo/engine/scan_split.h"
+#include "photo/engine/thread_start.h"
 #include "tests/support/run_tool.h"
 
 #include <QDir>
@@ -192,6 +193,34 @@ TEST(ScanSplit, EverySamplingReadsAsLibjpegDecodesIt) {
         }
         if (HasFailure())
             return;
+    }
+}
+
+// Threads the system refuses (as it does when it has none to give) end no program: the
+// readings in pieces answer nothing and the decode reads the scan alone, as it would on one
+// core.
+TEST(ScanSplit, ThreadsTheSystemRefusesLeaveTheScanToTheDecode) {
+    struct Refuse {
+        ~Refuse() { threadstart::refuseStarts(0); }
+    } refuse;
+    for (const char* restart : {static_cast<const char*>(nullptr), "2B"}) {
+        QStringList args{"-sample", "2x2,1x1,1x1"};
+        if (restart)
+            args << "-restart" << restart;
+        const QString name = QString("split-refused-%1.jpg").arg(restart ? restart : "none");
+        const QString path = encodedCrop(args, name);
+        ASSERT_FALSE(path.isEmpty()) << name.toStdString();
+        const scancheck::Result alone = scancheck::decode(path, kBudget, 1);
+        ASSERT_TRUE(alone.clean()) << name.toStdString();
+        ASSERT_TRUE(piecesAnswer(path, 3)) << name.toStdString();
+        for (const Reading reading : {Reading::Whole, Reading::Cut}) {
+            threadstart::refuseStarts(1000);
+            EXPECT_FALSE(piecesAnswer(path, 3, reading)) << name.toStdString();
+            EXPECT_GE(threadstart::refusals(), 1) << name.toStdString();
+        }
+        threadstart::refuseStarts(1000);
+        expectSame(alone, scancheck::decode(path, kBudget, 3), name + " with no thread to be had");
+        threadstart::refuseStarts(0);
     }
 }
 
