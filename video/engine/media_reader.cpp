@@ -214,6 +214,23 @@ Format openFormat(const QByteArray& name, Complaints& complaints, Deadline& dead
     return Format(f);
 }
 
+// Streams a file may bring into being while it is read (a transport stream, an FLV whose
+// tags change codec), or declare in its header: past this many the rest are not read.
+constexpr int kMostStreams = 32;
+
+// The streams' parameters, found as a player finds them, for the first kMostStreams
+// streams alone. The library sets up a decoder for every stream it probes, a megabyte or
+// more each, whether or not the stream holds a packet: a header declaring a thousand
+// tracks would cost gigabytes. A stream past them is no stream of the reading: it is not
+// probed and its packets are dropped.
+void probeStreams(AVFormatContext* f) {
+    for (unsigned k = kMostStreams; k < f->nb_streams; ++k) {
+        f->streams[k]->discard = AVDISCARD_ALL;
+        f->streams[k]->codecpar->codec_id = AV_CODEC_ID_NONE;
+    }
+    avformat_find_stream_info(f, nullptr);
+}
+
 // One picture of the listing: where it lies and whether it starts a run a decoder can enter.
 struct Listed {
     int64_t time;  // stream ticks: pts, else dts (INT64_MIN: none)
@@ -236,10 +253,6 @@ struct Tally {
     std::vector<int64_t> odd;      // pictures whose times go back or repeat
     double seconds(int64_t ticks) const { return double(ticks) * av_q2d(timeBase); }
 };
-
-// Streams a file may bring into being while it is read (a transport stream, an FLV whose
-// tags change codec): past this many the rest are not tallied.
-constexpr int kMostStreams = 32;
 
 // A stretch of pictures to decode, by their number: from a key picture to a little past a
 // place. keyOnly: the key picture alone.
@@ -665,7 +678,8 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
     int64_t most = -1;
     for (unsigned k = 0; k < f->nb_streams; ++k) {
         const AVStream* st = f->streams[k];
-        if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+        if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC) ||
+            st->discard == AVDISCARD_ALL)
             continue;
         const int64_t weight = st->nb_frames > 0 ? st->nb_frames : int64_t(st->codecpar->width) * st->codecpar->height;
         if (weight > most) {
@@ -975,7 +989,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         r.read = MediaReading::Read::Unreadable;
         return r;
     }
-    avformat_find_stream_info(f.get(), nullptr);
+    probeStreams(f.get());
     if (deadline.passed())
         return unfinished("");
     if (f->duration != AV_NOPTS_VALUE && f->duration > 0)
@@ -1263,7 +1277,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
             readingOnThisThread = &again;
             Format g = openFormat(name, again, deadline, &error);
             if (g)
-                avformat_find_stream_info(g.get(), nullptr);
+                probeStreams(g.get());
             if (!g || !decodeSoundAlone(g.get(), f->streams[sound.index], complaints, deadline, r))
                 return unfinished("the library failed");
         }
@@ -1501,7 +1515,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         Format g = openFormat(name, again, deadline, &error);
         if (!g)
             return unfinished("the library failed");
-        avformat_find_stream_info(g.get(), nullptr);
+        probeStreams(g.get());
         int64_t k = -1;
         const auto ref = [&]() -> bool {
             AVPacket* copy = av_packet_clone(pkt.get());
