@@ -37,7 +37,8 @@ struct VerdictJob {
 
 struct OutputVerdict {
     bool repair = true;
-    // The output's reading could not finish: it is kept as the rebuild wrote it, and the
+    // A reading the verdict needed (the output's, or the damaged file's beside it) could not
+    // finish: the output is kept as the rebuild wrote it, never taken for no change, and the
     // user is told it was not checked.
     bool checked = true;
     NotRepairedWhy why = NotRepairedWhy::None;  // why it is none, where the user can be told

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 using namespace testsupport;
@@ -549,6 +550,74 @@ TEST(OutputJudge, ReadingCostsWhatTheFileHoldsNotWhatItsHeaderDeclares) {
     EXPECT_EQ(listed.counts.pictures, r.counts.pictures);
     EXPECT_TRUE(k.done());
     EXPECT_GT(k.picturesDecoded, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The Matroska length the Info element states, `more` seconds longer (at the default
+// millisecond scale); empty where it states none.
+QByteArray statedLonger(QByteArray d, double more) {
+    const int at = d.indexOf("\x44\x89");
+    if (at < 0 || at + 3 > d.size())
+        return {};
+    const int n = uint8_t(d[at + 2]) & 0x7f;
+    if (n == 8) {
+        double v;
+        uint64_t bits = bigEndian(d, at + 3, 8);
+        std::memcpy(&v, &bits, 8);
+        v += more * 1000;
+        std::memcpy(&bits, &v, 8);
+        putBigEndian(d, at + 3, 8, bits);
+    } else if (n == 4) {
+        float v;
+        uint32_t bits = uint32_t(bigEndian(d, at + 3, 4));
+        std::memcpy(&v, &bits, 4);
+        v += float(more * 1000);
+        std::memcpy(&bits, &v, 4);
+        putBigEndian(d, at + 3, 4, bits);
+    } else {
+        return {};
+    }
+    return d;
+}
+
+// An output whose one change is its stated length, put right, as many pictures and sound
+// frames as the damaged file plays: kept where its reading ends, and kept unchecked where
+// its reading runs out of time, which tells nothing of what changed.
+TEST(OutputJudge, AnOutputWhoseReadingCouldNotEndIsNeverTakenForNoChange) {
+    const QString output = media(QStringLiteral("verdict_clip.mkv"));
+    const QString damaged = scratchDir() + QStringLiteral("/stated-longer.mkv");
+    const QByteArray bytes = statedLonger(readAll(output), 1.5);
+    ASSERT_FALSE(bytes.isEmpty()) << "no stated length";
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    ReadPlaces list;
+    list.listOnly = true;
+    const MediaReading listed = readMedia(damaged, list);
+    ASSERT_TRUE(listed.done()) << listed.why.toStdString();
+    ASSERT_TRUE(brokenTiming(listed).isEmpty()) << "the stated length is off, not broken";
+    for (const int wallMs : {60 * 1000, 0}) {
+        SCOPED_TRACE(wallMs);
+        VideoHandlers::OutputChecks checks;
+        checks.Read = [wallMs](const QString& file, const ReadPlaces& places) {
+            ReadBudget budget = defaultReadBudget();
+            budget.wallMs = wallMs;
+            return readMedia(file, places, budget);
+        };
+        VerdictJob job;
+        job.output = output;
+        job.damaged = damaged;
+        job.rebuilt.counted = true;
+        job.written = listed.counts;
+        job.inputListing = [&listed] { return listed; };
+        const OutputVerdict v = judgeOutput(job, checks);
+        EXPECT_TRUE(v.repair) << v.reason.toStdString();
+        EXPECT_EQ(v.checked, wallMs > 0) << v.reason.toStdString();
+        if (wallMs > 0) {
+            EXPECT_EQ(v.changes, outputchange::LengthSet);
+        }
+    }
 }
 
 }  // namespace
