@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -69,6 +70,21 @@ struct Complaints {
 };
 
 thread_local Complaints* readingOnThisThread = nullptr;
+
+// The lines this thread logs without a context of its own go to one reading while this
+// lives, and to the reading before it after. Declared before what logs (the contexts of
+// the reading, its decoders) and after the complaints, so that nothing closes while the
+// lines go to complaints already gone.
+class RouteComplaints {
+public:
+    explicit RouteComplaints(Complaints* to) : outer_(std::exchange(readingOnThisThread, to)) {}
+    ~RouteComplaints() { readingOnThisThread = outer_; }
+    RouteComplaints(const RouteComplaints&) = delete;
+    RouteComplaints& operator=(const RouteComplaints&) = delete;
+
+private:
+    Complaints* const outer_;
+};
 
 // Picture buffers shared by every decoder of one reading, kept between them. The library's
 // own buffers are new and zeroed for each new decoder, and a reading sets up hundreds of
@@ -149,8 +165,10 @@ Complaints* ownerOf(void* avcl) {
         const AVClass* cls = *static_cast<const AVClass* const*>(avcl);
         if (cls == avformat_get_class())
             return static_cast<Complaints*>(static_cast<AVFormatContext*>(avcl)->opaque);
+        // The probe's own decoders carry no owner: they decode on the thread that probes.
         if (cls == avcodec_get_class())
-            return static_cast<Complaints*>(static_cast<AVCodecContext*>(avcl)->opaque);
+            if (void* owner = static_cast<AVCodecContext*>(avcl)->opaque)
+                return static_cast<Complaints*>(owner);
     }
     return readingOnThisThread;
 }
@@ -517,7 +535,7 @@ private:
         Tally mine;  // an early run's own
         Complaints complaints;
         complaints.pictures = &pools_;
-        readingOnThisThread = &complaints;
+        const RouteComplaints route(&complaints);
         Codec picture = open(picture_, pictureBase_, complaints, threadsFor(run));
         // A run of a key picture alone holds no sound: no decoder is set up for it.
         const bool heard = std::any_of(run.packets.begin(), run.packets.end(),
@@ -531,7 +549,6 @@ private:
             } else {
                 ++errorLines_;
             }
-            readingOnThisThread = nullptr;
             return;
         }
         int64_t decoded = 0, failures = 0;
@@ -589,7 +606,6 @@ private:
         mine.picturesDecoded = decoded;
         mine.errorLines = complaints.lines.load() + failures;
         mine.cleanPlaces = decoded > 0 && mine.errorLines == 0;
-        readingOnThisThread = nullptr;
         if (early) {
             ended(whole, mine);
             return;
@@ -706,7 +722,7 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
         if (key) {
             ++tried;
             Complaints complaints;
-            readingOnThisThread = &complaints;
+            const RouteComplaints route(&complaints);
             Codec decoder = openDecoder(st, complaints, 1);
             int64_t decoded = 0, failures = 0;
             if (decoder) {
@@ -720,7 +736,6 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
                 }
                 decoder.reset();
             }
-            readingOnThisThread = nullptr;
             r.picturesDecoded += decoded;
             r.errorLines += complaints.lines.load() + failures;
             if (decoded > 0 && complaints.lines.load() + failures == 0) {
@@ -738,17 +753,14 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
 // The size of a picture, decoded alone; what the decode says is not this reading's to count.
 void sizeByPicture(const AVStream* st, const AVPacket* pkt, int* width, int* height) {
     Complaints quiet;
-    Complaints* const outer = std::exchange(readingOnThisThread, &quiet);
-    {
-        Codec c = openDecoder(st, quiet, 1);
-        Frame frame(av_frame_alloc());
-        if (c && frame && avcodec_send_packet(c.get(), pkt) >= 0 && avcodec_send_packet(c.get(), nullptr) >= 0 &&
-            avcodec_receive_frame(c.get(), frame.get()) == 0 && frame->width > 0 && frame->height > 0) {
-            *width = frame->width;
-            *height = frame->height;
-        }
+    const RouteComplaints route(&quiet);
+    Codec c = openDecoder(st, quiet, 1);
+    Frame frame(av_frame_alloc());
+    if (c && frame && avcodec_send_packet(c.get(), pkt) >= 0 && avcodec_send_packet(c.get(), nullptr) >= 0 &&
+        avcodec_receive_frame(c.get(), frame.get()) == 0 && frame->width > 0 && frame->height > 0) {
+        *width = frame->width;
+        *height = frame->height;
     }
-    readingOnThisThread = outer;
 }
 
 // A file of sound alone: its sound decoded whole (sound costs little to decode). False when
@@ -963,11 +975,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     installComplaintCounter();
     MediaReading r;
     Complaints complaints;
-    Complaints* const outerReading = std::exchange(readingOnThisThread, &complaints);
-    struct Restore {
-        Complaints* outer;
-        ~Restore() { readingOnThisThread = outer; }
-    } restore{outerReading};
+    const RouteComplaints route(&complaints);
     Deadline deadline{Clock::now() + std::chrono::milliseconds(budget.wallMs)};
     const auto unfinished = [&](const char* why) {
         r.read = MediaReading::Read::Unfinished;
@@ -1274,7 +1282,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         if (sound.index >= 0 && !places.onlyNamed) {
             // The second reading's demuxer says again what the listing heard.
             Complaints again;
-            readingOnThisThread = &again;
+            const RouteComplaints routeAgain(&again);
             Format g = openFormat(name, again, deadline, &error);
             if (g)
                 probeStreams(g.get());
@@ -1509,7 +1517,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     } else {
         // The second reading's demuxer says again what the listing heard.
         Complaints again;
-        readingOnThisThread = &again;
+        const RouteComplaints routeAgain(&again);
         // Opened as the listing was (a demuxer reads its packets otherwise when its streams
         // were not probed), so it numbers and cuts them the same way.
         Format g = openFormat(name, again, deadline, &error);
@@ -1551,7 +1559,6 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
             }
             av_packet_unref(pkt.get());
         }
-        readingOnThisThread = &complaints;
     }
     if (run)
         runs->add(std::move(run));

@@ -621,3 +621,55 @@ TEST(OutputJudge, AnOutputWhoseReadingCouldNotEndIsNeverTakenForNoChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Matroska whose first picture has bytes a third of the way in inverted: its demuxer
+// reads it as ever, its decoder complains.
+QByteArray firstPictureDamaged(QByteArray d) {
+    const Element segment = elementAt(d, elementAt(d, 0).end);
+    for (int at = segment.payload; segment.id == 0x18538067 && at < d.size();) {
+        const Element e = elementAt(d, at);
+        if (e.end <= at)
+            break;
+        if (e.id != 0x1F43B675) {
+            at = e.end;
+            continue;
+        }
+        for (int b = e.payload; b < e.end;) {
+            const Element block = elementAt(d, b);
+            if (block.end <= b)
+                break;
+            // A SimpleBlock of track 1: its number, a time of two bytes, its flags, the picture.
+            if (block.id == 0xA3 && uint8_t(d[block.payload]) == 0x81) {
+                const int from = block.payload + 4 + (block.end - block.payload - 4) / 3;
+                for (int k = from; k < from + 64 && k < block.end; ++k)
+                    d[k] = char(~uint8_t(d[k]));
+                return d;
+            }
+            b = block.end;
+        }
+        break;
+    }
+    return {};
+}
+
+// The complaints of the library's own probe of the streams, which decodes their first
+// pictures, count as every other: a listing, which decodes nothing of its own, hears them.
+TEST(OutputJudge, TheProbesComplaintsCount) {
+    const QString clip = media(QStringLiteral("verdict_clip.mkv"));
+    const QByteArray bytes = firstPictureDamaged(readAll(clip));
+    ASSERT_FALSE(bytes.isEmpty()) << "no picture in a cluster";
+    const QString damaged = scratchDir() + QStringLiteral("/first-picture-damaged.mkv");
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    ReadPlaces list;
+    list.listOnly = true;
+    const MediaReading clean = readMedia(clip, list), heard = readMedia(damaged, list);
+    ASSERT_TRUE(clean.done());
+    ASSERT_TRUE(heard.done()) << heard.why.toStdString();
+    EXPECT_EQ(clean.errorLines, 0);
+    EXPECT_GT(heard.errorLines, 0);
+    EXPECT_EQ(heard.counts.pictures, clean.counts.pictures);
+}
+
+}  // namespace
