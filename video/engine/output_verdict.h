@@ -31,7 +31,7 @@ struct VerdictJob {
     ReadPlaces places;                    // where the rebuild joined, skipped or stopped
     // The damaged file as it stands, listed, not decoded (NotRead, or none: not known): what
     // it plays where the rebuild did not count it, and the length it states. Asked once, after
-    // the output was read, so that a listing begun with the rebuild has the most time.
+    // the output was read, so that a listing begun beside that reading has the most time.
     std::function<MediaReading()> inputListing;
 };
 

@@ -1095,6 +1095,30 @@ TEST_F(Driver, TheVerdictDropsAnOutputOnlyWithItsReasonAndKeepsOneItCouldNotChec
     }
 }
 
+// The damaged file is listed only once a rebuild wrote an output to judge: a file whose
+// rebuild wrote nothing costs no listing.
+TEST_F(Driver, TheDamagedFileIsListedOnlyBesideAnOutput) {
+    for (const bool writes : {false, true}) {
+        SCOPED_TRACE(writes);
+        Harness h;
+        std::atomic<int> listings{0};
+        std::atomic<bool> outputThere{true};
+        h.thread.handlers.checks.Read = [&](const QString&, const ReadPlaces& places) {
+            if (!places.listOnly)
+                return readingWith("");
+            ++listings;
+            outputThere = outputThere && QFileInfo::exists(h.output());
+            return MediaReading{};
+        };
+        h.thread.handlers.containers.RepairMkv = [&](QVideoRepairThread&, int64_t, ByteReader&) {
+            return writes && h.writeOutput();
+        };
+        h.run({garbageFile("a.mkv")});
+        EXPECT_EQ(listings, int(writes));
+        EXPECT_TRUE(outputThere) << "listed before the output was written";
+    }
+}
+
 TEST_F(Driver, AsfWithoutACompleteHeaderIsNotRebuilt) {
     Harness h;
     h.asfComplete = false;
