@@ -167,9 +167,8 @@ void recordVideoFormat(AviFieldSource src, AviHeaderInfo& info, int64_t s, uint3
     info.avcLengthSize = 0;
     if (u >= kBitmapHeader + 7) {
         const std::vector<uint8_t> c = src.bytesAt(s + 20 + kBitmapHeader, 5);
-        const uint32_t lengthSize = c.size() == 5 && c[0] == 1 ? (c[4] & 3u) + 1 : 0;
-        if (lengthSize != 3)
-            info.avcLengthSize = lengthSize;
+        if (c.size() == 5 && c[0] == 1)
+            info.avcLengthSize = uint32_t(nallength::statedSize(c.data(), c.size(), false));
     }
     info.videoPictureSizePos = s + 24;
     info.videoFormatRestPos = s + 32;

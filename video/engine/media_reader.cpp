@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -69,6 +70,21 @@ struct Complaints {
 };
 
 thread_local Complaints* readingOnThisThread = nullptr;
+
+// The lines this thread logs without a context of its own go to one reading while this
+// lives, and to the reading before it after. Declared before what logs (the contexts of
+// the reading, its decoders) and after the complaints, so that nothing closes while the
+// lines go to complaints already gone.
+class RouteComplaints {
+public:
+    explicit RouteComplaints(Complaints* to) : outer_(std::exchange(readingOnThisThread, to)) {}
+    ~RouteComplaints() { readingOnThisThread = outer_; }
+    RouteComplaints(const RouteComplaints&) = delete;
+    RouteComplaints& operator=(const RouteComplaints&) = delete;
+
+private:
+    Complaints* const outer_;
+};
 
 // Picture buffers shared by every decoder of one reading, kept between them. The library's
 // own buffers are new and zeroed for each new decoder, and a reading sets up hundreds of
@@ -149,8 +165,10 @@ Complaints* ownerOf(void* avcl) {
         const AVClass* cls = *static_cast<const AVClass* const*>(avcl);
         if (cls == avformat_get_class())
             return static_cast<Complaints*>(static_cast<AVFormatContext*>(avcl)->opaque);
+        // The probe's own decoders carry no owner: they decode on the thread that probes.
         if (cls == avcodec_get_class())
-            return static_cast<Complaints*>(static_cast<AVCodecContext*>(avcl)->opaque);
+            if (void* owner = static_cast<AVCodecContext*>(avcl)->opaque)
+                return static_cast<Complaints*>(owner);
     }
     return readingOnThisThread;
 }
@@ -214,6 +232,23 @@ Format openFormat(const QByteArray& name, Complaints& complaints, Deadline& dead
     return Format(f);
 }
 
+// Streams a file may bring into being while it is read (a transport stream, an FLV whose
+// tags change codec), or declare in its header: past this many the rest are not read.
+constexpr int kMostStreams = 32;
+
+// The streams' parameters, found as a player finds them, for the first kMostStreams
+// streams alone. The library sets up a decoder for every stream it probes, a megabyte or
+// more each, whether or not the stream holds a packet: a header declaring a thousand
+// tracks would cost gigabytes. A stream past them is no stream of the reading: it is not
+// probed and its packets are dropped.
+void probeStreams(AVFormatContext* f) {
+    for (unsigned k = kMostStreams; k < f->nb_streams; ++k) {
+        f->streams[k]->discard = AVDISCARD_ALL;
+        f->streams[k]->codecpar->codec_id = AV_CODEC_ID_NONE;
+    }
+    avformat_find_stream_info(f, nullptr);
+}
+
 // One picture of the listing: where it lies and whether it starts a run a decoder can enter.
 struct Listed {
     int64_t time;  // stream ticks: pts, else dts (INT64_MIN: none)
@@ -236,10 +271,6 @@ struct Tally {
     std::vector<int64_t> odd;      // pictures whose times go back or repeat
     double seconds(int64_t ticks) const { return double(ticks) * av_q2d(timeBase); }
 };
-
-// Streams a file may bring into being while it is read (a transport stream, an FLV whose
-// tags change codec): past this many the rest are not tallied.
-constexpr int kMostStreams = 32;
 
 // A stretch of pictures to decode, by their number: from a key picture to a little past a
 // place. keyOnly: the key picture alone.
@@ -504,7 +535,7 @@ private:
         Tally mine;  // an early run's own
         Complaints complaints;
         complaints.pictures = &pools_;
-        readingOnThisThread = &complaints;
+        const RouteComplaints route(&complaints);
         Codec picture = open(picture_, pictureBase_, complaints, threadsFor(run));
         // A run of a key picture alone holds no sound: no decoder is set up for it.
         const bool heard = std::any_of(run.packets.begin(), run.packets.end(),
@@ -518,7 +549,6 @@ private:
             } else {
                 ++errorLines_;
             }
-            readingOnThisThread = nullptr;
             return;
         }
         int64_t decoded = 0, failures = 0;
@@ -576,7 +606,6 @@ private:
         mine.picturesDecoded = decoded;
         mine.errorLines = complaints.lines.load() + failures;
         mine.cleanPlaces = decoded > 0 && mine.errorLines == 0;
-        readingOnThisThread = nullptr;
         if (early) {
             ended(whole, mine);
             return;
@@ -665,7 +694,8 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
     int64_t most = -1;
     for (unsigned k = 0; k < f->nb_streams; ++k) {
         const AVStream* st = f->streams[k];
-        if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+        if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC) ||
+            st->discard == AVDISCARD_ALL)
             continue;
         const int64_t weight = st->nb_frames > 0 ? st->nb_frames : int64_t(st->codecpar->width) * st->codecpar->height;
         if (weight > most) {
@@ -692,7 +722,7 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
         if (key) {
             ++tried;
             Complaints complaints;
-            readingOnThisThread = &complaints;
+            const RouteComplaints route(&complaints);
             Codec decoder = openDecoder(st, complaints, 1);
             int64_t decoded = 0, failures = 0;
             if (decoder) {
@@ -706,7 +736,6 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
                 }
                 decoder.reset();
             }
-            readingOnThisThread = nullptr;
             r.picturesDecoded += decoded;
             r.errorLines += complaints.lines.load() + failures;
             if (decoded > 0 && complaints.lines.load() + failures == 0) {
@@ -724,17 +753,14 @@ void tryKeyPictures(AVFormatContext* f, int64_t pixelBudget, const Deadline& dea
 // The size of a picture, decoded alone; what the decode says is not this reading's to count.
 void sizeByPicture(const AVStream* st, const AVPacket* pkt, int* width, int* height) {
     Complaints quiet;
-    Complaints* const outer = std::exchange(readingOnThisThread, &quiet);
-    {
-        Codec c = openDecoder(st, quiet, 1);
-        Frame frame(av_frame_alloc());
-        if (c && frame && avcodec_send_packet(c.get(), pkt) >= 0 && avcodec_send_packet(c.get(), nullptr) >= 0 &&
-            avcodec_receive_frame(c.get(), frame.get()) == 0 && frame->width > 0 && frame->height > 0) {
-            *width = frame->width;
-            *height = frame->height;
-        }
+    const RouteComplaints route(&quiet);
+    Codec c = openDecoder(st, quiet, 1);
+    Frame frame(av_frame_alloc());
+    if (c && frame && avcodec_send_packet(c.get(), pkt) >= 0 && avcodec_send_packet(c.get(), nullptr) >= 0 &&
+        avcodec_receive_frame(c.get(), frame.get()) == 0 && frame->width > 0 && frame->height > 0) {
+        *width = frame->width;
+        *height = frame->height;
     }
-    readingOnThisThread = outer;
 }
 
 // A file of sound alone: its sound decoded whole (sound costs little to decode). False when
@@ -937,73 +963,39 @@ private:
     bool off_ = false;
 };
 
-}  // namespace
+// What the listing keeps for the plan and the decode, beyond what it tells the reading.
+struct Listing {
+    Tally video, sound;  // the picture and the sound stream: those of each kind with the most packets
+    Held held;           // packets of stream heldIndex the decode will want
+    int heldIndex = -1;
+    std::unique_ptr<RunDecoder> runs;  // decoding the stretches sent while the listing ran, if any
+};
 
-ReadBudget defaultReadBudget() { return {VideoLimits::kReadPixels, VideoLimits::kReadWallMs, 0}; }
-
-MediaReading readMedia(const QString& path, const ReadPlaces& places) {
-    return readMedia(path, places, defaultReadBudget());
-}
-
-MediaReading readMedia(const QString& path, const ReadPlaces& places, const ReadBudget& budget) {
-    installComplaintCounter();
-    MediaReading r;
-    Complaints complaints;
-    Complaints* const outerReading = std::exchange(readingOnThisThread, &complaints);
-    struct Restore {
-        Complaints* outer;
-        ~Restore() { readingOnThisThread = outer; }
-    } restore{outerReading};
-    Deadline deadline{Clock::now() + std::chrono::milliseconds(budget.wallMs)};
-    const auto unfinished = [&](const char* why) {
-        r.read = MediaReading::Read::Unfinished;
-        r.why = QString::fromLatin1(stopFlag ? "stopped" : deadline.passed() ? "out of time" : why);
-        return r;
-    };
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty() || !QFile::exists(path)) {
-        r.read = MediaReading::Read::Unreadable;
-        return r;
-    }
-
-    // --- The listing: every packet of the whole file, once.
-    int error = 0;
-    Format f = openFormat(name, complaints, deadline, &error);
-    if (!f) {
-        if (error == AVERROR(ENOMEM) || error == AVERROR_EXIT || deadline.passed())
-            return unfinished("the library failed");
-        r.read = MediaReading::Read::Unreadable;
-        return r;
-    }
-    avformat_find_stream_info(f.get(), nullptr);
-    if (deadline.passed())
-        return unfinished("");
-    if (f->duration != AV_NOPTS_VALUE && f->duration > 0)
-        r.stated = double(f->duration) / AV_TIME_BASE;
-    if (places.keyPicturesOnly) {
-        tryKeyPictures(f.get(), budget.pixels, deadline, r);
-        return deadline.passed() ? unfinished("") : r;
-    }
-
+// The listing: every packet of the whole file, once, tallied by stream into r (its counts,
+// times, backward steps and the picture stream's codec and size). What the decode will want
+// is kept as the listing passes it, and stretches the plan will want are decoded on the
+// cores it leaves idle. Null when it read to the end; else why not ("": the deadline or the
+// stop came first).
+const char* listPackets(AVFormatContext* f, const ReadPlaces& places, const ReadBudget& budget, int cores,
+                        const Deadline& deadline, Listing& listing, MediaReading& r) {
     std::vector<Tally> streams;
     int64_t listedPictures = 0;
     Packet pkt(av_packet_alloc());
     if (!pkt)
-        return unfinished("the library failed");
+        return "the library failed";
     // What the decode will want is kept as the listing passes it: the places known before
     // the reading, in the order the pictures come.
     const bool named = places.onlyNamed;
     const int64_t tail = VideoLimits::kReadPlaceTail;
-    Held held;
-    int heldIndex = -1;
+    Held& held = listing.held;
+    int& heldIndex = listing.heldIndex;
     // Each group of pictures, once the listing has passed it and it is pruned to what the
     // places want, is decoded at once on the cores the listing leaves idle, where the plan
     // made from the whole listing will want it as it stands: not where it runs on into the
     // next group, and of the key pictures alone only those the budget will let the plan keep,
     // as far as the part of the file listed tells. What the plan does not want is dropped
     // uncounted; a bounded share of the budget is so spent at most.
-    const int cores = budget.threads > 0 ? budget.threads : defaultThreads();
-    std::unique_ptr<RunDecoder> runs;
+    std::unique_ptr<RunDecoder>& runs = listing.runs;
     // A caller that names the threads has the cores to itself.
     // One core is the listing's own: nothing could decode beside it.
     bool earlyOff = named || places.listOnly || cores < 2 || (budget.threads <= 0 && machineBusy());
@@ -1097,10 +1089,10 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     std::sort(placePictures.begin(), placePictures.end());
     size_t nextByte = 0, nextPicture = 0;
     for (;;) {
-        const int got = av_read_frame(f.get(), pkt.get());
+        const int got = av_read_frame(f, pkt.get());
         if (got < 0) {
             if (got == AVERROR_EXIT || deadline.passed())
-                return unfinished("");
+                return "";
             if (got != AVERROR_EOF && got != AVERROR(EAGAIN) && got != AVERROR_INVALIDDATA)
                 ++r.errorLines;  // a read that failed inside the file is a complaint
             break;
@@ -1189,15 +1181,14 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
                 found = &t;
         return found;
     };
-    Tally none;
-    Tally* const videoTally = most(AVMEDIA_TYPE_VIDEO);
-    Tally* const soundTally = most(AVMEDIA_TYPE_AUDIO);
-    Tally& video = videoTally ? *videoTally : none;
-    const Tally& sound = soundTally ? *soundTally : none;
-    AVCodecID videoCodecId = AV_CODEC_ID_NONE;
+    if (Tally* t = most(AVMEDIA_TYPE_VIDEO))
+        listing.video = std::move(*t);
+    if (Tally* t = most(AVMEDIA_TYPE_AUDIO))
+        listing.sound = std::move(*t);
+    const Tally& video = listing.video;
+    const Tally& sound = listing.sound;
     if (video.index >= 0) {
         const AVStream* st = f->streams[video.index];
-        videoCodecId = st->codecpar->codec_id;
         r.videoCodec = QString::fromLatin1(avcodec_get_name(st->codecpar->codec_id));
         r.width = st->codecpar->width;
         r.height = st->codecpar->height;
@@ -1209,8 +1200,6 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         start = std::min(start, t->start);
         end = std::max(end, t->end);
     }
-    std::vector<Listed>& pictures = video.pictures;
-    const std::vector<int64_t>& oddPictures = video.odd;
     if (end < start)
         start = end = 0;
     r.start = start;
@@ -1246,35 +1235,25 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
             r.counts.soundEnd = last;
         }
     }
-    const int64_t listingComplaints = complaints.lines.load();
-    if (places.listOnly) {
-        r.errorLines += listingComplaints;
-        r.read = MediaReading::Read::Done;
-        return r;
-    }
-    // The listing's context stays open: its streams, read to the end, describe them best.
+    return nullptr;
+}
 
-    // --- The places, each a window from the key picture before it.
+// The plan: the places to decode, each a window from the key picture before it, merged,
+// beside each key picture alone, cut to the pixel budget; the stretches they cover go to
+// r.spans. Whether the container's key pictures are believed goes to r.keysTold; where they
+// are not, the pictures are read from the first on.
+std::vector<Window> planPlaces(Listing& listing, const AVStream* st, const ReadPlaces& places,
+                               const ReadBudget& budget, MediaReading& r) {
+    const Tally& video = listing.video;
+    std::vector<Listed>& pictures = listing.video.pictures;
+    const std::vector<int64_t>& oddPictures = video.odd;
     const int64_t n = int64_t(pictures.size());
-    if (n == 0) {
-        if (sound.index >= 0 && !places.onlyNamed) {
-            // The second reading's demuxer says again what the listing heard.
-            Complaints again;
-            readingOnThisThread = &again;
-            Format g = openFormat(name, again, deadline, &error);
-            if (g)
-                avformat_find_stream_info(g.get(), nullptr);
-            if (!g || !decodeSoundAlone(g.get(), f->streams[sound.index], complaints, deadline, r))
-                return unfinished("the library failed");
-        }
-        r.errorLines += complaints.lines.load();
-        r.read = MediaReading::Read::Done;
-        return r;
-    }
+    const bool named = places.onlyNamed;
+    const int64_t tail = VideoLimits::kReadPlaceTail;
     // A container that marks most pictures of a codec that predicts them as key pictures
     // (an MP4 without a sync table marks every one) tells nothing of where a decoder may
     // start: the pictures are read from the first on.
-    const AVCodecDescriptor* codec = avcodec_descriptor_get(videoCodecId);
+    const AVCodecDescriptor* codec = avcodec_descriptor_get(st->codecpar->codec_id);
     const bool intraOnly = codec && (codec->props & AV_CODEC_PROP_INTRA_ONLY);
     int64_t marked = 0;
     for (const Listed& p : pictures)
@@ -1305,9 +1284,9 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     // by its first key picture, decoded alone: planned as tiny pictures, the places would
     // outgrow the budget, which the opening would spend before the end was reached.
     int planWidth = r.width, planHeight = r.height;
-    if ((planWidth <= 0 || planHeight <= 0) && !keys.empty() && video.index == heldIndex)
-        if (const Held::Picture* p = held.stretch(keys.front(), keys.front()); p && p->packet)
-            sizeByPicture(f->streams[video.index], p->packet, &planWidth, &planHeight);
+    if ((planWidth <= 0 || planHeight <= 0) && !keys.empty() && video.index == listing.heldIndex)
+        if (const Held::Picture* p = listing.held.stretch(keys.front(), keys.front()); p && p->packet)
+            sizeByPicture(st, p->packet, &planWidth, &planHeight);
     const int64_t statedPixels =
         std::max<int64_t>(int64_t(std::max(planWidth, 16)) * std::max(planHeight, 16), 256);
     // A file whose every picture fits the budget is decoded whole, as a player meets it.
@@ -1404,12 +1383,24 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         if (!std::isnan(a) && !std::isnan(b))
             r.spans.push_back({w.first == 0 ? -kEver : std::min(a, b), w.last == n - 1 ? kEver : std::max(a, b)});
     }
+    return merged;
+}
 
-    // --- The decode: each window is cut into runs from a key picture, and the runs are
-    // decoded side by side, each by decoders of its own. The packets come from what the
-    // listing kept, else from a second reading of the file.
-    if (!avcodec_find_decoder(videoCodecId))
-        return unfinished("no decoder for its pictures");
+// The decode of the plan's windows: each is cut into runs from a key picture, and the runs
+// are decoded side by side, each by decoders of its own, into r's decode tallies. The
+// packets come from what the listing kept, else from a second reading of the file. Null
+// when it ended; else why not ("": the deadline or the stop came first).
+const char* decodePlaces(AVFormatContext* f, const QByteArray& name, Listing& listing,
+                         const std::vector<Window>& merged, const ReadBudget& budget, int cores,
+                         Deadline& deadline, MediaReading& r) {
+    const Tally& video = listing.video;
+    const Tally& sound = listing.sound;
+    const std::vector<Listed>& pictures = video.pictures;
+    Held& held = listing.held;
+    const int heldIndex = listing.heldIndex;
+    std::unique_ptr<RunDecoder>& runs = listing.runs;
+    if (!avcodec_find_decoder(f->streams[video.index]->codecpar->codec_id))
+        return "no decoder for its pictures";
     std::vector<Held::Picture*> kept(merged.size(), nullptr);
     bool fromHeld = video.index == heldIndex && !held.off();
     for (size_t i = 0; fromHeld && i < merged.size(); ++i)
@@ -1424,7 +1415,7 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     if (!runs)
         runs = std::make_unique<RunDecoder>(cores, f->streams[video.index], soundStream, budget.pixels, deadline);
     if (!runs->ready())
-        return unfinished("the library failed");
+        return "the library failed";
     size_t w = 0;
     std::unique_ptr<Run> run;
     bool failed = false;
@@ -1495,13 +1486,15 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     } else {
         // The second reading's demuxer says again what the listing heard.
         Complaints again;
-        readingOnThisThread = &again;
+        const RouteComplaints routeAgain(&again);
         // Opened as the listing was (a demuxer reads its packets otherwise when its streams
         // were not probed), so it numbers and cuts them the same way.
+        int error = 0;
         Format g = openFormat(name, again, deadline, &error);
-        if (!g)
-            return unfinished("the library failed");
-        avformat_find_stream_info(g.get(), nullptr);
+        Packet pkt(av_packet_alloc());
+        if (!g || !pkt)
+            return "the library failed";
+        probeStreams(g.get());
         int64_t k = -1;
         const auto ref = [&]() -> bool {
             AVPacket* copy = av_packet_clone(pkt.get());
@@ -1537,15 +1530,14 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
             }
             av_packet_unref(pkt.get());
         }
-        readingOnThisThread = &complaints;
     }
     if (run)
         runs->add(std::move(run));
     runs->finish();
     if (failed)
-        return unfinished("the library failed");
+        return "the library failed";
     if (deadline.passed())
-        return unfinished("");
+        return "";
     const RunDecoder::Tally t = runs->tally();
     r.picturesRead = t.picturesRead;
     r.picturesDecoded = t.picturesDecoded;
@@ -1553,7 +1545,85 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
     r.soundsDecoded = t.soundsDecoded;
     r.pixels = t.pixels;
     r.cleanPlaces = t.cleanPlaces;
-    r.errorLines += listingComplaints + t.errorLines;
+    r.errorLines += t.errorLines;
+    return nullptr;
+}
+
+}  // namespace
+
+ReadBudget defaultReadBudget() { return {VideoLimits::kReadPixels, VideoLimits::kReadWallMs, 0}; }
+
+MediaReading readMedia(const QString& path, const ReadPlaces& places) {
+    return readMedia(path, places, defaultReadBudget());
+}
+
+MediaReading readMedia(const QString& path, const ReadPlaces& places, const ReadBudget& budget) {
+    installComplaintCounter();
+    MediaReading r;
+    Complaints complaints;
+    const RouteComplaints route(&complaints);
+    Deadline deadline{Clock::now() + std::chrono::milliseconds(budget.wallMs)};
+    const auto unfinished = [&](const char* why) {
+        r.read = MediaReading::Read::Unfinished;
+        r.why = QString::fromLatin1(stopFlag ? "stopped" : deadline.passed() ? "out of time" : why);
+        return r;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty() || !QFile::exists(path)) {
+        r.read = MediaReading::Read::Unreadable;
+        return r;
+    }
+
+    // --- The listing: every packet of the whole file, once.
+    int error = 0;
+    Format f = openFormat(name, complaints, deadline, &error);
+    if (!f) {
+        if (error == AVERROR(ENOMEM) || error == AVERROR_EXIT || deadline.passed())
+            return unfinished("the library failed");
+        r.read = MediaReading::Read::Unreadable;
+        return r;
+    }
+    probeStreams(f.get());
+    if (deadline.passed())
+        return unfinished("");
+    if (f->duration != AV_NOPTS_VALUE && f->duration > 0)
+        r.stated = double(f->duration) / AV_TIME_BASE;
+    if (places.keyPicturesOnly) {
+        tryKeyPictures(f.get(), budget.pixels, deadline, r);
+        return deadline.passed() ? unfinished("") : r;
+    }
+
+    const int cores = budget.threads > 0 ? budget.threads : defaultThreads();
+    Listing listing;
+    if (const char* why = listPackets(f.get(), places, budget, cores, deadline, listing, r))
+        return unfinished(why);
+    const int64_t listingComplaints = complaints.lines.load();
+    if (places.listOnly) {
+        r.errorLines += listingComplaints;
+        r.read = MediaReading::Read::Done;
+        return r;
+    }
+    // The listing's context stays open: its streams, read to the end, describe them best.
+    if (listing.video.pictures.empty()) {
+        const Tally& sound = listing.sound;
+        if (sound.index >= 0 && !places.onlyNamed) {
+            // The second reading's demuxer says again what the listing heard.
+            Complaints again;
+            const RouteComplaints routeAgain(&again);
+            Format g = openFormat(name, again, deadline, &error);
+            if (g)
+                probeStreams(g.get());
+            if (!g || !decodeSoundAlone(g.get(), f->streams[sound.index], complaints, deadline, r))
+                return unfinished("the library failed");
+        }
+        r.errorLines += complaints.lines.load();
+        r.read = MediaReading::Read::Done;
+        return r;
+    }
+    const std::vector<Window> plan = planPlaces(listing, f->streams[listing.video.index], places, budget, r);
+    if (const char* why = decodePlaces(f.get(), name, listing, plan, budget, cores, deadline, r))
+        return unfinished(why);
+    r.errorLines += listingComplaints;
     r.read = MediaReading::Read::Done;
     return r;
 }

@@ -240,9 +240,12 @@ double oneUnit(const MediaReading& r) {
 // What a player sees changed in the output against the damaged file as it stands
 // (outputchange flags); -1 where what the damaged file plays is not known, so nothing can be
 // told. held: what the output holds; indexed: what the damaged file's index names.
+// unfinished: why a reading of the damaged file it asked for could not end, if one could not.
 int whatChanged(const VerdictJob& job, const VideoHandlers::OutputChecks& checks, const MediaReading& out,
-                const MediaCounts& held, const MediaCounts& indexed, bool decodesBetter) {
+                const MediaCounts& held, const MediaCounts& indexed, bool decodesBetter, QString* unfinished) {
     const MediaReading in = job.inputListing ? job.inputListing() : MediaReading{};
+    if (in.read == MediaReading::Read::Unfinished)
+        *unfinished = QStringLiteral("the damaged file could not be listed beside it: ") + in.why;
     // What the damaged file plays: the rebuild's own count where it made one, else its
     // listing; one no player opens plays nothing.
     MediaCounts plays = job.inputPlays;
@@ -301,6 +304,8 @@ int whatChanged(const VerdictJob& job, const VideoHandlers::OutputChecks& checks
         same.spans = out.spans;
         same.onlyNamed = true;
         const MediaReading damaged = checks.Read(job.damaged, same);
+        if (damaged.read == MediaReading::Read::Unfinished)
+            *unfinished = QStringLiteral("the damaged file could not be read beside it: ") + damaged.why;
         if (!damaged.done())
             return -1;
         if (damaged.errorLines > 0 || damaged.picturesDecoded < out.picturesDecoded)
@@ -420,8 +425,15 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         decodesBetter = in.done() && (out.errorLines < in.errorLines || out.picturesDecoded > in.picturesDecoded ||
                                       out.soundsDecoded > in.soundsDecoded);
     }
-    const int changes = whatChanged(job, checks, out, held, indexed, decodesBetter);
-    if (changes == 0)
+    QString unfinished;
+    const int changes = whatChanged(job, checks, out, held, indexed, decodesBetter, &unfinished);
+    // A reading that could not end tells nothing of what a player sees changed: the output
+    // stands as the rebuild wrote it, not checked, and is never taken for no change.
+    if (changes <= 0 && !unfinished.isEmpty() && v.checked) {
+        v.checked = false;
+        v.reason = unfinished;
+    }
+    if (changes == 0 && v.checked)
         return refuse(NotRepairedWhy::NoBetterThanInput,
                       QStringLiteral("nothing a player sees changed: as many pictures and sound frames play, "
                                      "as cleanly, as long as stated, as seekable"));

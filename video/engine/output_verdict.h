@@ -31,13 +31,14 @@ struct VerdictJob {
     ReadPlaces places;                    // where the rebuild joined, skipped or stopped
     // The damaged file as it stands, listed, not decoded (NotRead, or none: not known): what
     // it plays where the rebuild did not count it, and the length it states. Asked once, after
-    // the output was read, so that a listing begun with the rebuild has the most time.
+    // the output was read, so that a listing begun beside that reading has the most time.
     std::function<MediaReading()> inputListing;
 };
 
 struct OutputVerdict {
     bool repair = true;
-    // The output's reading could not finish: it is kept as the rebuild wrote it, and the
+    // A reading the verdict needed (the output's, or the damaged file's beside it) could not
+    // finish: the output is kept as the rebuild wrote it, never taken for no change, and the
     // user is told it was not checked.
     bool checked = true;
     NotRepairedWhy why = NotRepairedWhy::None;  // why it is none, where the user can be told

@@ -275,10 +275,11 @@ unsigned long sampleStageValue(const Thread& t) {
     return t.referenceFileSize < VideoLimits::kMoovSmallFile ? kSmallScanRange : kWalkRange;
 }
 
-// The damaged file as it stands, listed (not decoded) on a worker thread while its rebuild
-// runs, so that its reading costs the repair no time: what it plays, which the verdict sets
-// the output against. No future where nothing reads files or no thread is to be had: what
-// the damaged file plays is then not known.
+// The damaged file as it stands, listed (not decoded) on a worker thread while the output is
+// read: what it plays, which the verdict sets the output against. Begun only once a rebuild
+// wrote an output to judge, so that a file with none costs no listing. No future where
+// nothing reads files or no thread is to be had: what the damaged file plays is then not
+// known.
 std::future<MediaReading> listDamaged(const Thread& t, const QString& path) {
     if (!t.handlers.checks.Read)
         return {};
@@ -300,7 +301,8 @@ std::future<MediaReading> listDamaged(const Thread& t, const QString& path) {
 
 // The one verdict on the file's output as written (c: its container; none for ISO media).
 OutputVerdict judge(Thread& t, const FileRun& run, const QVideoRepairThread::LeftOut& rebuilt,
-                    const ContainerRebuild* c, std::future<MediaReading>& listing, bool soundOnly = false) {
+                    const ContainerRebuild* c, bool soundOnly = false) {
+    std::future<MediaReading> listing = listDamaged(t, run.listEntry);
     VerdictJob job;
     job.output = run.outputPath;
     job.damaged = run.listEntry;
@@ -384,15 +386,14 @@ const ContainerRebuild* containerRebuildFor(RepairPath path) {
 }
 
 // The file's one result, once its streams are closed. ran: the handler was called.
-void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran,
-                     std::future<MediaReading>& listing) {
+void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wrote, bool ran) {
     t.logHandle.close();
     t.damagedFile.close();
     t.referenceFile.close();
     bool ready = !stopFlag && wrote && holdsData(run.outputPath);
     OutputVerdict verdict;
     if (ready)
-        verdict = judge(t, run, t.containerLeftOut, &c, listing);
+        verdict = judge(t, run, t.containerLeftOut, &c);
     ready = ready && !stopFlag && keepJudged(t, run, verdict);
     if (stopFlag && !(c.reportsAfterStop && ran))
         return;  // stopped, during the check too: the output goes with the stopped file
@@ -406,7 +407,6 @@ void finishContainer(Thread& t, FileRun& run, const ContainerRebuild& c, bool wr
 
 void repairContainerFile(Thread& t, FileRun& run, const ContainerRebuild& c) {
     ContainerJob job{t.damagedFile, currentFileSize, run.listEntry, t.fileName, t.workFolder};
-    std::future<MediaReading> listing = listDamaged(t, run.listEntry);
     if (c.sample == SampleUse::StreamFirst)
         openContainerSample(t, run, c, job);
     emit t.ShowProgressBar();
@@ -419,7 +419,7 @@ void repairContainerFile(Thread& t, FileRun& run, const ContainerRebuild& c) {
     const bool goOn = !c.preScan || c.preScan(t, job);
     const bool ran = goOn && t.damagedFile.isOpen();
     const bool wrote = ran && c.rebuild(t, job);
-    finishContainer(t, run, c, wrote, ran, listing);
+    finishContainer(t, run, c, wrote, ran);
 }
 
 // --- ISO media
@@ -726,7 +726,6 @@ bool builtInDoesBetter(Thread& t, FileRun& run, const IsoAttempt& withSample, Is
 }
 
 void repairIsoFile(Thread& t, FileRun& run) {
-    std::future<MediaReading> listing = listDamaged(t, run.listEntry);
     IsoAttempt a = attemptIso(t, run);
     if (stopFlag)
         return;
@@ -743,7 +742,7 @@ void repairIsoFile(Thread& t, FileRun& run) {
     bool repaired = a.repaired;
     OutputVerdict verdict;
     if (repaired)
-        verdict = judge(t, run, a.streamCut ? a.cut : t.containerLeftOut, nullptr, listing, a.soundOnly);
+        verdict = judge(t, run, a.streamCut ? a.cut : t.containerLeftOut, nullptr, a.soundOnly);
     if (stopFlag)
         return;
     repaired = repaired && keepJudged(t, run, verdict) && outputStands(run);

@@ -2,6 +2,7 @@
 // with, and the step that meets a movie box on the way.
 #include "video/mp4/avc_scan_support.h"
 
+#include "video/engine/nal_length.h"
 #include "video/mp4/moov_probe.h"
 
 #include <cstring>
@@ -56,8 +57,7 @@ int unitLengthSizeIn(const QByteArray& stsd) {
         if (std::memcmp(b + at + 4, "avcC", 4) == 0) {
             if (at + 13 > entryEnd)
                 break;
-            const int n = (b[at + 12] & 0x03) + 1;
-            return n == 3 ? 0 : n;
+            return nallength::statedSize(b + at + 8, size_t(entryEnd - at - 8), false);
         }
         if (boxSize < 8)
             break;

@@ -69,8 +69,8 @@ bool unitStarts(ByteReader& in, int64_t pos, bool hevc, int lengthSize) {
 // The unit length size an avcC or hvcC box (its type at config) states: 1, 2 or 4 bytes;
 // 0 for the 3 no decoder takes.
 int unitLengthSizeOf(ByteReader& in, int64_t config, bool hevc) {
-    const int size = (in.u8(config + (hevc ? 25 : 8)) & 0x03) + 1;
-    return size == 3 ? 0 : size;
+    const size_t record = hevc ? 22 : 5;  // through the byte that states it
+    return nallength::statedSize(in.window(config + 4, record), record, hevc);
 }
 
 // The first unsigned Exp-Golomb value of the n bytes at b; UINT32_MAX when none fits.

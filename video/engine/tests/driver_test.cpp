@@ -1021,6 +1021,9 @@ TEST_F(Driver, TheVerdictDropsAnOutputOnlyWithItsReasonAndKeepsOneItCouldNotChec
         bool repaired;
         NotRepairedWhy why;
         bool notChecked;
+        // What the damaged file's listing says: nullptr, not told; "", as many pictures as the
+        // rebuild wrote; "no time", it could not end.
+        const char* listed = nullptr;
     };
     const NotRepairedWhy none = NotRepairedWhy::None;
     const Case cases[] = {
@@ -1033,14 +1036,23 @@ TEST_F(Driver, TheVerdictDropsAnOutputOnlyWithItsReasonAndKeepsOneItCouldNotChec
         {"a.flv", "few errors", "as bad", false, NotRepairedWhy::NoBetterThanInput, false},
         {"a.mkv", "few errors", "worse", true, none, false},
         {"a.mkv", "few errors", "no time", true, none, true},
+        // Where the damaged file plays as many pictures as the output holds, an output read
+        // to its end shows no change; one whose reading could not end shows nothing either
+        // way and stands, as does one whose damaged file could not be listed.
+        {"a.mkv", "", nullptr, false, NotRepairedWhy::NoBetterThanInput, false, ""},
+        {"a.mkv", "no time", nullptr, true, none, true, ""},
+        {"a.flv", "no time", nullptr, true, none, true, ""},
+        {"a.mkv", "", nullptr, true, none, true, "no time"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.name, c.fault, c.damaged).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 listed %4")
+                         .arg(c.name, c.fault, c.damaged, c.listed ? c.listed : "not")
+                         .toStdString());
         Harness h;
         int damagedReads = 0;
         h.thread.handlers.checks.Read = [&](const QString& path, const ReadPlaces& places) {
             if (places.listOnly)
-                return MediaReading{};  // what the damaged file plays is not told here
+                return c.listed ? readingWith(c.listed) : MediaReading{};
             if (path == h.output()) {
                 MediaReading r = readingWith(c.fault);
                 if (QString::fromLatin1(c.fault) == QLatin1String("few errors")) {
@@ -1059,10 +1071,12 @@ TEST_F(Driver, TheVerdictDropsAnOutputOnlyWithItsReasonAndKeepsOneItCouldNotChec
         // The rebuilds keep every unit as they found it.
         h.thread.handlers.containers.RebuildFlv = [&](QVideoRepairThread& t, const QString&) {
             t.containerLeftOut.counted = true;
+            t.containerWritten = readingWith("").counts;
             return h.writeOutput();
         };
         h.thread.handlers.containers.RepairMkv = [&](QVideoRepairThread& t, int64_t, ByteReader&) {
             t.containerLeftOut.counted = true;
+            t.containerWritten = readingWith("").counts;
             return h.writeOutput();
         };
         QList<int> whys;
@@ -1078,6 +1092,30 @@ TEST_F(Driver, TheVerdictDropsAnOutputOnlyWithItsReasonAndKeepsOneItCouldNotChec
         EXPECT_EQ(whys, c.why == none ? QList<int>{} : QList<int>{int(c.why)});
         EXPECT_EQ(unchecked, int(c.notChecked));
         EXPECT_EQ(damagedReads, int(c.damaged != nullptr));
+    }
+}
+
+// The damaged file is listed only once a rebuild wrote an output to judge: a file whose
+// rebuild wrote nothing costs no listing.
+TEST_F(Driver, TheDamagedFileIsListedOnlyBesideAnOutput) {
+    for (const bool writes : {false, true}) {
+        SCOPED_TRACE(writes);
+        Harness h;
+        std::atomic<int> listings{0};
+        std::atomic<bool> outputThere{true};
+        h.thread.handlers.checks.Read = [&](const QString&, const ReadPlaces& places) {
+            if (!places.listOnly)
+                return readingWith("");
+            ++listings;
+            outputThere = outputThere && QFileInfo::exists(h.output());
+            return MediaReading{};
+        };
+        h.thread.handlers.containers.RepairMkv = [&](QVideoRepairThread&, int64_t, ByteReader&) {
+            return writes && h.writeOutput();
+        };
+        h.run({garbageFile("a.mkv")});
+        EXPECT_EQ(listings, int(writes));
+        EXPECT_TRUE(outputThere) << "listed before the output was written";
     }
 }
 

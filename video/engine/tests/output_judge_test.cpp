@@ -12,9 +12,12 @@
 #include "video/engine/video_repair_thread.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 using namespace testsupport;
@@ -406,6 +409,267 @@ TEST(OutputJudge, EachContainerRebuildNamesWhereItJoined) {
                                 to < there.end - 0.1 * (there.end - there.start));
         EXPECT_TRUE(inside) << there.spans.size() << " stretches read";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// --- A header that declares far more than the file holds
+
+// One EBML element at `at`: where its payload starts and ends (0 when it runs past d).
+struct Element {
+    uint32_t id = 0;
+    int payload = 0, end = 0;
+};
+
+Element elementAt(const QByteArray& d, int at) {
+    Element e;
+    const int idLength = ebmlLength(uint8_t(d[at]));
+    if (idLength == 0 || idLength > 4 || at + idLength >= d.size())
+        return e;
+    e.id = uint32_t(bigEndian(d, at, idLength));
+    const int sizeLength = ebmlLength(uint8_t(d[at + idLength]));
+    if (sizeLength == 0 || at + idLength + sizeLength > d.size())
+        return e;
+    const uint64_t size = bigEndian(d, at + idLength, sizeLength) & ((uint64_t(1) << (7 * sizeLength)) - 1);
+    e.payload = at + idLength + sizeLength;
+    e.end = size > uint64_t(d.size() - e.payload) ? d.size() : e.payload + int(size);
+    return e;
+}
+
+QByteArray element(uint32_t id, const QByteArray& payload) {
+    QByteArray e;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        if ((id >> shift) != 0)
+            e.append(char(id >> shift));
+    e.append(char(0x01));  // an 8-byte size
+    for (int shift = 48; shift >= 0; shift -= 8)
+        e.append(char(uint64_t(payload.size()) >> shift));
+    return e + payload;
+}
+
+// A Matroska file whose Tracks element holds `extra` more entries, copies of its first one
+// under numbers of their own: tracks that hold no packet. Its seek head becomes void (what
+// it points to moved) and its segment's size unknown.
+QByteArray withEmptyTracks(QByteArray d, int extra) {
+    const Element segment = elementAt(d, elementAt(d, 0).end);
+    if (segment.id != 0x18538067)
+        return {};
+    for (int at = segment.payload; at < d.size();) {
+        const Element e = elementAt(d, at);
+        if (e.end <= at)
+            return {};
+        if (e.id == 0x114D9B74 && e.end - at >= 9) {  // the seek head, as void of its own size
+            d[at] = char(0xEC);
+            d[at + 1] = char(0x01);
+            putBigEndian(d, at + 2, 7, uint64_t(e.end - at - 9));
+        } else if (e.id == 0x1654AE6B) {
+            QByteArray tracks, first;
+            for (int t = e.payload; t < e.end;) {
+                const Element entry = elementAt(d, t);
+                if (entry.end <= t)
+                    return {};
+                if (entry.id != 0xBF)  // its CRC would no longer hold
+                    tracks += d.mid(t, entry.end - t);
+                if (entry.id == 0xAE && first.isEmpty())
+                    first = d.mid(entry.payload, entry.end - entry.payload);
+                t = entry.end;
+            }
+            if (first.isEmpty())
+                return {};
+            for (int k = 0; k < extra; ++k) {
+                QByteArray entry;
+                for (int c = 0; c < first.size();) {
+                    const Element field = elementAt(first, c);
+                    if (field.end <= c)
+                        return {};
+                    if (field.id == 0xD7 || field.id == 0x73C5) {  // track number, track UID
+                        QByteArray number(4, '\0');
+                        putBigEndian(number, 0, 4, uint64_t(1000 + k));
+                        entry += element(field.id, number);
+                    } else {
+                        entry += first.mid(c, field.end - c);
+                    }
+                    c = field.end;
+                }
+                tracks += element(0xAE, entry);
+            }
+            d = d.left(segment.payload - 8) + QByteArray("\x01\xff\xff\xff\xff\xff\xff\xff", 8) +
+                d.mid(segment.payload, at - segment.payload) + element(0x1654AE6B, tracks) + d.mid(e.end);
+            return d;
+        }
+        at = e.end;
+    }
+    return {};
+}
+
+// The most this process held at once since the last reset, and a reset, in bytes (-1:
+// the system does not tell).
+int64_t peakResident(bool reset) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    int64_t kb = -1;
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                kb = line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    if (reset) {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            return -1;
+    }
+    return kb < 0 ? -1 : kb * 1024;
+}
+
+// A Matroska of a few hundred kilobytes whose header declares a thousand tracks, all but
+// two empty: reading it, as an output and as the damaged file beside it, costs memory as
+// the file holds, and counts its one picture stream as a player does.
+TEST(OutputJudge, ReadingCostsWhatTheFileHoldsNotWhatItsHeaderDeclares) {
+    const QString clip = media(QStringLiteral("verdict_clip.mkv"));
+    const QByteArray crafted = withEmptyTracks(readAll(clip), 990);
+    ASSERT_FALSE(crafted.isEmpty()) << "no Tracks element to add to";
+    const QString path = scratchDir() + QStringLiteral("/thousand-tracks.mkv");
+    ASSERT_TRUE(writeAll(path, crafted));
+    peakResident(true);
+    const int64_t before = peakResident(true);
+    if (before < 0)
+        GTEST_SKIP() << "the system tells no peak of the memory held";
+    const MediaReading r = readMedia(path);
+    ReadPlaces list;
+    list.listOnly = true;
+    const MediaReading listed = readMedia(path, list);
+    ReadPlaces keys;
+    keys.keyPicturesOnly = true;
+    const MediaReading k = readMedia(path, keys);
+    const int64_t grown = peakResident(false) - before;
+    constexpr int64_t kMostGrowth = int64_t(256) << 20;
+    EXPECT_LT(grown, kMostGrowth) << grown / (1 << 20) << " MB held at once";
+    ASSERT_EQ(r.read, MediaReading::Read::Done) << r.why.toStdString();
+    EXPECT_EQ(r.counts.pictures, countPackets(clip));
+    EXPECT_GT(r.picturesDecoded, 0);
+    EXPECT_EQ(listed.counts.pictures, r.counts.pictures);
+    EXPECT_TRUE(k.done());
+    EXPECT_GT(k.picturesDecoded, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The Matroska length the Info element states, `more` seconds longer (at the default
+// millisecond scale); empty where it states none.
+QByteArray statedLonger(QByteArray d, double more) {
+    const int at = d.indexOf("\x44\x89");
+    if (at < 0 || at + 3 > d.size())
+        return {};
+    const int n = uint8_t(d[at + 2]) & 0x7f;
+    if (n == 8) {
+        double v;
+        uint64_t bits = bigEndian(d, at + 3, 8);
+        std::memcpy(&v, &bits, 8);
+        v += more * 1000;
+        std::memcpy(&bits, &v, 8);
+        putBigEndian(d, at + 3, 8, bits);
+    } else if (n == 4) {
+        float v;
+        uint32_t bits = uint32_t(bigEndian(d, at + 3, 4));
+        std::memcpy(&v, &bits, 4);
+        v += float(more * 1000);
+        std::memcpy(&bits, &v, 4);
+        putBigEndian(d, at + 3, 4, bits);
+    } else {
+        return {};
+    }
+    return d;
+}
+
+// An output whose one change is its stated length, put right, as many pictures and sound
+// frames as the damaged file plays: kept where its reading ends, and kept unchecked where
+// its reading runs out of time, which tells nothing of what changed.
+TEST(OutputJudge, AnOutputWhoseReadingCouldNotEndIsNeverTakenForNoChange) {
+    const QString output = media(QStringLiteral("verdict_clip.mkv"));
+    const QString damaged = scratchDir() + QStringLiteral("/stated-longer.mkv");
+    const QByteArray bytes = statedLonger(readAll(output), 1.5);
+    ASSERT_FALSE(bytes.isEmpty()) << "no stated length";
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    ReadPlaces list;
+    list.listOnly = true;
+    const MediaReading listed = readMedia(damaged, list);
+    ASSERT_TRUE(listed.done()) << listed.why.toStdString();
+    ASSERT_TRUE(brokenTiming(listed).isEmpty()) << "the stated length is off, not broken";
+    for (const int wallMs : {60 * 1000, 0}) {
+        SCOPED_TRACE(wallMs);
+        VideoHandlers::OutputChecks checks;
+        checks.Read = [wallMs](const QString& file, const ReadPlaces& places) {
+            ReadBudget budget = defaultReadBudget();
+            budget.wallMs = wallMs;
+            return readMedia(file, places, budget);
+        };
+        VerdictJob job;
+        job.output = output;
+        job.damaged = damaged;
+        job.rebuilt.counted = true;
+        job.written = listed.counts;
+        job.inputListing = [&listed] { return listed; };
+        const OutputVerdict v = judgeOutput(job, checks);
+        EXPECT_TRUE(v.repair) << v.reason.toStdString();
+        EXPECT_EQ(v.checked, wallMs > 0) << v.reason.toStdString();
+        if (wallMs > 0) {
+            EXPECT_EQ(v.changes, outputchange::LengthSet);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A Matroska whose first picture has bytes a third of the way in inverted: its demuxer
+// reads it as ever, its decoder complains.
+QByteArray firstPictureDamaged(QByteArray d) {
+    const Element segment = elementAt(d, elementAt(d, 0).end);
+    for (int at = segment.payload; segment.id == 0x18538067 && at < d.size();) {
+        const Element e = elementAt(d, at);
+        if (e.end <= at)
+            break;
+        if (e.id != 0x1F43B675) {
+            at = e.end;
+            continue;
+        }
+        for (int b = e.payload; b < e.end;) {
+            const Element block = elementAt(d, b);
+            if (block.end <= b)
+                break;
+            // A SimpleBlock of track 1: its number, a time of two bytes, its flags, the picture.
+            if (block.id == 0xA3 && uint8_t(d[block.payload]) == 0x81) {
+                const int from = block.payload + 4 + (block.end - block.payload - 4) / 3;
+                for (int k = from; k < from + 64 && k < block.end; ++k)
+                    d[k] = char(~uint8_t(d[k]));
+                return d;
+            }
+            b = block.end;
+        }
+        break;
+    }
+    return {};
+}
+
+// The complaints of the library's own probe of the streams, which decodes their first
+// pictures, count as every other: a listing, which decodes nothing of its own, hears them.
+TEST(OutputJudge, TheProbesComplaintsCount) {
+    const QString clip = media(QStringLiteral("verdict_clip.mkv"));
+    const QByteArray bytes = firstPictureDamaged(readAll(clip));
+    ASSERT_FALSE(bytes.isEmpty()) << "no picture in a cluster";
+    const QString damaged = scratchDir() + QStringLiteral("/first-picture-damaged.mkv");
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    ReadPlaces list;
+    list.listOnly = true;
+    const MediaReading clean = readMedia(clip, list), heard = readMedia(damaged, list);
+    ASSERT_TRUE(clean.done());
+    ASSERT_TRUE(heard.done()) << heard.why.toStdString();
+    EXPECT_EQ(clean.errorLines, 0);
+    EXPECT_GT(heard.errorLines, 0);
+    EXPECT_EQ(heard.counts.pictures, clean.counts.pictures);
 }
 
 }  // namespace
