@@ -120,17 +120,27 @@ bool writersChunkAt(ByteReader& src, int64_t pos) {
 
 // Size of the strf chunk at s + 12, believed only when it is at least `minimum`, ends
 // inside the source and a chunk follows it there: a known id, or a chunk of the writer's
-// own (zeros read past the end of the file are no evidence); 0 otherwise.
+// own (zeros read past the end of the file are no evidence); 0 otherwise. An odd-sized
+// format (a sound format's extra bytes) is followed by RIFF's pad byte, or by a writer
+// that left it out, by the next chunk at once.
 uint32_t believableFormatSize(ByteReader& src, int64_t s, uint32_t minimum) {
     const uint32_t u = src.u32le(s + 16);
-    const int64_t follower = s + 20 + int64_t(u);
-    if (u < minimum || follower + 4 > src.size())
+    if (u < minimum)
         return 0;
-    const uint8_t* id = src.window(follower, 4);
-    const bool known = std::any_of(std::begin(kFormatFollowers), std::end(kFormatFollowers),
-                                   [id](const char* cc) { return std::memcmp(id, cc, 4) == 0; });
-    return known || writersChunkAt(src, follower) ? u : 0;
+    for (const int64_t follower : {s + 20 + int64_t(u) + (u & 1), s + 20 + int64_t(u)}) {
+        if (follower + 4 > src.size())
+            continue;
+        const uint8_t* id = src.window(follower, 4);
+        const bool known = std::any_of(std::begin(kFormatFollowers), std::end(kFormatFollowers),
+                                       [id](const char* cc) { return std::memcmp(id, cc, 4) == 0; });
+        if (known || writersChunkAt(src, follower))
+            return u;
+    }
+    return 0;
 }
+
+// A chunk's size on disk: its data and the pad byte that keeps the next chunk on an even place.
+uint64_t onDisk(uint32_t size) { return uint64_t(size) + (size & 1); }
 
 // The AAC LC layout the audio format's AudioSpecificConfig names (object type 2, an
 // indexed rate, a channel configuration); left at 0 for other sound or other configs.
@@ -323,7 +333,7 @@ MediaCounts writtenCounts(AviFieldSource src, const AviHeaderInfo& info, const A
 // How the pictures of a compression code tell a picture that stands alone.
 // Unknown codes are the screen and delta codes (a picture paints over the one before).
 // ZMBV is a delta code whose pictures say themselves whether they stand alone.
-enum class KeyRule { Unknown, Avc, MpegFourVisual, EveryPicture, Zmbv };
+enum class KeyRule { Unknown, Avc, Hevc, MpegFourVisual, EveryPicture, Zmbv };
 
 KeyRule keyRule(const char* codec) {
     char c[4];
@@ -332,6 +342,8 @@ KeyRule keyRule(const char* codec) {
     const auto is = [&c](const char* cc) { return std::memcmp(c, cc, 4) == 0; };
     if (is("H264") || is("X264") || is("AVC1") || is("DAVC"))
         return KeyRule::Avc;
+    if (is("HEVC") || is("HEV1") || is("HVC1") || is("H265") || is("X265"))
+        return KeyRule::Hevc;
     if (is("DIVX") || is("DX50") || is("XVID") || is("FMP4") || is("MP4V") || is("3IV2") || is("M4S2"))
         return KeyRule::MpegFourVisual;
     if (is("MJPG") || is("DMB1") || is("AVRN") || std::memcmp(codec, "\0\0\0\0", 4) == 0)
@@ -344,7 +356,7 @@ KeyRule keyRule(const char* codec) {
 // Whether a run of zeros inside a picture of this code is damage: only where the code keeps
 // such runs out of its data (start codes, JPEG's entropy data, ZMBV's deflate stream).
 bool zeroRunsMeanDamage(const char* codec, KeyRule rule) {
-    return rule == KeyRule::Avc || rule == KeyRule::MpegFourVisual || rule == KeyRule::Zmbv ||
+    return rule == KeyRule::Avc || rule == KeyRule::Hevc || rule == KeyRule::MpegFourVisual || rule == KeyRule::Zmbv ||
            (rule == KeyRule::EveryPicture && std::memcmp(codec, "\0\0\0\0", 4) != 0);
 }
 
@@ -367,8 +379,8 @@ bool lengthPrefixedAvcIsKey(ByteReader& d, int64_t data, uint32_t size, uint32_t
 }
 
 // Whether the compressed picture at data (size bytes) stands alone: an IDR slice in an
-// H.264 stream (behind start codes, or lengths where avcLengthSize says so), an
-// intra-coded object plane, or any picture of an intra-only code. Unknown codes keep the
+// H.264 stream (behind start codes, or lengths where avcLengthSize says so), an HEVC
+// random-access picture (IDR, CRA or BLA) ahead of any other slice, an intra-coded object plane, or any picture of an intra-only code. Unknown codes keep the
 // fixed pattern (the first of every 1024).
 bool pictureIsKey(ByteReader& d, int64_t data, uint32_t size, KeyRule rule, uint32_t pictureNumber,
                   uint32_t avcLengthSize) {
@@ -400,6 +412,12 @@ bool pictureIsKey(ByteReader& d, int64_t data, uint32_t size, KeyRule rule, uint
                 return true;
             if (type == 1)
                 return false;  // the picture's first slice: it depends on others
+        } else if (rule == KeyRule::Hevc) {
+            const int type = (code >> 1) & 0x3F;
+            if (type >= 16 && type <= 21)
+                return true;
+            if (type < 16)
+                return false;
         } else if (code == 0xB6) {
             return q + 2 < end && d.u8(q + 2) >> 6 == 0;  // coding type I
         }
@@ -807,6 +825,7 @@ private:
                 return length > 0 && length <= size - uint32_t(n) && (d_.u8(data + n) & 0x80) == 0;
             }
             return h[0] == 0 && h[1] == 0 && (h[2] == 1 || (h[2] == 0 && h[3] == 1));
+        case KeyRule::Hevc: return h[0] == 0 && h[1] == 0 && (h[2] == 1 || (h[2] == 0 && h[3] == 1));
         case KeyRule::MpegFourVisual: return h[0] == 0 && h[1] == 0 && h[2] == 1;
         case KeyRule::EveryPicture: return h[0] == 0xFF && h[1] == 0xD8;
         case KeyRule::Zmbv: return (h[0] & 0xFC) == 0 && (!(h[0] & 1) || (h[1] == 0 && h[2] == 1));
@@ -999,12 +1018,14 @@ void appendAviMainHeader(HeaderBytes& h, const AviHeaderInfo& info, const AviChu
 void appendAviStreamList(HeaderBytes& h, const riff::StreamHeader& header, AviFieldSource format, int64_t formatPos,
                          uint32_t formatSize, const char* name) {
     h.id("LIST");
-    h.u32(4 + 8 + riff::kStreamHeaderSize + 8 + formatSize + 8 + 6);
+    h.u32(uint32_t(4 + 8 + riff::kStreamHeaderSize + 8 + onDisk(formatSize) + 8 + 6));
     h.id("strl");
     riff::appendStreamHeader(h, header);
     h.id("strf");
     h.u32(formatSize);
     h.copy(format, formatPos, formatSize);  // format id, picture size and the rest, in file order
+    if (formatSize & 1)
+        h.zeros(1);
     h.id("strn");
     h.u32(6);
     h.bytes.append(name, 6);
@@ -1113,7 +1134,7 @@ bool writeAviOutput(QVideoRepairThread& t, const AviHeaderInfo& info, const AviC
     const uint32_t u = info.videoFormatSize;
     const uint32_t u2 = hasAudio ? info.audioFormatSize : 0;
     const uint64_t allChunks = uint64_t(totals.videoChunkCount) + totals.audioChunkCount;
-    const uint64_t headerSize = hasAudio ? 264 + uint64_t(u) + u2 : 166 + uint64_t(u);
+    const uint64_t headerSize = hasAudio ? 264 + onDisk(u) + onDisk(u2) : 166 + onDisk(u);
     const uint64_t indexSize = 16 * allChunks;
     const uint64_t riffSize = 4 + (8 + headerSize) + (8 + totals.moviSize) + (8 + indexSize);
     // AVI 1.0 sizes are 32-bit: a bigger file would carry wrapped sizes no player can follow.

@@ -19,8 +19,13 @@
 namespace {
 
 constexpr int64_t kTransportPacket = 188;
-// Sync bytes that keep one spacing this many times in a row tell the file's packet size.
-constexpr int kGridRun = 8;
+// A broadcast recorder's packet: the transport packet and 16 bytes of Reed-Solomon parity.
+constexpr int64_t kParityPacket = 204;
+// Sync bytes that keep one spacing this many times in a row tell the file's packet size and
+// where its packets stand; a shorter run (a header's stray bytes ahead of the first packet)
+// is taken only where no longer one shows within the first kGridSearch bytes.
+constexpr int kGridRun = 64;
+constexpr int64_t kGridSearch = 4 * 1024 * 1024;
 constexpr int kStartsPerTableInsert = 7;
 constexpr int kInsertsPerSit = 10;
 constexpr int64_t kLargeFile = 104857600;
@@ -195,9 +200,14 @@ struct MtsRebuild {
     QVideoRepairThread& t;
     ByteReader& in;
     // The packet grid: AVCHD's 192-byte packets carry a 4-byte arrival time in front of the
-    // sync byte; plain transport streams (and some cameras' files) have 188-byte ones.
+    // sync byte; plain transport streams (and some cameras' files) have 188-byte ones, a
+    // broadcast recorder's 204-byte ones 16 bytes of parity behind the packet. That parity
+    // no longer fits a packet the rebuild changes, and players read the packets without
+    // it: those files are written as plain 188-byte streams (outSize).
     int64_t extra = 4;
     int64_t stride = int64_t(kMtsPacketSize);
+    int64_t outSize = int64_t(kMtsPacketSize);
+    int64_t gridStart = 4;  // the first packet's sync byte: what lies before it is no packet
     OutputFile out;
     int64_t written = 0;
     int64_t mediaPackets = 0;
@@ -316,20 +326,37 @@ struct MtsRebuild {
         return false;
     }
 
-    // Reads the packet size from the spacing of the sync bytes: the first run of kGridRun
-    // that keeps 192 or 188 bytes (or reaches the end of the file) decides. A file that shows
-    // neither stays on the camera's 192.
+    // How many sync bytes stand in a row from p at `step` (at most kGridRun), counting only
+    // those whose headers could be one stream's: the bytes of an arrival time that happen
+    // to hold 0x47 packet after packet give a new "PID" in nearly every packet.
+    int gridRun(int64_t p, int64_t step, int64_t size) {
+        int run = 0;
+        std::set<uint16_t> pids;
+        for (int64_t q = p; run < kGridRun && q + 4 <= size && in.u8(q) == 0x47; q += step, ++run)
+            pids.insert(pidOf(in.window(q, 4)));
+        return run >= 8 && int(pids.size()) * 2 > run ? 0 : run;
+    }
+
+    // Reads the packet size and the first packet from the spacing of the sync bytes: the
+    // first run of kGridRun that keeps 192, 188 or 204 bytes (or reaches the end of the
+    // file) decides, else the longest run met. A file that shows none stays on the
+    // camera's 192.
     void learnGrid(int64_t size) {
-        for (int64_t p = nextSync(-1, size, 0); p < size && !stopFlag; p = nextSync(p, size, 0)) {
-            for (const int64_t step : {int64_t(kMtsPacketSize), kTransportPacket}) {
-                int run = 1;
-                while (run < kGridRun && p + run * step < size && in.u8(p + run * step) == 0x47)
-                    ++run;
-                if (run == kGridRun || (run >= 2 && p + run * step >= size)) {
+        int best = 1;
+        const int64_t searched = std::min(size, kGridSearch);
+        for (int64_t p = nextSync(-1, size, 0); p < searched && !stopFlag; p = nextSync(p, size, 0)) {
+            for (const int64_t step : {int64_t(kMtsPacketSize), kTransportPacket, kParityPacket}) {
+                const int run = gridRun(p, step, size);
+                const bool toTheEnd = run >= 2 && p + run * step >= size;
+                if (run > best || toTheEnd) {
+                    best = run;
                     stride = step;
-                    extra = step - kTransportPacket;
-                    return;
+                    extra = step == int64_t(kMtsPacketSize) ? step - kTransportPacket : 0;
+                    outSize = step == kParityPacket ? kTransportPacket : step;
+                    gridStart = p;
                 }
+                if (run == kGridRun || toTheEnd)
+                    return;
             }
         }
     }
@@ -533,6 +560,10 @@ struct MtsRebuild {
         int64_t expected = -1;  // the sync byte of the packet after the last one taken
         int64_t damageFrom = from - extra;
         for (int64_t p = from; p < size && tick(p, progress());) {
+            if (p < gridStart) {
+                p = gridStart;  // stray sync bytes ahead of the first packet
+                continue;
+            }
             MtsPacketKind kind = kindAt(p);
             const bool sync = in.u8(p) == 0x47;
             const bool onGrid = p == expected;
@@ -777,7 +808,7 @@ struct MtsRebuild {
         auto it = rewritten.find(p);
         if (it == rewritten.end()) {
             it = rewritten.emplace(p, std::array<uint8_t, kMtsPacketSize>{}).first;
-            std::memcpy(it->second.data(), in.window(p - extra, size_t(stride)), size_t(stride));
+            std::memcpy(it->second.data(), in.window(p - extra, size_t(outSize)), size_t(outSize));
         }
         return it->second.data();
     }
@@ -836,14 +867,14 @@ struct MtsRebuild {
     }
 
     void put(const uint8_t* packet) {
-        out.write(packet, size_t(stride));
-        written += stride;
+        out.write(packet, size_t(outSize));
+        written += outSize;
     }
     // A fixed table packet, without the arrival time where the file's packets have none.
-    void putTable(const uint8_t* packet) { put(packet + (int64_t(kMtsPacketSize) - stride)); }
+    void putTable(const uint8_t* packet) { put(packet + (int64_t(kMtsPacketSize) - outSize)); }
     void copyPacketAt(int64_t p) {
         const auto it = rewritten.find(p);
-        put(it != rewritten.end() ? it->second.data() : in.window(p - extra, size_t(stride)));
+        put(it != rewritten.end() ? it->second.data() : in.window(p - extra, size_t(outSize)));
     }
 
     void copyIntact(int64_t size) {
@@ -859,8 +890,8 @@ struct MtsRebuild {
             const uint8_t* h = in.window(p, 4);
             if (kind == MtsPacketKind::Table && program.known && pidOf(h) == program.pmtPid && (h[1] & 0x40)) {
                 std::array<uint8_t, kMtsPacketSize> table{};
-                std::memcpy(table.data(), in.window(p - extra, size_t(stride)), size_t(stride));
-                nameSoundIn(table.data(), size_t(stride));
+                std::memcpy(table.data(), in.window(p - extra, size_t(outSize)), size_t(outSize));
+                nameSoundIn(table.data(), size_t(outSize));
                 put(table.data());
                 return;
             }
@@ -870,7 +901,7 @@ struct MtsRebuild {
         });
     }
 
-    // Gives the PMT in the packets of buf (`bytes` long, on the grid) the stream types
+    // Gives the PMT in the packets of buf (`bytes` long, as written) the stream types
     // program.soundTypes holds, its CRC made again. The section's bytes are changed where
     // they stand, so a table spread over several packets keeps its layout; one cut short
     // is left as it is.
@@ -878,7 +909,7 @@ struct MtsRebuild {
         if (program.soundTypes.empty())
             return;
         std::vector<size_t> at;  // where each byte of the section stands in buf
-        for (size_t k = 0; k + size_t(stride) <= bytes; k += size_t(stride)) {
+        for (size_t k = 0; k + size_t(outSize) <= bytes; k += size_t(outSize)) {
             const uint8_t* h = buf + k + size_t(extra);
             if (pidOf(h) != program.pmtPid || !(h[3] & 0x10))
                 continue;
@@ -915,12 +946,12 @@ struct MtsRebuild {
             if (tables.empty()) {
                 for (int64_t p : program.tablePackets) {
                     const auto it = rewritten.find(p);
-                    const uint8_t* b = it != rewritten.end() ? it->second.data() : in.window(p - extra, size_t(stride));
-                    tables.insert(tables.end(), b, b + stride);
+                    const uint8_t* b = it != rewritten.end() ? it->second.data() : in.window(p - extra, size_t(outSize));
+                    tables.insert(tables.end(), b, b + outSize);
                 }
                 nameSoundIn(tables.data(), tables.size());
             }
-            for (size_t k = 0; k + size_t(stride) <= tables.size(); k += size_t(stride))
+            for (size_t k = 0; k + size_t(outSize) <= tables.size(); k += size_t(outSize))
                 put(tables.data() + k);
             return;
         }

@@ -143,3 +143,13 @@ recipe_xvid_pcm_dropped_frames_avi() {
   ff -f lavfi -i "$(vsrc 160x120 25 4)" -f lavfi -i "$(asrc 22050 4)" \
      -c:v mpeg4 -vtag XVID -g 12 -c:a pcm_s16le -fps_mode passthrough -enc_time_base:v 1:250 "${bitexact[@]}" -f avi "$out"
 }
+
+# HEVC in AVI as ffmpeg writes it when told a fourcc ("-tag:v HEVC"), with AAC (format tag
+# 0x00FF) or AC-3 (0x2000) sound: codes the rebuild knows only by the header's tags.
+_hevc_avi() {
+  ff -f lavfi -i "$(vsrc 320x240 25 6)" -f lavfi -i "$(asrc 48000 6)" \
+     -c:v libx265 -preset ultrafast -x265-params log-level=error:pools=1:frame-threads=1 -tag:v HEVC \
+     -pix_fmt yuv420p "$@" "${bitexact[@]}" -f avi "$out"
+}
+recipe_hevc_aac_avi() { _hevc_avi -c:a aac -b:a 96k; }
+recipe_hevc_ac3_avi() { _hevc_avi -c:a ac3 -b:a 128k; }

@@ -107,3 +107,13 @@ recipe_vp9_opus_cues_front_webm() {
      -c:v libvpx-vp9 -deadline realtime -cpu-used 8 -b:v 400k -g 12 -keyint_min 12 -c:a libopus -b:a 128k \
      "${bitexact[@]}" -cues_to_front 1 -f webm "$out"
 }
+
+# H.264 + AAC transport streams as ffmpeg writes them: 188-byte packets, and 192-byte ones
+# (an arrival time ahead of each) with "-mpegts_m2ts_mode 1". 8 s at 25 fps.
+_h264_aac_ts() {
+  ff -f lavfi -i "$(vsrc 320x240 25 8)" -f lavfi -i "$(asrc 48000 8)" \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" \
+     -f mpegts -mpegts_m2ts_mode "$1" "$out"
+}
+recipe_h264_aac_ts() { _h264_aac_ts 0; }
+recipe_h264_aac_m2ts() { _h264_aac_ts 1; }
