@@ -554,3 +554,7 @@ bool FinalizeH264Output(QVideoRepairThread& thread, const QString& path) {
 bool FinalizeHevcOutput(QVideoRepairThread& thread, const QString& path) {
     return remuxWithIndexInFront(thread, {path, true, audioTrackPresent, false});
 }
+
+bool FinalizeIndexedOutput(QVideoRepairThread& thread, const QString& path) {
+    return remuxWithIndexInFront(thread, {path, false, true, false});
+}

@@ -75,3 +75,4 @@ bool MuxHevcOnly(QVideoRepairThread& thread, const QString& videoPath, const QSt
                  const QString& samplePath);
 bool FinalizeH264Output(QVideoRepairThread& thread, const QString& path);
 bool FinalizeHevcOutput(QVideoRepairThread& thread, const QString& path);
+bool FinalizeIndexedOutput(QVideoRepairThread& thread, const QString& path);

@@ -514,10 +514,17 @@ bool runCodecHandler(Thread& t, const FileRun& run, unsigned flags, bool& ran) {
     }
     // The stream handlers read the file through streams of their own.
     const QString sample = run.samplePath.isEmpty() ? QString() : currentReferencePath;
-    // They cut H.264 and HEVC: a video of another codec (Sorenson, Cinepak) would come out
-    // as a few stray pictures.
+    // They cut H.264 and HEVC: a video of another codec (Sorenson, Cinepak, Animation) would
+    // come out as a few stray pictures. The file's own surviving index names its samples
+    // whatever the codec, and is kept as it stands; without it (or with a sample, whose
+    // pass without one runs after) there is nothing to cut such a video by.
     const QByteArray other = callHandler(h.iso.VideoCodecNotCut, currentFilePath, sample);
     if (!other.isEmpty()) {
+        t.damagedFile.close();
+        const bool kept = run.samplePath.isEmpty() && callHandler(h.iso.RemuxOwnIndex, t, currentFilePath);
+        t.damagedFile.open(run.listEntry);
+        if (kept)
+            return true;
         qWarning().noquote() << t.fileName << "not repaired: its video is" << other << "not H.264 or HEVC";
         t.stream.unsupportedCodec = QString::fromLatin1(other).trimmed();
         return false;

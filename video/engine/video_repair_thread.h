@@ -76,6 +76,8 @@ struct VideoHandlers {
         // the stream paths below do not cut it (neither H.264 nor HEVC): the file is refused for
         // it. Empty when they cut it or no index says; an empty slot refuses nothing.
         std::function<QByteArray(const QString& path, const QString& samplePath)> VideoCodecNotCut;
+        // Such a video kept by the file's own surviving index; false where it has none to remux.
+        std::function<bool(Thread&, const QString& path)> RemuxOwnIndex;
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairHevcWithReference;
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairH264WithReference;
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairTwosWithReference;
@@ -94,6 +96,8 @@ struct VideoHandlers {
             MuxHevcOnly;
         std::function<bool(Thread&, const QString& path)> FinalizeH264Output;
         std::function<bool(Thread&, const QString& path)> FinalizeHevcOutput;
+        // The remux of a file by its own index, whatever its codecs, sound and all.
+        std::function<bool(Thread&, const QString& path)> FinalizeIndexedOutput;
         std::function<bool(Thread&, const QString& damagedPath)> ScanMdatSamples;
     };
     struct OutputChecks {

@@ -36,6 +36,7 @@ VideoHandlers VideoHandlers::defaults() {
     h.iso.ScanMjpegFrames = ::ScanMjpegFrames;
     h.iso.ScanProResFrames = ::ScanProResFrames;
     h.iso.VideoCodecNotCut = ::VideoCodecNotCut;
+    h.iso.RemuxOwnIndex = ::RemuxOwnIndex;
     h.iso.RepairHevcWithReference = ::RepairHevcWithReference;
     h.iso.RepairH264WithReference = ::RepairH264WithReference;
     h.iso.RepairTwosWithReference = ::RepairTwosWithReference;
@@ -47,6 +48,7 @@ VideoHandlers VideoHandlers::defaults() {
     h.tool.MuxHevcOnly = ::MuxHevcOnly;
     h.tool.FinalizeH264Output = ::FinalizeH264Output;
     h.tool.FinalizeHevcOutput = ::FinalizeHevcOutput;
+    h.tool.FinalizeIndexedOutput = ::FinalizeIndexedOutput;
     h.tool.ScanMdatSamples = ::ScanMdatSamples;
     h.checks.CountIndexed = [](const QString& path, int64_t moovTypePos) {
         const MediaCounts avi = aviIndexedCounts(path);

@@ -1,8 +1,8 @@
 #pragma once
 // Frame scanners for the codecs whose frames carry their own markers: Motion-JPEG (with
 // the AAC or PCM sound between frames), MPEG-4 Visual / H.263 (with the AMR or AAC sound
-// between pictures) and ProRes (with the PCM runs between frames). Each walks the damaged
-// file (damagedFile) from its first byte and writes one scan-log line per frame for
+// between pictures) and ProRes (with the PCM runs or AAC frames between frames). Each walks
+// the damaged file (damagedFile) from its first byte and writes one scan-log line per frame for
 // RebuildMoovFromLog; from the sample only its sound description is used (and, for AAC
 // ahead of MPEG-4 pictures, how its frames begin). Each returns true when it logged at
 // least one video frame.

@@ -2,7 +2,9 @@
 
 #include "video/engine/adts.h"
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/mp4_state.h"
 #include "video/mp4/sample_tracks.h"
+#include "video/mp4/sample_walk.h"
 #include "video/mp4/scan_log.h"
 
 #include <algorithm>
@@ -105,7 +107,10 @@ private:
     // (offset, length) sorted by offset, none when no index survived.
     static std::vector<std::pair<uint64_t, uint64_t>> indexedSoundRuns(ByteReader& in, int64_t moovTypePos) {
         std::vector<std::pair<uint64_t, uint64_t>> runs;
-        const sampletracks::Movie movie = sampletracks::readFile(in, moovTypePos);
+        // The movie box the driver found may be the sample's: the file's own is looked for
+        // by its name where a zeroed head stops the walk to it.
+        const int64_t own = in.fourccAt(moovTypePos, "moov") ? moovTypePos : samplewalk::moovByName(in);
+        const sampletracks::Movie movie = sampletracks::readFile(in, own);
         const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
         if (!sound)
             return runs;
@@ -132,6 +137,7 @@ private:
 
 bool ScanMjpegFrames(QVideoRepairThread& t) {
     outputWritten = false;
+    t.mp4.picturesLeftOut.clear();
     ByteReader& in = t.damagedFile;
     // Bounded by the file, not by the probe's budget: a moov is stepped over below, and a
     // moov in front of the media data would otherwise cut the last frames off.
@@ -168,8 +174,14 @@ bool ScanMjpegFrames(QVideoRepairThread& t) {
                 // where the index names sound in between: the damage took its end of
                 // image, and the end met is a later picture's whose start it took.
                 const uint64_t cut = sound.indexedSoundIn(frameStart + 1, endOfImage ? pos + 2 : pos);
-                writeFrameLine(t.logHandle, LogLineKind::Video, frameStart, cut - frameStart);
-                ++frames;
+                // Coded data stuffs no run of zero bytes that long: the damage zeroed part of
+                // the picture, which would decode as an error. It is left out and counted.
+                if (samplewalk::zeroedBytes(in, codedDataStart(in, frameStart, cut), cut) > 0) {
+                    t.mp4.picturesLeftOut.emplace_back(frameStart, cut - frameStart);
+                } else {
+                    writeFrameLine(t.logHandle, LogLineKind::Video, frameStart, cut - frameStart);
+                    ++frames;
+                }
                 if (endOfImage || cut < pos)
                     soundFrom = cut;
                 t.reportProgress(static_cast<unsigned long>(std::min<uint64_t>(pos, kMaxRange)));

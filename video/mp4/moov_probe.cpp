@@ -37,7 +37,7 @@ public:
         m_.soundStsdCopy.clear();
         m_.videoMatrix.clear();
         m_.soundFramesAhead = 0;
-        m_.picturesLeftAhead.clear();
+        m_.picturesLeftOut.clear();
         m_.soundTimescale = 0;
         m_.videoTimescale = 0;
         if (source_ == Source::Damaged) {

@@ -35,15 +35,23 @@ struct Chunk {
     uint32_t samples = 0;       // lines (video, AAC) or PCM sample frames
 };
 
-// Ticks of one logged sound frame: an AMR frame holds 20 ms (160 samples at 8 kHz
-// narrowband, 320 at 16 kHz wideband), an AAC frame 1024 samples.
+// Ticks of one logged sound frame in the sound track's time scale, by the sound's own
+// frames: an AMR frame holds 20 ms (160 samples at 8 kHz narrowband, 320 at 16 kHz
+// wideband), an AAC frame 1024 samples (960 where its config says so) at its core rate,
+// which a track timed at the rate SBR doubles counts twice.
 uint32_t compressedFrameTicks(const Mp4State& m) {
     const QByteArray type = sampleEntryType(m.soundStsdCopy);
     if (type == "samr" || type == "sawb") {
         const uint32_t perFrame = m.soundTimescale / 50;
         return perFrame != 0 ? perFrame : (type == "samr" ? 160 : 320);
     }
-    return 1024;
+    const sampletracks::AacConfig aac =
+        type == "mp4a" ? sampletracks::aacConfigOfDescription(m.soundStsdCopy) : sampletracks::AacConfig{};
+    const uint64_t samples = uint64_t(aac.frameLength);
+    if (aac.sampleRate <= 0 || m.soundTimescale == 0)
+        return uint32_t(samples);
+    const uint64_t ticks = (samples * m.soundTimescale + uint64_t(aac.sampleRate) / 2) / uint64_t(aac.sampleRate);
+    return uint32_t(std::clamp<uint64_t>(ticks, 1, UINT32_MAX / 2));
 }
 
 struct Layout {
@@ -342,7 +350,7 @@ private:
             delta = 1;
         } else {
             count = l_.audioCount;
-            delta = t_.isProRes ? m_.soundSampleRate : compressedFrameDuration();
+            delta = compressedFrameDuration();
         }
         const uint32_t duration = count * delta;
         // The track header and the movie count in the movie's time scale (the pictures'),
@@ -616,8 +624,8 @@ losttail::Kept keptOf(QVideoRepairThread& t, const Layout& layout, bool withSoun
     for (const LogFrame& f : layout.frames)
         (f.video ? kept.pictureBytes : kept.soundBytes) += double(f.size);
     kept.picturesWritten = layout.videoCount;
-    kept.pictures = double(layout.videoCount) + double(m.picturesLeftAhead.size());
-    const bool framed = withSound && !(t.isTwos || t.isSowt || t.isProRes);
+    kept.pictures = double(layout.videoCount) + double(m.picturesLeftOut.size());
+    const bool framed = withSound && !(t.isTwos || t.isSowt);
     const uint32_t ticks = compressedFrameTicks(m);
     if (framed && m.videoTimescale != 0 && m.soundTimescale != 0 && ticks != 0) {
         kept.soundFrames = layout.audioCount;
@@ -655,7 +663,7 @@ losttail::Lost lostInZeroedHead(QVideoRepairThread& t, const Layout& layout, con
 void noteRebuiltLeftOut(QVideoRepairThread& t, const Layout& layout, bool withSound, const QVector<LogFrame>& unsound,
                         const QVideoRepairThread::LeftOut& misplaced) {
     t.containerLeftOut =
-        leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound, unsound, t.mp4.picturesLeftAhead);
+        leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound, unsound, t.mp4.picturesLeftOut);
     const losttail::Kept kept = keptOf(t, layout, withSound);
     for (const losttail::Lost& lost : {lostPastTheEnd(t, kept), lostInZeroedHead(t, layout, kept)}) {
         t.containerLeftOut.pictures += lost.pictures;
@@ -734,9 +742,9 @@ bool boundTiming(QVideoRepairThread& t, const sampletracks::AacConfig& aac, cons
 // first picture count on their sides; short stretches prove nothing.
 bool paceFitsSound(const QVideoRepairThread& t, const Layout& layout, bool withSound) {
     const Mp4State& m = t.mp4;
-    if (!withSound || layout.audioCount == 0 || m.soundTimescale == 0 || t.isProRes)
+    if (!withSound || layout.audioCount == 0 || m.soundTimescale == 0)
         return true;
-    const double pictures = double(layout.videoCount) + double(m.picturesLeftAhead.size());
+    const double pictures = double(layout.videoCount) + double(m.picturesLeftOut.size());
     const double pictureSeconds = pictures * m.videoSampleDelta / m.videoTimescale;
     const double soundTicks = (t.isTwos || t.isSowt) ? double(layout.pcmSampleTotal)
                                                      : double(layout.audioCount) * compressedFrameTicks(m);

@@ -33,9 +33,10 @@ struct Mp4State {
     // it: the pictures of their time were left out. The rebuild starts the video that
     // much later.
     uint32_t soundFramesAhead = 0;
-    // The pictures ahead of the first intra picture that the scanner left out (offset and
-    // size): lost pictures, each counted for the mark, however the sound lies among them.
-    std::vector<std::pair<uint64_t, uint64_t>> picturesLeftAhead;
+    // The pictures the scanner left out (offset and size): those ahead of the first intra
+    // picture, and those the damage zeroed part of. Lost pictures, each counted for the
+    // mark, however the sound lies among them.
+    std::vector<std::pair<uint64_t, uint64_t>> picturesLeftOut;
     bool cttsPresent = false;
     uint32_t cttsOffset1 = 0;
     uint64_t cttsOffset2 = 0;

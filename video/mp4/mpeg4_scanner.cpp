@@ -473,7 +473,7 @@ private:
         const bool kept = holdsPicture && (intraSeen_ || h263_);
         if (holdsPicture && !kept) {
             startLost_ = true;
-            t_.mp4.picturesLeftAhead.emplace_back(start, size);
+            t_.mp4.picturesLeftOut.emplace_back(start, size);
         }
         logSound(soundFrom, start);
         // AMR sound kept among pictures that are left out plays before the first picture
@@ -576,7 +576,7 @@ bool ScanMpeg4Frames(QVideoRepairThread& t) {
     outputWritten = false;
     is3gpFile = false;
     t.mp4.soundFramesAhead = 0;
-    t.mp4.picturesLeftAhead.clear();
+    t.mp4.picturesLeftOut.clear();
     return Mpeg4Scan(t).run();
 }
 

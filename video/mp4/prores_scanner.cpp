@@ -2,9 +2,12 @@
 #include "video/engine/video_limits.h"
 
 #include "video/engine/video_repair_thread.h"
+#include "video/mp4/mp4_state.h"
+#include "video/mp4/sample_tracks.h"
 #include "video/mp4/scan_log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -14,7 +17,12 @@ constexpr uint32_t kMinFrame = 8;
 
 class ProResScan {
 public:
-    explicit ProResScan(QVideoRepairThread& t) : t_(t), in_(t.damagedFile), end_(t.damagedFileSize) {}
+    explicit ProResScan(QVideoRepairThread& t) : t_(t), in_(t.damagedFile), end_(t.damagedFileSize) {
+        const sampletracks::AacConfig aac = sampletracks::cuttableAac(t.mp4.soundStsdCopy);
+        if (aac.cutsAsLowComplexity())
+            aac_ = {aac.sampleRate, aac.channels};
+        pcm_ = t.isTwos || t.isSowt;
+    }
 
     bool run() {
         t_.setStageRange(static_cast<unsigned long>(uint32_t(end_)));
@@ -111,10 +119,18 @@ private:
         return pos;  // open at the end of the file or on stop: not written
     }
 
+    // The sound between two frames. A line is one sample of the rebuilt track: PCM runs
+    // are counted in sample frames by their block size, AAC is logged a frame a line, as
+    // long as its own syntax says, so that each is timed as the frame it is. Sound of any
+    // other codec has no length the program can tell and is not logged.
     void logPcmRun(uint64_t start, uint64_t length) {
         progress(length);
         // Sound before the first frame has no frame to belong to.
-        if (frames_ > 0)
+        if (frames_ == 0)
+            return;
+        if (aac_.second > 0)
+            logAacFrames(t_, in_, start, start + length, aac_);
+        else if (pcm_)
             writeFrameLine(t_.logHandle, LogLineKind::Audio, start, length);
     }
 
@@ -124,6 +140,8 @@ private:
     uint32_t progressSum_ = 0;
     int frames_ = 0;
     uint64_t soundFrom_ = 0;  // where the last frame ended; 0: no sound run open
+    std::pair<int, int> aac_{0, 0};  // the AAC sound's rate and channels; none: not AAC
+    bool pcm_ = false;
 };
 
 }  // namespace

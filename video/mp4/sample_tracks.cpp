@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace sampletracks {
 
@@ -177,7 +178,16 @@ AacConfig parseAudioSpecificConfig(const uint8_t* b, size_t n) {
         c.extensionRate = samplingFrequency(bits);
         c.coreObjectType = objectType(bits);
     }
-    return bits.ok() ? c : AacConfig{};
+    if (!bits.ok())
+        return AacConfig{};
+    // The general audio config's first bit, where the config goes on that far: its short
+    // frames (960 samples) time each block other than the usual 1024.
+    static constexpr int kGeneralAudio[] = {1, 2, 3, 4, 6, 7, 17, 19, 20, 21, 23};
+    const bool general = std::find(std::begin(kGeneralAudio), std::end(kGeneralAudio), c.coreObjectType) !=
+                         std::end(kGeneralAudio);
+    if (general && bits.used() < n * 8 && bits.read(1) != 0)
+        c.frameLength = 960;
+    return c;
 }
 
 AacConfig aacConfigOfDescription(const uint8_t* stsd, size_t n) {

@@ -75,6 +75,9 @@ struct AacConfig {
     int sampleRate = 0;      // of the raw data blocks (the core's with SBR); 0: a reserved index
     int channels = 0;        // channelConfiguration; 0: a program config element names them
     int extensionRate = 0;   // the SBR output rate when signalled; 0: none
+    // Samples a raw data block codes at the core's rate: 1024, or 960 where the general
+    // audio config's frame length flag says so.
+    int frameLength = 1024;
     // Blocks the frame cutters can follow: AAC LC (SBR and PS ride in its fill elements)
     // at one of the 13 indexed rates, in one of the 7 channel configurations.
     bool cutsAsLowComplexity() const;

@@ -238,14 +238,13 @@ std::vector<uint8_t> trackMatrix(ByteReader& in, int64_t typePos) {
 namespace {
 
 // Counts the zero runs of bytes[0, n), a run carried on from the bytes before them.
-uint64_t zeroRunBytes(const uint8_t* bytes, size_t n, uint64_t& run) {
-    constexpr uint64_t kShortestRun = 16;
+uint64_t zeroRunBytes(const uint8_t* bytes, size_t n, uint64_t& run, uint64_t shortestRun = kShortestZeroedRun) {
     uint64_t zeroed = 0;
     for (size_t i = 0; i < n; ++i) {
         run = bytes[i] == 0 ? run + 1 : 0;
-        if (run == kShortestRun)
-            zeroed += kShortestRun;
-        else if (run > kShortestRun)
+        if (run == shortestRun)
+            zeroed += shortestRun;
+        else if (run > shortestRun)
             ++zeroed;
     }
     return zeroed;
@@ -253,11 +252,11 @@ uint64_t zeroRunBytes(const uint8_t* bytes, size_t n, uint64_t& run) {
 
 }  // namespace
 
-uint64_t zeroedBytes(ByteReader& in, uint64_t from, uint64_t to) {
+uint64_t zeroedBytes(ByteReader& in, uint64_t from, uint64_t to, uint64_t shortestRun) {
     uint64_t zeroed = 0, run = 0;
     for (uint64_t pos = from; pos < to && !stopFlag; pos += VideoLimits::kChunk) {
         const size_t n = static_cast<size_t>(std::min<uint64_t>(VideoLimits::kChunk, to - pos));
-        zeroed += zeroRunBytes(in.window(static_cast<int64_t>(pos), n), n, run);
+        zeroed += zeroRunBytes(in.window(static_cast<int64_t>(pos), n), n, run, shortestRun);
     }
     return zeroed;
 }

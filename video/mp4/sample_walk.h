@@ -103,8 +103,10 @@ uint64_t boundedCount(ByteReader& in, int64_t typePos, int64_t countPos, int64_t
 
 // Bytes of the runs of zero bytes at least 16 long within [from, to): inside a picture of
 // a codec whose start codes or emulation prevention keep zeros short (H.264, HEVC, MPEG-4
-// Visual, H.263), such a run is damage that zeroed part of it.
-uint64_t zeroedBytes(ByteReader& in, uint64_t from, uint64_t to);
+// Visual, H.263), such a run is damage that zeroed part of it. Codecs that keep zeros of
+// their own (a Cinepak picture holds runs of a hundred) are judged by a longer shortest run.
+constexpr uint64_t kShortestZeroedRun = 16;
+uint64_t zeroedBytes(ByteReader& in, uint64_t from, uint64_t to, uint64_t shortestRun = kShortestZeroedRun);
 // The same of bytes already read.
 uint64_t zeroedBytes(const uint8_t* bytes, size_t n);
 

@@ -604,7 +604,7 @@ std::vector<std::pair<int64_t, int64_t>> droppedRuns(const std::vector<uint64_t>
 // aac: the sound track's frames, when they can be judged by parsing them (null: pictures,
 // or sound that cannot be).
 TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<std::pair<int64_t, int64_t>>& payloads,
-                            bool pictures, const sampletracks::AacConfig* aac = nullptr) {
+                            bool pictures, const sampletracks::AacConfig* aac, uint64_t zeroedRun) {
     TrackCoverage c;
     const int64_t trakEnd = samplewalk::boxEndAt(in, trakPos);
     int which = 0;
@@ -643,7 +643,7 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
             counted.push_back(lost);
             if (!lost && length <= readBudget) {
                 readBudget -= length;
-                if (pictures && samplewalk::zeroedBytes(data, offset, end) > 0)
+                if (pictures && samplewalk::zeroedBytes(data, offset, end, zeroedRun) > 0)
                     damaged.push_back(sample);
                 if (aac) {
                     // Zeros are valid AAC bits: only a parse shows what the damage hit. No
@@ -680,9 +680,14 @@ TrackCoverage trackCoverage(ByteReader& in, int64_t trakPos, const std::vector<s
     return c;
 }
 
+// A zero run inside a picture of a codec the stream paths do not cut that only damage
+// makes: a disk sector's worth.
+constexpr uint64_t kZeroedRunOfOtherCodecs = 512;
+
 // How much of what the index names the remux can keep, track by track (the first video
-// and the first sound track), into the counts the result reports.
-void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
+// and the first sound track), into the counts the result reports. zeroedRun: the shortest
+// run of zeros that is damage inside a picture.
+void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in, uint64_t zeroedRun = samplewalk::kShortestZeroedRun) {
     StreamPathState& s = t.stream;
     const std::vector<std::pair<int64_t, int64_t>> payloads = sampletracks::mediaPayloads(in);
     const int64_t moovEnd = std::min<int64_t>(int64_t(t.moovPos) - 4 + int64_t(t.moovSize), in.size());
@@ -699,7 +704,7 @@ void noteIndexCoverage(QVideoRepairThread& t, ByteReader& in) {
         if ((kind == 0 && video) || (kind == 1 && sound) || kind < 0)
             continue;
         const TrackCoverage c = trackCoverage(in, p, payloads, kind == 0,
-                                              kind == 1 && judgesAac ? &soundTrack->aac : nullptr);
+                                              kind == 1 && judgesAac ? &soundTrack->aac : nullptr, zeroedRun);
         if (kind == 0) {
             video = true;
             noPicture = c.kept == 0 || (!c.dropped.empty() && c.dropped.front().first == 0 &&
@@ -836,6 +841,30 @@ QByteArray VideoCodecNotCut(const QString& damagedPath, const QString& samplePat
         return family == "avc1" || family == "hvc1" ? QByteArray() : video->entryType;
     }
     return {};
+}
+
+bool RemuxOwnIndex(QVideoRepairThread& t, const QString& damagedPath) {
+    // No remux opens a file without its head, nor reads an index whose boxes mislead it.
+    if (ownIndexFoundByNameOnly(damagedPath) || !ownMovieBoxReadsWhole(damagedPath))
+        return false;
+    t.stream = StreamPathState{};
+    bool found = false;
+    {
+        ByteReader in;  // read-only, closed before the remux
+        if (in.open(damagedPath, samplewalk::windowFor(damagedPath))) {
+            t.damagedFileSize = static_cast<uint64_t>(in.size());
+            currentFileSize = in.size();
+            found = samplewalk::findMoov(t, in);
+            if (found)
+                noteIndexCoverage(t, in, kZeroedRunOfOtherCodecs);
+        }
+    }
+    if (!found || stopFlag)
+        return false;
+    outputWritten = true;
+    mediaToolPathUsed = true;
+    damagedFileName = QFileInfo(damagedPath).fileName();
+    return t.handlers.tool.FinalizeIndexedOutput(t, damagedPath);
 }
 
 namespace {

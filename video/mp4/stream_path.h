@@ -49,6 +49,12 @@ bool ExtractHevcStreams(QVideoRepairThread& t, OutputFile* videoStream, const QS
 // empty when it is one of them or no index says.
 QByteArray VideoCodecNotCut(const QString& damagedPath, const QString& samplePath);
 
+// A file of such a codec whose own movie box survives where the walk of its top-level boxes
+// finds it, and reads whole: its samples are kept as that index names them, those the
+// damage hit (and the pictures resting on them) left out and counted, through
+// handlers.tool.FinalizeIndexedOutput. False, with nothing written, where it cannot be.
+bool RemuxOwnIndex(QVideoRepairThread& t, const QString& damagedPath);
+
 // Work folder of the stream paths, created if missing: the thread's workFolder, or
 // workRootPath + "/Repaired" when the driver has not set one.
 QString streamWorkFolder(QVideoRepairThread& t);

@@ -26,3 +26,14 @@ recipe_h264_two_tracks_aac_mp4() { _two_tracks -c:v libx264 -preset veryfast; }
 recipe_hevc_two_tracks_aac_mp4() {
   _two_tracks -c:v libx265 -preset ultrafast -x265-params log-level=error:pools=1:frame-threads=1 -tag:v hvc1
 }
+
+# Editing and screen-capture forms of QuickTime: ProRes pictures with AAC sound, QuickTime
+# Animation ("rle ") pictures, Motion JPEG with 16-bit PCM; each with a shorter sibling of
+# the same settings to serve as the sample.
+_prores_aac() { ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 48000 "$1")" -c:v prores_ks -profile:v 2 \
+                  -c:a aac -b:a 96k "${bitexact[@]}" -f mov "$out"; }
+recipe_prores_aac_mov()        { _prores_aac 2; }
+recipe_prores_aac_sample_mov() { _prores_aac 1; }
+_qtrle() { ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -c:v qtrle "${bitexact[@]}" -f mov "$out"; }
+recipe_qtrle_mov()        { _qtrle 2; }
+recipe_qtrle_sample_mov() { _qtrle 1; }

@@ -577,7 +577,8 @@ TEST(RepairRun, RealEngineRepairsTheAviAndLeavesTheMp4Waiting) {
 
 // Files the real engine does not repair for a reason a user can act on say it on their
 // row: a program stream cut at its end, whose rebuild is the file itself byte for byte,
-// and a QuickTime clip whose pictures are Cinepak. Nothing of either stays in Repaired.
+// and a QuickTime clip whose pictures are Cinepak, its head zeroed so that no remux reads
+// its index. Nothing of either stays in Repaired.
 TEST(RepairRun, RowsNotRepairedSayWhy) {
     const QString mpeg = testsupport::fixture("video/lego-robot-mpeg1-mp2.mpg");
     const QString cinepak = testsupport::media("snd_cinepak.mov");
@@ -589,6 +590,7 @@ TEST(RepairRun, RowsNotRepairedSayWhy) {
     ASSERT_TRUE(testsupport::copyFile(mpeg, cutMpeg));
     ASSERT_TRUE(testsupport::truncateFile(cutMpeg, QFileInfo(mpeg).size() * 7 / 10));
     ASSERT_TRUE(testsupport::copyFile(cinepak, oldMovie));
+    ASSERT_TRUE(testsupport::zeroRange(oldMovie, 0, 4096));
     // Zeros under a video's name: nothing tells why no video came of it, and its row still
     // says what to try.
     const QString zeroed = dir + "/lost.avi";

@@ -259,15 +259,26 @@ TEST(Mp4SoundNotes, HevcUnitsBeginningWithAnSeiAreTaken) {
     EXPECT_EQ(decodeErrors(withSample.output).toStdString(), "");
 }
 
-// A video the stream paths cannot cut (Cinepak) is refused, not cut as H.264 into a few
-// pictures and called repaired.
+// A video the stream paths cannot cut (Cinepak) whose own index no remux can read (its
+// head zeroed) is refused by its codec's name, not cut as H.264 into a few pictures and
+// called repaired. Whole, its index is remuxed as it stands, which changes nothing a
+// player sees: nothing is kept, and the row says the file plays as it is.
 TEST(Mp4SoundNotes, AVideoCodecNotTakenIsRefused) {
     const QString healthy = media("snd_cinepak.mov");
     ASSERT_FALSE(healthy.isEmpty());
-    const realfiles::DriverRun o = repairSound(soundCopy(healthy, "cinepak.mov"));
+    const QString headless = soundCopy(healthy, "cinepak.mov");
+    ASSERT_TRUE(zeroRange(headless, 0, 4096));
+    const realfiles::DriverRun o = repairSound(headless);
     ASSERT_EQ(o.statusReports(), 1);
     EXPECT_FALSE(o.repaired);
+    EXPECT_EQ(o.notRepaired, NotRepairedWhy::CodecNotTaken);
+    EXPECT_EQ(o.notRepairedCodec.toStdString(), "cvid");
     EXPECT_FALSE(QFileInfo::exists(o.output));
+    const realfiles::DriverRun whole = repairSound(soundCopy(healthy, "cinepak whole.mov"));
+    ASSERT_EQ(whole.statusReports(), 1);
+    EXPECT_FALSE(whole.repaired);
+    EXPECT_EQ(whole.notRepaired, NotRepairedWhy::NoBetterThanInput);
+    EXPECT_FALSE(QFileInfo::exists(whole.output));
 }
 
 // The first sound stream of a file decoded to 16-bit mono PCM; empty when it has none.

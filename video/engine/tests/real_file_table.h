@@ -189,6 +189,7 @@ struct DriverRun {
     bool cutBeforeStatus = false;  // ... sent before the file's result
     int changes = 0;        // what a player sees changed (outputchange flags), where the driver said
     NotRepairedWhy notRepaired = NotRepairedWhy::None;  // the reason sent with a "not repaired"
+    QString notRepairedCodec;                            // ... and the codec it names
     QString output;
     int statusReports() const { return int(events.count(QStringLiteral("status"))); }
     int leftOutReports() const { return int(events.count(QStringLiteral("left out"))); }
@@ -231,7 +232,10 @@ inline DriverRun repairThroughDriver(const QString& damaged, const QString& samp
         });
         QObject::connect(&t, &QVideoRepairThread::WhatChanged, [&](QString, int changes) { r.changes = changes; });
         QObject::connect(&t, &QVideoRepairThread::NotRepairedReason,
-                         [&](QString, int why, QString) { r.notRepaired = NotRepairedWhy(why); });
+                         [&](QString, int why, QString codec) {
+                             r.notRepaired = NotRepairedWhy(why);
+                             r.notRepairedCodec = codec;
+                         });
         QObject::connect(&t, &QVideoRepairThread::WriteAVIFileStatus, [&](bool repaired, QString) {
             r.events << QStringLiteral("status");
             r.repaired = repaired;

@@ -605,17 +605,21 @@ TEST(SampleSound, EveryPathReadsTheSameSound) {
 }
 
 // The configurations of the AAC family as ISO/IEC 14496-3 lays them out: escaped rates and
-// object types, and SBR or PS signalled ahead of the core whose blocks the frames hold.
+// object types, SBR or PS signalled ahead of the core whose blocks the frames hold, and the
+// general audio config's flag of short (960-sample) frames.
 TEST(SampleSound, ReadsEveryFormOfTheAudioConfig) {
     struct Case {
         const char* hex;
         int type, core, rate, channels, extension;
         bool cuttable;
+        int frameLength = 1024;
     };
     const Case cases[] = {
         {"1210", 2, 2, 44100, 2, 0, true},
+        {"1214", 2, 2, 44100, 2, 0, true, 960},
         {"1780562210", 2, 2, 44100, 2, 0, true},   // the rate escaped into 24 bits
         {"2B118800", 5, 2, 24000, 2, 48000, true},  // HE-AAC: SBR at twice the core's rate
+        {"2B118A00", 5, 2, 24000, 2, 48000, true, 960},
         {"EB098800", 29, 2, 24000, 1, 48000, true}, // HE-AAC v2: parametric stereo from one channel
         {"F94640", 42, 42, 48000, 2, 0, false},     // an escaped object type: no LC blocks
         {"1688", 2, 2, 0, 1, 0, false},             // a reserved rate index
@@ -632,5 +636,6 @@ TEST(SampleSound, ReadsEveryFormOfTheAudioConfig) {
         EXPECT_EQ(a.channels, c.channels);
         EXPECT_EQ(a.extensionRate, c.extension);
         EXPECT_EQ(a.cutsAsLowComplexity(), c.cuttable);
+        EXPECT_EQ(a.frameLength, c.frameLength);
     }
 }
