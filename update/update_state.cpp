@@ -17,7 +17,7 @@ UpdateState& updateState() {
 namespace update {
 
 QString downloadFolder(const UpdateProfile& profile, QString* error) {
-    const QString parent = platform::workFolder(QStringLiteral("updatetmp"), error);
+    const QString parent = platform::userFolder(QStringLiteral("updatetmp"), error);
     if (parent.isEmpty())
         return QString();
     const QString folder = parent + QLatin1Char('/') + profile.program;

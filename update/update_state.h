@@ -30,8 +30,8 @@ UpdateState& updateState();
 
 namespace update {
 
-// <private work base>/updatetmp/<program>, created mode 0700 (and never through a
-// link); empty with *error set when it cannot be made private.
+// <per-user private base>/updatetmp/<program> (one per program, not per instance),
+// created mode 0700 (and never through a link); empty with *error set when it cannot be made private.
 QString downloadFolder(const UpdateProfile& profile, QString* error = nullptr);
 // Sets versionFilePath and installerPath inside the download folder; false when the
 // folder is refused (both paths are then left empty).

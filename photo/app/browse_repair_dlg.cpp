@@ -570,16 +570,21 @@ void BrowseRepairDlg::RemoveWorkFolders() {
     const QString base = platform::workBase();
     if (base.isEmpty())
         return;
-    // The engine's scratch folder and the update check's folder (<base>/updatetmp/<program>,
-    // holding its version file) are made on the way. Only empty folders are removed: a
-    // downloaded installer stays, and so does Quorrin's folder beside ours.
+    // The engine's scratch folder (in this instance's folder) and the update check's folder
+    // (<user base>/updatetmp/<program>, holding its version file) are made on the way. Only
+    // empty folders are removed: a downloaded installer stays, and so does Quorrin's folder
+    // beside ours.
     const QString scratch = QStringLiteral("Vantrel");
     TempWiper().WipeTempFolder(scratch);
-    const QString updates = base + QStringLiteral("/updatetmp");
+    QDir dir;
+    dir.rmdir(base + QLatin1Char('/') + scratch);
+    const QString userBase = platform::userBase();
+    if (userBase.isEmpty())
+        return;
+    const QString updates = userBase + QStringLiteral("/updatetmp");
     const QString ours = updates + QLatin1Char('/') + kBrimlowUpdateProfile.program;
     safefiles::removeEntry(ours + QLatin1Char('/') + kBrimlowUpdateProfile.versionFileName);
-    QDir dir;
-    for (const QString& folder : {base + QLatin1Char('/') + scratch, ours, updates})
+    for (const QString& folder : {ours, updates})
         dir.rmdir(folder);
 }
 

@@ -5,6 +5,7 @@
 #include "photo/update/check_update.h"
 #include "photo/update/show_update.h"
 #include "platform/settings_store.h"
+#include "platform/work_base.h"
 #include "ui/scale.h"
 
 #include <QApplication>
@@ -94,6 +95,9 @@ int runBrimlow(QApplication& app, bool exec) {
         box.exec();
         return 0;
     }
+    // This instance's own work folder, made now: what instances that are gone left behind
+    // is cleared on the way.
+    platform::workBase();
     qDebug() << "Application started successfully.";
     // A screen too small for the window at its DPI gets it at a smaller scale step.
     ui::fitDpiToScreen(QSize(850, 600));

@@ -217,11 +217,11 @@ void removeWorkFiles(const FileRun& run, const QString& folder) {
         safefiles::removeTreeNoFollow(folder);
         return;
     }
-    const QString output = QFileInfo(run.outputPath).fileName();  // a video may bear such a name
-    // The fixed-name work files go when a file is done (the scan log is read back only within it).
-    for (const char* name : workfiles::kAll)
-        if (output != QLatin1String(name))
-            safefiles::removeEntry(workfiles::in(folder, name));
+    // The work files go when a file is done (the scan log is read back only within it); an
+    // output this run made stays, whatever its name.
+    for (const QString& path : workfiles::fixedIn(folder) + workfiles::besideOutput(run.outputPath))
+        if (path != run.outputPath && !repairedVideoPaths.contains(path))
+            safefiles::removeEntry(path);
 }
 
 // A file not repaired for a reason the user can be told hears it just before its result.

@@ -58,11 +58,14 @@ void removeWrittenWork(CreatedWorkFolderRecord& record, const void* owner, bool 
         }
         // A link put in the folder's place is not ours, and none inside is followed.
         if (!emptyOnly && !safefiles::isLink(folder.path)) {
+            QStringList work = workfiles::fixedIn(folder.path);
             for (const RecordEntry& output : std::as_const(record.outputs))
-                if (ownedBy(output, folder.owner) && inFolder(output.path, folder.path))
+                if (ownedBy(output, folder.owner) && inFolder(output.path, folder.path)) {
                     safefiles::removeEntry(output.path);
-            for (const char* name : workfiles::kAll)
-                safefiles::removeEntry(workfiles::in(folder.path, name));
+                    work << workfiles::besideOutput(output.path);
+                }
+            for (const QString& path : std::as_const(work))
+                safefiles::removeEntry(path);
         }
         const bool gone = !safefiles::isLink(folder.path) && (QDir().rmdir(folder.path) || !QFileInfo::exists(folder.path));
         if (!gone && emptyOnly)

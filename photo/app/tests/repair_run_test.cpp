@@ -10,6 +10,7 @@
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/photo_suffixes.h"
 #include "platform/work_base.h"
+#include "tests/support/other_instance.h"
 #include "ui/custom_button.h"
 #include "ui/my_tree_widget.h"
 
@@ -479,9 +480,7 @@ TEST(BatchRun, ALinkInPlaceOfTheWorkFolderIsRefused) {
     QTemporaryDir base;
     QTemporaryDir elsewhere;
     platform::setWorkBase(base.path() + "/work");
-    QDir().mkpath(base.path() + "/work");
-    QFile::setPermissions(base.path() + "/work", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_TRUE(QFile::link(elsewhere.path(), base.path() + "/work/RepairedFiles"));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), platform::workBase() + "/RepairedFiles"));
     auto w = makeWindow();
     w->show();
     const QString photo = garbageInScan(copyOf(kKonica, scratch("link"), "a.jpg"));
@@ -628,18 +627,46 @@ TEST(BatchRun, FinishBoxSaysWhatHappenedWhenNothingWasRepaired) {
     }
 }
 
+// Another running instance (a second session's Brimlow) works in a folder of its own: a run
+// here of a photo of the same name, and closing, neither take nor empty its files.
+TEST(BatchRun, AnotherInstancesWorkFilesAreNeitherTakenNorEmptied) {
+    testsupport::OtherInstance other(platform::userBase());
+    ASSERT_FALSE(other.folder().isEmpty()) << "other_instance did not start beside the test binary";
+    const QString theirs = other.folder() + "/RepairedFiles";
+    ASSERT_TRUE(QDir().mkpath(theirs + "/Thumbnail Repaired"));
+    const QStringList names = {"/IMG_0001.jpg", "/Thumbnail Repaired/IMG_0001.jpg"};
+    for (const QString& name : names)
+        ASSERT_TRUE(testsupport::writeAll(theirs + name, "theirs"));
+    auto w = makeWindow();
+    w->show();
+    // A photo with a second one after it: a repaired photo and its thumbnail.
+    const QByteArray photo = testsupport::readAll(testsupport::fixture("camera-jpeg/olympus-mju-760.jpg"));
+    ASSERT_FALSE(photo.isEmpty());
+    const QString path = scratch("other-instance") + "/IMG_0001.jpg";
+    ASSERT_TRUE(testsupport::writeAll(path, photo + photo));
+    const RunResult r = runBatch(w.get(), {path});
+    ASSERT_TRUE(r.ended);
+    EXPECT_NE(gState.workFolderPath, theirs);
+    QTreeWidgetItem* main = childOfKind(row(w.get(), 0), "Repaired");
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(QImage(gState.workFolderPath + "/" + main->text(0)).isNull());
+    EXPECT_EQ(childTexts(row(w.get(), 0), 1), QStringList({"Repaired", "Thumbnail"}));
+    w->RemoveWorkFolders();
+    for (const QString& name : names)
+        EXPECT_EQ(testsupport::readAll(theirs + name), "theirs") << name.toStdString();
+}
+
 // A work folder that takes no file (here a file stands in its place) fails every photo;
 // each row and the finish box say it was the folder, naming it, not the photo.
 TEST(BatchRun, AWorkFolderThatTakesNoFileIsNamedInTheRowsAndTheMessage) {
-    const QString base = scratch("unwritable-base");
-    const QString folder = base + "/RepairedFiles";
+    const QString previousBase = platform::userBase();
+    platform::setWorkBase(scratch("unwritable-base"));
+    const QString folder = platform::workBase() + "/RepairedFiles";
     QDir(folder).removeRecursively();
     ASSERT_TRUE(testsupport::writeAll(folder, "not a folder"));
     const QString photo = copyOf(kIxus, scratch("unwritable"), "whole.jpg");
     auto w = makeWindow();
     w->show();
-    const QString previousBase = platform::workBase();
-    platform::setWorkBase(base);
     const RunResult r = runBatch(w.get(), {photo});
     platform::setWorkBase(previousBase);
     ASSERT_TRUE(r.ended);

@@ -11,6 +11,7 @@
 #include "ui/scale.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -210,7 +211,8 @@ TEST(Startup, MoreToolsQuitLeavesNoWorkFoldersBehind) {
             return;
         poll.stop();
         ran = brimtest::runBatch(gMainWindow, {photo}).ended;
-        madeByRun = QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        madeByRun = QDir(base).entryList(QDir::AllEntries | QDir::NoDotAndDotDot) +
+                    QDir(platform::workBase()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         gState.appDirPath = dir.path();
         gState.moreToolsActions[2]->trigger();
     });
@@ -224,8 +226,11 @@ TEST(Startup, MoreToolsQuitLeavesNoWorkFoldersBehind) {
     EXPECT_TRUE(ran);
     EXPECT_TRUE(madeByRun.contains("RepairedFiles")) << madeByRun.join(",").toStdString();
     EXPECT_TRUE(madeByRun.contains("updatetmp")) << madeByRun.join(",").toStdString();
-    // Folders, that is: a log the run kept may stay for the user to read.
-    EXPECT_EQ(QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).join(",").toStdString(), "");
+    // Folders, that is: a log the run kept may stay for the user to read, in this instance's
+    // folder, which the next start clears.
+    EXPECT_EQ(QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QFileInfo(platform::workBase()).fileName()});
+    EXPECT_EQ(QDir(platform::workBase()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     delete gMainWindow;
     gState.launchedSibling = {0, 0, 0, 0};
     brimlow::setSingleInstanceLockPath(QString());

@@ -2,11 +2,13 @@
 // file, the signals a run emits, the bounds of the movie-box search, the work folder
 // and the single, checked result per file.
 #include "video/engine/video_repair_thread.h"
+#include "video/engine/work_file_names.h"
 
 #include "platform/work_base.h"
 #include "tests/support/builders.h"
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
+#include "tests/support/other_instance.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -1175,10 +1177,16 @@ TEST_F(Driver, WorkFolderBesideTheSourceIsMadeAndRecorded) {
     EXPECT_EQ(workRootPath, dir);
     EXPECT_EQ(QVideoRepairThread::CreatedWorkFolders().count(work), 1);
     EXPECT_EQ(fileHash(file), before) << "the source is never written";
+    // A pass's output set aside beside ours, as a run cut short leaves it, is a work file:
+    // the file's end removes it, and so does the clean-up.
+    const QString setAside = work + "/a.mp4" + workfiles::kSetAsideSuffix;
+    ASSERT_TRUE(writeAll(setAside, "set aside"));
     // A second run replaces our own earlier output; clean-up removes only what we made.
     h.run({file});
     EXPECT_TRUE(h.events.contains("WriteStatus(true,false,a.mp4,true)"));
+    EXPECT_FALSE(QFileInfo::exists(setAside));
     EXPECT_EQ(QVideoRepairThread::CreatedWorkFolders().count(work), 1);
+    ASSERT_TRUE(writeAll(setAside, "set aside"));
     QVideoRepairThread::RemoveCreatedWorkFolders();
     EXPECT_FALSE(QFileInfo::exists(work));
     EXPECT_EQ(fileHash(file), before);
@@ -1264,6 +1272,12 @@ TEST_F(Driver, WhatTheUserAlreadyHadIsNeverReplaced) {
 
 TEST_F(Driver, TemporaryWorkFolderIsEmptiedOnlyOutsideAdvanceRepair) {
     const QString temp = platform::workBase() + "/Repaired";
+    // Another running instance's "Repaired" is never this run's to empty.
+    OtherInstance other(platform::userBase());
+    ASSERT_FALSE(other.folder().isEmpty());
+    const QString theirs = other.folder() + "/Repaired/old.mp4";
+    ASSERT_TRUE(QDir().mkpath(other.folder() + "/Repaired"));
+    ASSERT_TRUE(writeAll(theirs, "theirs"));
     for (bool advance : {true, false}) {
         SCOPED_TRACE(advance);
         QDir().mkpath(temp);
@@ -1272,6 +1286,7 @@ TEST_F(Driver, TemporaryWorkFolderIsEmptiedOnlyOutsideAdvanceRepair) {
         Harness h;
         h.run({}, advance ? 1 : 0);
         EXPECT_EQ(QFileInfo::exists(temp), advance);
+        EXPECT_EQ(readAll(theirs), "theirs");
     }
 }
 
