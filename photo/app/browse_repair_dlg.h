@@ -159,9 +159,12 @@ public:
     bool repairBatchRow(int p, const BatchRow& row, unsigned count, unsigned total);
     // True when a stop came while the engines ran; failed tells whether the file failed.
     // `undamaged`: the file showed as it was and was taken whole.
-    bool runRowEngines(const QString& path, const QString& upperSuffix, bool& failed, bool& undamaged,
-                       bool& notChecked);
-    bool listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged, bool notChecked);
+    // noPhoto: the file ends before the photo's scan, so no sample can bring it back; what it
+    // still shows (a preview, a thumbnail) is listed under a row that says so.
+    bool runRowEngines(const QString& path, const QString& upperSuffix, bool& failed, bool& undamaged, bool& notChecked,
+                       bool& noPhoto);
+    bool listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged, bool notChecked,
+                    bool noPhoto);
     void stopAtRow(QTreeWidgetItem* item);
     // Starts the worker for the job the sample flags choose, after a finishing run has ended.
     void StartRepairWorker();

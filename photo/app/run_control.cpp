@@ -773,8 +773,8 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
         });
         return true;
     }
-    bool failed = false, undamaged = false, notChecked = false;
-    if (runRowEngines(path, S, failed, undamaged, notChecked) || (failed && s.stopRequested)) {
+    bool failed = false, undamaged = false, notChecked = false, noPhoto = false;
+    if (runRowEngines(path, S, failed, undamaged, notChecked, noPhoto) || (failed && s.stopRequested)) {
         stopAtRow(item);
         return false;
     }
@@ -782,7 +782,7 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
         postToGui([item] { brimlow::setRowStatus(item, RowStatus::Failed); });
         emit setCustomButton(unsigned(p + 1));
     }
-    if (!listRowOutputs(p, row, failed, undamaged, notChecked)) {
+    if (!listRowOutputs(p, row, failed, undamaged, notChecked, noPhoto)) {
         stopAtRow(item);
         return false;
     }
@@ -790,7 +790,8 @@ bool BrowseRepairDlg::repairBatchRow(int p, const BatchRow& row, unsigned count,
 }
 
 bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuffix, bool& failed,
-                                    bool& undamaged, bool& notChecked) {
+                                    bool& undamaged, bool& notChecked,
+                                    bool& noPhoto) {
     GlobalState& s = gState;
     jpg_repair engine;
     if (brimlow::isEngineSuffix(upperSuffix))
@@ -811,8 +812,10 @@ bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuf
         failed = true;
     if (s.invalidFileCount == 1) {
         if (photosuffix::is(upperSuffix, photosuffix::Kind::Jpeg)) {
-            if (!engine.RepairByDroppingAppSegment(path))
-                failed = true;
+            if (!engine.RepairByDroppingAppSegment(path)) {
+                noPhoto = engine.cutBeforeScan;
+                failed = !noPhoto;
+            }
         } else if (heif) {
             failed = !rebuildHeic();
         }
@@ -821,7 +824,8 @@ bool BrowseRepairDlg::runRowEngines(const QString& path, const QString& upperSuf
     return false;
 }
 
-bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged, bool notChecked) {
+bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged, bool notChecked,
+                                     bool noPhoto) {
     GlobalState& s = gState;
     QTreeWidgetItem* item = row.item;
     auto setStatus = [this](QTreeWidgetItem* target, RowStatus status) {
@@ -841,7 +845,7 @@ bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed, bo
             runWriteFailure = writeFailure;
             item->setToolTip(brimlow::kResName, writeFailure);
         });
-    if (order.isEmpty() && status == RowStatus::None) {
+    if ((order.isEmpty() || noPhoto) && status == RowStatus::None) {
         status = RowStatus::NoOutput;
         const QString reason = writeFailure.isEmpty() ? brimlow::noOutputReason() : writeFailure;
         postToGui([item, status, reason] {

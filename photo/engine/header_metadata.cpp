@@ -74,18 +74,27 @@ std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEn
     // Where a segment's length ends: on the next marker, fill bytes (FF FF ...) and a
     // standalone TEM allowed before it, or on a zeroed stretch (the tables behind it lost).
     enum class End { Elsewhere, Marker, Zeroes };
+    // The last run of fill bytes measured, [fillFrom, fillLast]: a run of any length is legal,
+    // and each segment whose length lands in it is answered without walking it again.
+    int64_t fillFrom = -1, fillLast = -1;
     auto endAt = [&](int64_t next) {
         if (next > headerEnd || next + 1 >= src.size())
             return End::Elsewhere;
         if (src.u8(next) == 0xFF) {
-            // Encoders pad with a few; a long run is no header, and each segment may look
-            // into the same one.
-            constexpr int64_t kFill = 256;
             int64_t q = next;
-            while (q + 2 < std::min(headerEnd, next + kFill) && src.u8(q + 1) == 0xFF)
-                ++q;
+            if (next >= fillFrom && next <= fillLast) {
+                q = fillLast;
+            } else {
+                while (q + 2 < headerEnd && src.u8(q + 1) == 0xFF)
+                    ++q;
+                fillFrom = next;
+                fillLast = q;
+            }
             const uint8_t c = src.u8(q + 1);
-            return hasLength(c) || c == 0xDA || c == 0x01 ? End::Marker : End::Elsewhere;
+            if (hasLength(c) || c == 0xDA || c == 0x01)
+                return End::Marker;
+            // Fill bytes, then the zeroed stretch of the tables they stood before.
+            next = q + 1;
         }
         constexpr int64_t kZeroes = 8;
         for (int64_t q = next; q < std::min(next + kZeroes, headerEnd); ++q)
@@ -201,6 +210,28 @@ std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEn
             where = out.insert(where, it->span);
     }
     return out;
+}
+
+std::vector<uint8_t> survivingExif(ByteReader& src, int64_t segment, int64_t end) {
+    constexpr int64_t kTiff = 10;
+    if (segment < 0 || segment + 4 > src.size() || src.u8(segment + 1) != kApp1)
+        return {};
+    end = std::min({end, src.size(), segment + 2 + int64_t(src.u16be(segment + 2))});
+    if (end - segment <= kTiff + 8)
+        return {};
+    std::vector<uint8_t> seg = src.bytesAt(segment, size_t(end - segment));
+    if (!startsWith(seg, 4, "Exif\0", 5) || !exifReads(seg))
+        return {};
+    seg[2] = uint8_t((seg.size() - 2) >> 8);
+    seg[3] = uint8_t(seg.size() - 2);
+    uint8_t* t = seg.data() + kTiff;
+    const bool little = t[0] == 'I';
+    auto u16 = [&](size_t at) { return little ? unsigned(t[at] | t[at + 1] << 8) : unsigned(t[at] << 8 | t[at + 1]); };
+    const size_t ifd = little ? size_t(u16(4)) | size_t(u16(6)) << 16 : size_t(u16(4)) << 16 | u16(6);
+    const size_t link = ifd + 2 + 12 * size_t(u16(ifd));
+    if (link + 4 <= seg.size() - kTiff)
+        std::memset(t + link, 0, 4);
+    return seg;
 }
 
 bool write(ByteReader& src, const std::vector<Span>& segments, OutputFile& out) {

@@ -28,6 +28,12 @@ struct Span {
 // or zeroed start still gives the segments behind it.
 std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEnd);
 
+// What a cut left of the Exif block at `segment` (from its 0xFF) up to `end`: an Exif segment
+// of those bytes whose first directory reads, its link to the thumbnail's directory cleared
+// (the cut took that picture). Empty when the block's TIFF header or first directory did
+// not survive.
+std::vector<uint8_t> survivingExif(ByteReader& src, int64_t segment, int64_t end);
+
 // Appends the segments to out; false when a write failed.
 bool write(ByteReader& src, const std::vector<Span>& segments, OutputFile& out);
 

@@ -22,6 +22,9 @@ public:
     // Per-file entry and the second-chance and sample rebuilds.
     void RepairFile(QString path);
     bool RepairByDroppingAppSegment(QString path);
+    // The last RepairByDroppingAppSegment found the file cut inside its header, before any
+    // byte of the photo's scan: no sample can bring the photo back.
+    bool cutBeforeScan = false;
     bool RebuildJpegFromSample(QString samplePath, QString damagedPath);
     // Why the last sample rebuild made nothing, where the sample itself does not fit the
     // photo: its picture size is not the photo's, or its tables do not make the scan read

@@ -152,6 +152,12 @@ public:
 
     std::optional<Frame> best;
     int64_t bestStart = -1, bestScan = -1;
+    // Where the application segment the file ends in starts (an Exif block cut in its
+    // thumbnail), and the start of image of the last picture nested there.
+    int64_t cutSegment = -1, cutPicture = -1;
+    // A scan that is not the cut picture's: a segment length damaged in a small file may run
+    // past its end as a cut does, and a sample may still rebuild the photo of that scan.
+    bool otherScan = false;
 
 private:
     void step() {
@@ -165,6 +171,10 @@ private:
         const bool opens = in_.u8(p_ + 2) == 0xFF && segmentCodeOf(in_.u8(p_ + 3));
         if (p_ > 0 && closed_ && opens)
             return false;
+        if (cutSegment >= 0 && opens && !insideCutSegment_) {
+            insideCutSegment_ = true;
+            cutPicture = p_;
+        }
         soiSinceClose_ = soiSinceClose_ || (p_ > 0 && opens);
         p_ += 2;
         return true;
@@ -177,6 +187,7 @@ private:
             soiSinceClose_ = false;
         }
         open_.reset();
+        insideCutSegment_ = false;
         run_ = -1;
         p_ += 2;
     }
@@ -194,7 +205,11 @@ private:
         lastScan_ = q - next;
         if (open_ && openScan_ < 0)
             openScan_ = p_;
-        if (q - next > longest_) {
+        const bool nestedInCut = open_ && openInCutSegment_;
+        otherScan = otherScan || !nestedInCut;
+        if (nestedInCut) {
+            // A preview or thumbnail that the cut took with the segment it was nested in.
+        } else if (q - next > longest_) {
             longest_ = q - next;
             best = open_;
             bestStart = openStart_;
@@ -208,6 +223,10 @@ private:
         const int64_t next = p_ + 2 + length;
         const bool landed = length >= 2 && next <= size_ && markerAt(next);
         const bool header = code == 0xDB || code == 0xC4 || code == 0xDD || (code >= 0xC0 && code <= 0xC2);
+        // An application segment that runs past the file's end: the cut fell inside it, and a
+        // picture that starts in it is one nested there, never the photo.
+        if (length >= 2 && next > in_.size() && ((code >= 0xE0 && code <= 0xEF) || code == 0xFE))
+            cutSegment = cutSegment < 0 ? p_ : cutSegment;
         if (!header)
             run_ = -1;
         else if (run_ < 0)
@@ -218,6 +237,7 @@ private:
             if (const auto f = frameOf(in_.window(p_, 32), 32)) {
                 nestedBefore();
                 open_ = f;
+                openInCutSegment_ = insideCutSegment_;
                 openStart_ = run_;
                 openScan_ = -1;
                 openChained_ = chained_;
@@ -268,14 +288,22 @@ private:
     // image came since.
     int64_t closedScan_ = -1;
     bool soiSinceClose_ = false;
+    // A start of image inside the cut segment opened a picture no end of image closed yet;
+    // the open frame is that picture's.
+    bool insideCutSegment_ = false, openInCutSegment_ = false;
 };
 
 }  // namespace
 
-std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart, int64_t* firstScan, const DataEndIndex* known) {
+std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart, int64_t* firstScan, const DataEndIndex* known,
+                               HeaderCut* cut) {
     MainFrameWalk walk(in, known);
+    if (cut)
+        *cut = HeaderCut();
     if (!walk.run())
         return std::nullopt;
+    if (cut && !walk.best && walk.cutSegment >= 0 && !walk.otherScan)
+        *cut = HeaderCut{walk.cutSegment, walk.cutPicture};
     if (headerStart)
         *headerStart = walk.best ? walk.bestStart : -1;
     if (firstScan)

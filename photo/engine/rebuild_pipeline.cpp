@@ -2,12 +2,14 @@
 // embedded images as numbered thumbnails, each rebuilt in the scratch folder, proven to
 // load, then stored in the work folder and recorded.
 #include "photo/state/jpeg_limits.h"
+#include "photo/engine/header_metadata.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/photo_verdict.h"
 #include "photo/engine/save_file.h"
 #include "photo/engine/scan_check.h"
 #include "photo/engine/temp_wiper.h"
+#include "common/copy_range.h"
 #include "common/free_name.h"
 #include "platform/work_base.h"
 
@@ -128,11 +130,12 @@ void SaveFile::SaveRepairedJpeg() {
     {
         ByteReader source;
         mainFrame_.reset();
+        headerCut_ = scancheck::HeaderCut();
         mainSource_ = s.readTempImage == 1 ? s.tempImagePath : s.selectedFilePath;
         mainScan_ = -1;
         // The scanner's list answers where the scans end: only segment headers are read here.
         if (source.open(mainSource_, 16 * 1024))
-            mainFrame_ = scancheck::mainFrame(source, nullptr, &mainScan_, dataEnds_);
+            mainFrame_ = scancheck::mainFrame(source, nullptr, &mainScan_, dataEnds_, &headerCut_);
     }
     if (app1Remaining == 0 && app2Remaining == 0 && app13Remaining == 0 && s.damagedFlag == 1) {
         RepairImageAndThumbnailsAlt();
@@ -309,8 +312,42 @@ int SaveFile::RepairImageAndThumbnails() {
                 break;
         }
     }
+    if (!mainStored && s.embeddedImageFound != 1 && headerCut_.preview >= 0 && !stopped())
+        StoreCutPreview(scratch);
     TempWiper().WipeTempFolder(kScratchName);
     return 1;
+}
+
+void SaveFile::StoreCutPreview(const QString& scratch) {
+    GlobalState& s = gState;
+    const QString folder = s.workFolderPath + kThumbnailFolder;
+    if (scratch.isEmpty() || !platform::ensurePrivateFolder(folder))
+        return;
+    // The preview on its own, behind what the cut left of the Exif around it: the camera,
+    // the date and the orientation are the photo's.
+    s.tempImagePath = scratch + QStringLiteral("/temp.jpg");
+    const bool copied = makeCopy(s.tempImagePath, [&](OutputFile& out) {
+        ByteReader src;
+        if (!src.open(mainSource_, 64 * 1024))
+            return;
+        const std::vector<uint8_t> exif = headermeta::survivingExif(src, headerCut_.segment, headerCut_.preview);
+        out.write("\xFF\xD8", 2);
+        if (!exif.empty())
+            out.write(exif.data(), exif.size());
+        const int64_t from = headerCut_.preview + 2;
+        appendRange(src, from, uint64_t(src.remaining(from)), out);
+    });
+    jpg_repair engine;
+    engine.ResetState();
+    if (!copied || !openCopy(s.tempImagePath))
+        return;
+    embeddedFrom_ = SIZE_MAX;
+    engine.RescanSegments(s.tempImagePath, s.currentFile, 0);
+    s.currentFile.close();
+    const QString name = ThumbnailName(outputName, 1);
+    if (CheckImageMarkers(0) == 1 &&
+        writeRebuilt(scratch + name, [this](OutputFile& out) { WriteRebuiltJpeg(out, 0); }))
+        StoreRebuilt(folder + name, name);
 }
 
 // A file taken for many images still starts with its main image: it is walked as a

@@ -38,6 +38,13 @@ bool writeFrom(ByteReader& in, int64_t from, const QString& outPath) {
 }
 
 
+// Nothing here mends a scan: where a decode of the picture meets damage, the rows from there
+// on are the damaged photo's as they were, and are counted lost. 0 for a whole picture.
+int rowsLeftDamaged(const QString& path) {
+    const scancheck::Result check = scancheck::decode(path, imagecheck::pixelBudget(path));
+    return check.clean() ? 0 : std::max(1, check.frame.height - check.rowsBeforeDamage);
+}
+
 }  // namespace
 
 bool jpg_repair::IsJpegSuffix(const QString& suffix) {
@@ -95,6 +102,7 @@ void jpg_repair::RepairFile(QString) {
 
 bool jpg_repair::RepairByDroppingAppSegment(QString path) {
     GlobalState& s = gState;
+    cutBeforeScan = false;
     // Our own reader: it is closed on every way out of here.
     ByteReader in;
     if (!in.open(path))
@@ -112,7 +120,9 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
     // Only the file's own main picture may come out under its name: a thumbnail or a
     // phone's second picture that also decodes from a later start is no repair of it.
     int64_t mainHeader = -1, mainScan = -1;
-    const std::optional<scancheck::Frame> main = scancheck::mainFrame(in, &mainHeader, &mainScan);
+    scancheck::HeaderCut cut;
+    const std::optional<scancheck::Frame> main = scancheck::mainFrame(in, &mainHeader, &mainScan, nullptr, &cut);
+    cutBeforeScan = cut.cut();
     if (!main)
         return false;
     auto keepIfMain = [&](int64_t from) {
@@ -127,6 +137,8 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
             return false;
         }
         s.repairedFiles.append(name);
+        if (const int lost = rowsLeftDamaged(s.rebuiltFilePath))
+            s.rowsLost.insert(name, lost);
         return true;
     };
 

@@ -126,6 +126,9 @@ private:
     // header left first) goes among the thumbnails when none were found, else nowhere.
     void StoreAsThumbnail();
     void CountMainImageInvalid(const QString& blanks);
+    // The file ends inside an application segment before the photo's scan: what is left of
+    // the preview nested there goes among the thumbnails, with what the cut left of the Exif.
+    void StoreCutPreview(const QString& scratch);
     bool RebuildMainImageAlt(const QString& scratch);
 
     SavePrompts* prompts_ = nullptr;
@@ -134,6 +137,8 @@ private:
     // The file the main picture was found in, and where its first scan segment starts there.
     QString mainSource_;
     int64_t mainScan_ = -1;
+    // Where the file ends inside its header, when it does.
+    scancheck::HeaderCut headerCut_;
     // Where the segments of the embedded image copied behind the main list begin: image 1
     // is never written from further on, as a main image whose header was lost is no
     // complete first image to step over.

@@ -153,8 +153,17 @@ std::optional<Frame> lastFrameHeader(ByteReader& in, int64_t before);
 // nested in an application segment, or listed by a multi-picture index after the file's
 // own, is never the answer. known, when given, is the scanner's notes of where data may end
 // in the file: where they cover a scan, its end is taken from them instead of the file.
+// A picture that starts inside an application segment the file ends in (an Exif block cut in
+// its preview) is nested there, whole or not. cut, when given, says where the file ends
+// inside such a segment when there is no main picture: the cut came before the photo's
+// scan, and no sample brings back what it took.
+struct HeaderCut {
+    int64_t segment = -1;  // the application segment the file ends in; -1: no such cut
+    int64_t preview = -1;  // the start of image of the last picture nested there, or -1
+    bool cut() const { return segment >= 0; }
+};
 std::optional<Frame> mainFrame(ByteReader& in, int64_t* headerStart = nullptr, int64_t* firstScan = nullptr,
-                               const DataEndIndex* known = nullptr);
+                               const DataEndIndex* known = nullptr, HeaderCut* cut = nullptr);
 // True when the first scan of the JPEG at path is the scan that starts at `scan` in source:
 // its segment and first coded bytes are those. Pictures of one size and sampling (a
 // phone's gain map, the next photo of a burst) are told apart by it.

@@ -332,3 +332,28 @@ TEST_F(RepairedMeansRight, TablesLostWholeLeaveThePhotoToAdvanceRepair) {
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), "Advance Repair");
 }
+
+// A photo cut inside its Exif block, in the preview nested there, before any byte of its
+// scan: the preview is listed as a thumbnail with the photo's Exif, nothing is listed as
+// the photo, and the row says no photo could be recovered without offering Advance Repair
+// (no sample brings back a scan the file no longer holds).
+TEST_F(RepairedMeansRight, APhotoCutInsideItsExifListsOnlyItsPreview) {
+    const QString cut = brimtest::copyOf("camera-jpeg/htc-tytn-ii.jpg", in, "cut.jpg");
+    const QByteArray b = readAll(cut);
+    const int preview = b.indexOf(QByteArray("\xFF\xD8\xFF", 3), 2);
+    ASSERT_GT(preview, 0);
+    ASSERT_TRUE(truncateFile(cut, (preview + b.indexOf("\xFF\xD9", preview)) / 2));
+    const brimtest::RunResult run = brimtest::runBatch(w.get(), {cut}, kRunDeadlineMs);
+    ASSERT_TRUE(run.ended);
+    ASSERT_EQ(w->resultsTree->topLevelItemCount(), 1);
+    QTreeWidgetItem* r = row(w.get(), 0);
+    EXPECT_EQ(r->text(4), "3");
+    EXPECT_EQ(r->toolTip(0), "No photo could be recovered from the file.");
+    EXPECT_EQ(childOfKind(r, "Repaired"), nullptr);
+    EXPECT_EQ(childOfKind(r, "Partly repaired"), nullptr);
+    auto* link = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(r, 1));
+    EXPECT_TRUE(!link || link->text() != "Advance Repair" || !link->isVisible()) << "Advance Repair offered";
+    QTreeWidgetItem* thumbnail = childOfKind(r, "Thumbnail");
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->text(3).section('x', 0, 0), "320");
+}

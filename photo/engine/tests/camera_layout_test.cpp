@@ -1,0 +1,166 @@
+// Layouts cameras and editors write, damaged as users' files are: an Exif block cut inside
+// its preview, fill bytes after the Exif, runs of stuffed pairs over the scan. Only the
+// photo comes out under the photo's name, and with its own camera, date and orientation.
+#include "pipeline_test_util.h"
+#include "photo/engine/scan_check.h"
+#include "tests/support/media.h"
+#include "tests/support/run_tool.h"
+
+using namespace enginetest;
+using testsupport::readAll;
+
+namespace {
+
+// The values exiftool shows for the tags, "-" for one the file lacks.
+QStringList tags(const QString& path) {
+    return testsupport::runTool("exiftool", {"-f", "-s3", "-Make", "-DateTimeOriginal", "-Orientation", path}, 60 * 1000)
+        .out.trimmed()
+        .split('\n');
+}
+
+int djpeg(const QString& path) {
+    return testsupport::runTool("djpeg", {"-outfile", "/dev/null", path}, 60 * 1000).exitCode;
+}
+
+QSize frameSize(const QString& path) {
+    const std::optional<scancheck::Frame> f = scancheck::firstFrame(path);
+    return f ? QSize(f->width, f->height) : QSize();
+}
+
+// The Exif block of a JPEG: where it starts and its length from its 0xFF.
+std::pair<int, int> exifSpan(const QByteArray& jpeg) {
+    const int at = segmentOffset(jpeg, 0xE1);
+    return {at, at < 0 ? 0 : (uint8_t(jpeg[at + 2]) << 8 | uint8_t(jpeg[at + 3])) + 2};
+}
+
+class CameraLayoutRun : public PipelineRun {
+protected:
+    // The batch job's turn for one file: the engine, then its second chance.
+    bool run(const QString& input, bool* cutBeforeScan = nullptr) {
+        repair(input);
+        jpg_repair engine;
+        const bool second = gState.invalidFileCount == 1 && engine.RepairByDroppingAppSegment(input);
+        if (cutBeforeScan)
+            *cutBeforeScan = engine.cutBeforeScan;
+        return second;
+    }
+};
+
+// Cut at the middle of the picture nested in the Exif block (the cut a user met at 70 % of
+// small files): the preview is listed as a thumbnail of its own size, with the Exif's
+// camera, date and orientation, and nothing comes out under the photo's name. A cut before
+// any picture there leaves nothing. Either way no sample can help: the photo's scan is gone.
+TEST_F(CameraLayoutRun, ACutInsideTheExifGivesThePreviewAsAThumbnailOnly) {
+    const struct {
+        const char* fixture;
+        QSize preview;  // 0x0: the cut falls before the nested picture
+    } cases[] = {
+        {"camera-jpeg/canon-digital-ixus.jpg", {160, 120}},
+        {"camera-jpeg/htc-tytn-ii.jpg", {320, 240}},         // an Exif thumbnail of 320x240
+        {"camera-jpeg/casio-exilim-ex-z3.jpg", {320, 240}},  // the maker note's preview
+        {"camera-jpeg/nikon-coolpix-e950.jpg", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        SetUp();
+        const QString original = testsupport::fixture(c.fixture);
+        const QByteArray bytes = readAll(original);
+        const int nested = bytes.indexOf(QByteArray("\xFF\xD8\xFF", 3), 2);
+        ASSERT_GT(nested, 0);
+        const int cut = c.preview.isEmpty() ? nested - 40 : (nested + bytes.indexOf("\xFF\xD9", nested)) / 2;
+        ASSERT_LT(cut, exifSpan(bytes).first + exifSpan(bytes).second);
+        bool noScan = false;
+        EXPECT_FALSE(run(writeTemp(bytes.left(cut), "cut.jpg"), &noScan));
+        EXPECT_TRUE(noScan);
+        EXPECT_FALSE(gState.repairedFiles.contains("/cut.jpg"));
+        EXPECT_EQ(workFiles().contains("/cut.jpg"), false);
+        if (c.preview.isEmpty()) {
+            EXPECT_TRUE(gState.repairedFiles.isEmpty()) << gState.repairedFiles.join(", ").toStdString();
+            continue;
+        }
+        ASSERT_TRUE(gState.repairedFiles.contains("/cut_[T1].jpg")) << gState.repairedFiles.join(", ").toStdString();
+        const QString thumb = outputPath("/cut_[T1].jpg");
+        EXPECT_EQ(frameSize(thumb).width(), c.preview.width());
+        EXPECT_LE(frameSize(thumb).height(), c.preview.height());
+        EXPECT_EQ(djpeg(thumb), 0);
+        EXPECT_EQ(tags(thumb), tags(original));
+    }
+}
+
+// Fill bytes before a marker are legal, any number of them: the Exif beside them is the
+// photo's, with or without the sample that mends tables zeroed behind them, and nothing but
+// the photo's own segments is written in their place.
+TEST_F(CameraLayoutRun, FillBytesAfterTheExifKeepTheExif) {
+    const QString original = testsupport::fixture("camera-jpeg/canon-digital-ixus.jpg");
+    const QByteArray bytes = readAll(original);
+    const auto [exifAt, exifLength] = exifSpan(bytes);
+    ASSERT_GT(exifAt, 0);
+    const int after = exifAt + exifLength;
+    const int scan = bytes.lastIndexOf("\xFF\xDA");
+    const QByteArray exif = bytes.mid(exifAt, exifLength);
+    for (const int fill : {5, 60000}) {
+        for (const bool tablesZeroed : {false, true}) {
+            SCOPED_TRACE(std::to_string(fill) + (tablesZeroed ? " fill bytes, tables zeroed" : " fill bytes"));
+            SetUp();
+            const QByteArray header = tablesZeroed ? QByteArray(scan - after, '\0') : bytes.mid(after, scan - after);
+            const QString input =
+                writeTemp(bytes.left(after) + QByteArray(fill, '\xFF') + header + bytes.mid(scan), "filled.jpg");
+            ASSERT_EQ(djpeg(input), tablesZeroed ? 1 : 0);
+            if (tablesZeroed)
+                ASSERT_TRUE(jpg_repair().RebuildJpegFromSample(original, input));
+            else
+                run(input);
+            const QString out = work + "/filled.jpg";
+            ASSERT_TRUE(QFileInfo::exists(out)) << gState.repairedFiles.join(", ").toStdString();
+            EXPECT_EQ(gState.rowsLost.value("/filled.jpg"), 0);
+            EXPECT_EQ(frameSize(out), QSize(640, 480));
+            EXPECT_EQ(djpeg(out), 0);
+            EXPECT_EQ(tags(out), tags(original));
+            // The Exif right behind the start of image, as it was, and no fill bytes kept.
+            const QByteArray written = readAll(out);
+            EXPECT_TRUE(written.mid(2, exif.size()) == exif);
+            EXPECT_LT(written.size(), bytes.size() + 64);
+        }
+    }
+}
+
+// Runs of sixteen stuffed pairs written over the scan. One run is mended: the blocks after
+// it are put back. Runs every 2 KiB leave nothing to place between them: the damaged photo
+// as it was is never listed as whole, under the photo's name or through the second chance.
+TEST_F(CameraLayoutRun, StuffedRunsTheRebuildDidNotMendAreNeverListedWhole) {
+    const QByteArray run16 = QByteArray("\xFF\x00", 2).repeated(16);
+    for (const char* fixture : {"camera-jpeg/canon-digital-ixus.jpg", "camera-jpeg/sony-cybershot.jpg"}) {
+        const QByteArray bytes = readAll(testsupport::fixture(fixture));
+        const int data = bytes.lastIndexOf("\xFF\xDA") + 14;  // three components
+        for (const bool every2k : {false, true}) {
+            SCOPED_TRACE(std::string(fixture) + (every2k ? ", runs every 2 KiB" : ", one run"));
+            SetUp();
+            QByteArray damaged = bytes;
+            for (int p = every2k ? data + 2048 : data + (bytes.size() - data) / 3; p + 64 < damaged.size(); p += 2048) {
+                damaged.replace(p, run16.size(), run16);
+                if (!every2k)
+                    break;
+            }
+            const QString input = writeTemp(damaged, "stuffed.jpg");
+            ASSERT_EQ(djpeg(input), 2);
+            run(input);
+            const QString out = work + "/stuffed.jpg";
+            const bool listed = gState.repairedFiles.contains("/stuffed.jpg");
+            if (!every2k) {
+                ASSERT_TRUE(listed);
+                EXPECT_EQ(djpeg(out), 0);
+                EXPECT_EQ(tags(out), tags(testsupport::fixture(fixture)));
+            }
+            // Listed whole ("Repaired") only where it decodes clean; damage left in it
+            // counts its rows as lost ("Partly repaired").
+            if (listed) {
+                EXPECT_EQ(frameSize(out), frameSize(input));
+                if (djpeg(out) != 0) {
+                    EXPECT_GT(gState.rowsLost.value("/stuffed.jpg"), 0);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
