@@ -164,7 +164,7 @@ public:
     bool runRowEngines(const QString& path, const QString& upperSuffix, bool& failed, bool& undamaged, bool& notChecked,
                        bool& noPhoto);
     bool listRowOutputs(int p, const BatchRow& row, bool failed, bool undamaged, bool notChecked,
-                    bool noPhoto);
+                        bool noPhoto);
     void stopAtRow(QTreeWidgetItem* item);
     // Starts the worker for the job the sample flags choose, after a finishing run has ended.
     void StartRepairWorker();
