@@ -245,10 +245,18 @@ TEST(ProResScanner, FramesZeroFillAndPcmRuns) {
          proresFrame(100) + be32(9000) + "moov" + proresFrame(100), {V(0, 100)}},
         {"no frame", QByteArray(5000, 0x21), {}},
     };
+    // The runs are PCM where the sound description says so.
+    const auto scanWithPcm = [](QVideoRepairThread& t) {
+        t.isSowt = true;
+        return ScanProResFrames(t);
+    };
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(scanBytes(ScanProResFrames, c.bytes), c.lines);
+        EXPECT_EQ(scanBytes(scanWithPcm, c.bytes), c.lines);
     }
+    // Sound of a codec whose frames the scanner cannot tell has no length to give it: not logged.
+    EXPECT_EQ(scanBytes(ScanProResFrames, proresFrame(300) + pcm + proresFrame(200)),
+              (std::vector<Line>{V(0, 300), V(1300, 200)}));
 }
 
 TEST(FrameScanners, LogOffsetsPast4GiBInFull) {
