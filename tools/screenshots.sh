@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# tools/screenshots.sh brimlow|quorrin|toolkit <out dir> [--lang EN,DE] [--scale 1.0,1.5] [--only name]
+# tools/screenshots.sh brimlow|quorrin|toolkit <out dir> [--lang EN,DE] [--scale 1.0,1.5] [--screen 1280x720] [--only name]
 # Builds the program's screenshot executable and writes <name>-<lang>-<scale>.png of
 # every screen and dialog it lists, on a virtual X screen, for a person to look at; by
 # default in all eleven languages at scales 1.0 and 1.5.
+# With --screen the pictures stand for a screen of that free area: the windows are drawn for the
+# largest step that fits it, as the programs start (its scale is still named after the DPI).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 case "${1:-}" in

@@ -1,12 +1,18 @@
 #include "ui/scale.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -18,26 +24,33 @@ QRect areaOverride;
 const ScaleFolders kBrimlowFolders{QStringLiteral("96-DPI"), QStringLiteral("120-DPI"), QStringLiteral("144-DPI")};
 const ScaleFolders kQuorrinFolders{QStringLiteral("96-DPI"), QStringLiteral("125-DPI"), QStringLiteral("144-DPI")};
 
-int screenDpi() {
-    if (dpiOverride > 0)
-        return dpiOverride;
+namespace {
+// The screen's own logical DPI: what Qt lays out its fonts and style metrics at.
+int platformDpi() {
     const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                                 ? QGuiApplication::primaryScreen()
                                 : nullptr;
     return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
 }
+}  // namespace
+
+int screenDpi() { return dpiOverride > 0 ? dpiOverride : platformDpi(); }
 
 void setScreenDpiOverride(int dpi) { dpiOverride = dpi > 0 ? dpi : 0; }
 
 namespace {
+
+// The override fitDpiToScreen chose; the parts Qt draws follow it only while it is in force.
+int fittedDpi = 0;
+bool fitActive() { return fittedDpi > 0 && dpiOverride == fittedDpi; }
+
 // A font a form asks for in points renders at the screen's DPI; a window drawn for a smaller
 // scale step wants it at the step's, like every font the style layer gives in pixels.
 class PointFontsAtOverride : public QObject {
 public:
     using QObject::QObject;
-    int dpi = 0;  // acts only while the override is this step's
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Polish && watched->isWidgetType() && dpiOverride == dpi) {
+        if (event->type() == QEvent::Polish && watched->isWidgetType() && fitActive()) {
             auto* widget = static_cast<QWidget*>(watched);
             QFont font = widget->font();
             if (widget->testAttribute(Qt::WA_SetFont) && font.pixelSize() <= 0 && font.pointSizeF() > 0) {
@@ -48,26 +61,125 @@ public:
         return false;
     }
 };
+
+// Qt's style sizes check boxes, scroll bars, header margins and icons for the screen's DPI;
+// a window drawn for a smaller step wants them at the step's, or they stand out of its layout.
+class MetricsAtOverride : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        if (!fitActive() || value <= 1 || metric == PM_MaximumDragDistance)
+            return value;
+        return qMax(1, qRound(double(value) * fittedDpi / platformDpi()));
+    }
+};
+
+// The widget classes a platform theme may give a font of their own.
+const char* const kThemedFontClasses[] = {
+    "QMenu",          "QMenuBar",        "QMenuItem",     "QMessageBox",       "QLabel",
+    "QTipLabel",      "QStatusBar",      "QPushButton",   "QCheckBox",         "QRadioButton",
+    "QToolButton",    "QAbstractItemView", "QListView",   "QHeaderView",       "QListBox",
+    "QComboMenuItem", "QComboLineEdit",  "QSmallFont",    "QMiniFont",         "QDockWidgetTitle",
+    "QMdiSubWindowTitleBar"};
+
+QFont atDpi(QFont font, int dpi) {
+    if (font.pixelSize() <= 0 && font.pointSizeF() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * dpi / 72.0)));
+    return font;
+}
+
+// The application's fonts as the platform gave them, before a fit set them in pixels.
+struct PlatformFonts {
+    QFont base;
+    std::vector<std::pair<const char*, QFont>> themed;
+};
+std::unique_ptr<PlatformFonts> platformFonts;
+
+// Headers, tool tips, the file chooser and every text no form sets take the application's
+// fonts, given in points: set them in pixels at the fitted step's DPI, or back as they were.
+void setApplicationFonts(int dpi) {
+    if (!platformFonts) {
+        if (dpi <= 0)
+            return;
+        platformFonts = std::make_unique<PlatformFonts>();
+        platformFonts->base = QApplication::font();
+        for (const char* name : kThemedFontClasses) {
+            const QFont own = QApplication::font(name);
+            if (own != platformFonts->base)
+                platformFonts->themed.emplace_back(name, own);
+        }
+    }
+    QApplication::setFont(dpi > 0 ? atDpi(platformFonts->base, dpi) : platformFonts->base);
+    for (const auto& [name, font] : platformFonts->themed)
+        QApplication::setFont(dpi > 0 ? atDpi(font, dpi) : font, name);
+    if (dpi <= 0)
+        platformFonts.reset();
+}
+
+// Every window and dialog, the file chooser included, opens inside the available area:
+// one that may be resized is made no larger than the area, and any is moved in.
+class KeepWindowsOnScreen : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        // Menus and tool tips place themselves; the dialogs are splash-screen windows.
+        if (!window->isWindow() || type == Qt::Popup || type == Qt::ToolTip)
+            return false;
+        const QRect area = availableScreenArea();
+        const QRect frame = window->frameGeometry();
+        const QSize margins = frame.size() - window->size();
+        const QSize room = (area.size() - margins).expandedTo(window->minimumSize());
+        if (window->width() > room.width() || window->height() > room.height())
+            window->resize(window->size().boundedTo(room));
+        // A dialog no one placed is still to be centred by its own show event, inside the screen.
+        const bool placed = window->testAttribute(Qt::WA_Moved);
+        keepOnScreen(window);
+        window->setAttribute(Qt::WA_Moved, placed);
+        return false;
+    }
+};
+
+QObject* screenKeeper = nullptr;
+
 }  // namespace
 
 void fitDpiToScreen(const QSize& design) {
     const float scale = measureUiScale();
     const float fit = fittingScale(scale, design, availableScreenArea().size());
-    if (fit >= scale)
-        return;
-    setScreenDpiOverride(qRound(96.0f * fit));
-    static PointFontsAtOverride* pinner = nullptr;
-    if (!pinner && QCoreApplication::instance()) {
-        pinner = new PointFontsAtOverride(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(pinner);
+    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (widgets && !screenKeeper) {
+        screenKeeper = new KeepWindowsOnScreen(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(screenKeeper);
+        QCoreApplication::instance()->installEventFilter(new PointFontsAtOverride(QCoreApplication::instance()));
+        QApplication::setStyle(new MetricsAtOverride);
     }
-    if (pinner)
-        pinner->dpi = dpiOverride;
+    if (fit < scale) {
+        setScreenDpiOverride(qRound(96.0f * fit));
+        fittedDpi = dpiOverride;
+    } else if (!fitActive()) {
+        fittedDpi = 0;  // drawn at the screen's own scale, as Qt draws its parts
+    }
+    if (widgets)
+        setApplicationFonts(fitActive() && fittedDpi != platformDpi() ? fittedDpi : 0);
+}
+
+int renderedPixelSize(const QFont& font) {
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    if (fitActive() && font.pointSizeF() > 0)
+        return qMax(1, qRound(font.pointSizeF() * screenDpi() / 72.0));
+    return QFontInfo(font).pixelSize();
 }
 
 void keepOnScreen(QWidget* window) {
     const QRect frame = window->frameGeometry();
-    window->move(placeInside(frame.topLeft(), frame.size(), availableScreenArea()));
+    const QPoint inside = placeInside(frame.topLeft(), frame.size(), availableScreenArea());
+    if (inside != frame.topLeft())
+        window->move(inside);
 }
 
 void prepareApplication() {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 
+class QFont;
 class QWidget;
 
 namespace ui {
@@ -60,9 +61,17 @@ float fittingScale(float scale, const QSize& designSize, const QSize& available)
 QPoint placeInside(const QPoint& wanted, const QSize& size, const QRect& area);
 // A window that cannot fit the screen at its design size is drawn for a smaller scale
 // step: the DPI override is lowered to that step, so geometry, pictures and fonts shrink
-// together into sizes their layout tables were made for (fonts a form gives in points are set
-// in pixels at that step's DPI when their widget is polished). Call it before the window is built.
+// together into sizes their layout tables were made for. What Qt draws by itself follows the
+// step too: the application's fonts (headers, tool tips, the file chooser), fonts a form gives
+// in points, and the style's sizes of check boxes, scroll bars and icons. From the first call
+// on, every window and dialog is kept inside the available area when it is shown (one that
+// may be resized no larger than the area). The one place both programs' windows fit the
+// screen: call it before the main window is built.
 void fitDpiToScreen(const QSize& design);
+// The pixel size a font is drawn at in our windows: its own when it has one; a point size at
+// the step's DPI while a fit lowered it (as the window's widgets get it when polished), at
+// what Qt renders it otherwise.
+int renderedPixelSize(const QFont& font);
 // Moves a top-level window so that it lies inside the available area, its title strip
 // first when it is larger than the area: it never opens off screen.
 void keepOnScreen(QWidget* window);

@@ -26,6 +26,10 @@ QStringList writeScreenshots(const ScreenshotCatalogue& catalogue, const Screens
     }
     for (float scale : run.scales) {
         ScopedDpiOverride dpi(int(std::lround(96.0f * scale)));
+        // On a given screen the windows are drawn for the step that fits it, as the programs start.
+        ScopedScreenAreaOverride screen(run.screen.isEmpty() ? QRect() : QRect(QPoint(0, 0), run.screen));
+        if (!run.screen.isEmpty())
+            fitDpiToScreen(kWindowDesign);
         for (Lang lang : run.languages) {
             if (run.setLanguage)
                 run.setLanguage(lang);
@@ -86,6 +90,14 @@ int screenshotMain(const QStringList& arguments, const ScreenshotCatalogue& cata
                 run.scales.append(scale);
             }
             ++i;
+        } else if (a == QLatin1String("--screen")) {
+            const QStringList wh = next.split(QLatin1Char('x'));
+            run.screen = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+            if (run.screen.isEmpty()) {
+                err << "unknown screen " << next << "\n";
+                return 2;
+            }
+            ++i;
         } else if (a == QLatin1String("--only")) {
             only = next;
             ++i;
@@ -97,7 +109,7 @@ int screenshotMain(const QStringList& arguments, const ScreenshotCatalogue& cata
         }
     }
     if (run.outDir.isEmpty()) {
-        err << "usage: " << arguments.value(0) << " <out dir> [--lang EN,DE] [--scale 1.0,1.5] [--only name]\n";
+        err << "usage: " << arguments.value(0) << " <out dir> [--lang EN,DE] [--scale 1.0,1.5] [--screen 1280x720] [--only name]\n";
         return 2;
     }
     ScreenshotCatalogue chosen;

@@ -5,6 +5,7 @@
 #include "platform/lang.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +37,8 @@ struct ScreenshotRun {
     QList<Lang> languages{Lang::EN, Lang::DE, Lang::FR, Lang::IT, Lang::ES, Lang::JA,
                           Lang::CN, Lang::KO, Lang::DU, Lang::BR, Lang::HI};
     QList<float> scales{1.0f, 1.5f};
+    // The free area of the screen the pictures stand for; empty: one as large as any window.
+    QSize screen;
     // Installs the program's translators and language flags for a language.
     std::function<void(Lang)> setLanguage;
 };
@@ -46,8 +49,11 @@ QString scaleLabel(float scale);
 // save are reported in *errors.
 QStringList writeScreenshots(const ScreenshotCatalogue& catalogue, const ScreenshotRun& run,
                              QStringList* errors = nullptr);
+// Both programs' main windows, in 96-DPI units: what a screen must hold at a scale step.
+constexpr QSize kWindowDesign(850, 600);
+
 // main() of a screenshot executable: "<out dir> [--lang EN,DE] [--scale 1.0,1.5]
-// [--only name]". Returns the process exit code.
+// [--screen 1280x720] [--only name]". Returns the process exit code.
 int screenshotMain(const QStringList& arguments, const ScreenshotCatalogue& catalogue,
                    std::function<void(Lang)> setLanguage);
 

@@ -2,7 +2,6 @@
 
 #include "ui/scale.h"
 
-#include <QFontInfo>
 #include <QLabel>
 #include <QVariant>
 #include <QWidget>
@@ -36,7 +35,7 @@ void fitText(QWidget* w) {
     QFont f = w->font();
     if (f.pixelSize() <= 0) {
         // A form's point size: work in the pixels it renders at.
-        f.setPixelSize(QFontInfo(f).pixelSize());
+        f.setPixelSize(renderedPixelSize(f));
         w->setFont(f);
     }
     if (!w->property(kAskedSize).isValid() || w->property("fittedPixelSize").toInt() != f.pixelSize())

@@ -112,12 +112,7 @@ void installRunLog(const QString& path) {
 VideoRepairWin* openMainWindow() {
     // A screen too small for the window at its DPI's scale gets the window at the largest
     // smaller scale that fits, fonts and pictures alike, as a screen of that DPI would.
-    const float screenScale = ui::measureUiScale();
-    const float scale =
-        ui::fittingScale(screenScale, QSize(VideoRepairWin::kDesignWidth, VideoRepairWin::kDesignHeight),
-                         ui::availableScreenArea().size());
-    if (scale != screenScale)
-        ui::setScreenDpiOverride(int(std::lround(96.0f * scale)));
+    ui::fitDpiToScreen(QSize(VideoRepairWin::kDesignWidth, VideoRepairWin::kDesignHeight));
     auto* window = new VideoRepairWin;
     window->CenterOnScreen();
     window->StartFadeIn();

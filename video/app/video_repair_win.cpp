@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -55,7 +54,7 @@ void applyStyleFonts(QWidget* root) {
 void fitCaption(QPushButton* b) {
     QFont f = b->font();
     if (f.pixelSize() <= 0)
-        f.setPixelSize(QFontInfo(f).pixelSize());
+        f.setPixelSize(ui::renderedPixelSize(f));
     if (!b->property("askedPixelSize").isValid())
         b->setProperty("askedPixelSize", f.pixelSize());
     const int asked = b->property("askedPixelSize").toInt();

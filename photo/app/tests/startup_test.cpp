@@ -8,20 +8,30 @@
 #include "platform/settings_store.h"
 #include "platform/work_base.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/qt_screens.h"
+#include "ui/chrome.h"
+#include "ui/style.h"
 #include "ui/scale.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLockFile>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,6 +195,61 @@ TEST(Startup, WindowFitsTheScreenItOpensOn) {
         brimlow::setSingleInstanceLockPath(QString());
         removeAllTranslators();
     }
+}
+
+// A 1280x720 screen at every scale Qt may report, from the DPI or from its own factor: the
+// window, every dialog it opens and the file chooser lie inside the free area, and Qt's own
+// parts (the lists' headers, the application's font) are at the window's step.
+TEST(Startup, EveryWindowFitsA1280x720ScreenAtQtsScale) {
+    const testsupport::QtScreen* screen =
+        testsupport::qtScreenOrRunCopies("Startup.EveryWindowFitsA1280x720ScreenAtQtsScale");
+    if (!screen)
+        return;
+    QTemporaryDir dir;
+    brimlow::setSingleInstanceLockPath(dir.filePath("brimlow.lock"));
+    const QRect area(0, 0, 1280, 720);
+    ui::ScopedScreenAreaOverride onScreen(area);
+    gMainWindow = nullptr;
+    const double points = QApplication::font().pointSizeF();
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_EQ(brimlow::runBrimlow(*app, false), 0);
+    ASSERT_NE(gMainWindow, nullptr);
+    EXPECT_TRUE(area.contains(gMainWindow->frameGeometry()));
+    const int asked = qRound(points * ui::screenDpi() / 72.0);
+    EXPECT_NEAR(QFontInfo(QApplication::font()).pixelSize(), asked, 1) << "the application's font at our step";
+    // Words a form gives in points are set for the window's step, so they fit their places.
+    for (const char* name : {"SelectAll_labl", "ShowLabl"}) {
+        auto* label = gMainWindow->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(label->sizeHint().width(), label->width()) << name;
+    }
+    // The style measures headers in the application's font: as tall as the list's text needs.
+    for (QTreeWidget* tree : gMainWindow->findChildren<QTreeWidget*>())
+        EXPECT_LE(tree->header()->sizeHint().height(), QFontMetrics(ui::uiFont(10)).height() * 2)
+            << tree->objectName().toStdString();
+    // Dialogs open centred on the window; one the window leaves unplaced comes on screen too.
+    gMainWindow->move(area.right() - gMainWindow->width() / 2, area.bottom() - gMainWindow->height() / 2);
+    QList<QPointer<QWidget>> windows;
+    for (QDialog* d : gMainWindow->findChildren<QDialog*>())
+        windows << d;
+    auto* chooser = new QFileDialog(gMainWindow, QStringLiteral("Add Photos"));
+    chooser->setOption(QFileDialog::DontUseNativeDialog);
+    windows << chooser;
+    ASSERT_GT(windows.size(), 3);
+    for (QWidget* w : windows) {
+        if (!w)
+            continue;  // one that an earlier one's showing replaced
+        if (w != chooser)
+            ui::centerWidgetOnRect(w, gMainWindow->geometry());
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(area.contains(w->frameGeometry())) << w->metaObject()->className();
+        w->hide();
+    }
+    delete gMainWindow;
+    gMainWindow = nullptr;
+    brimlow::setSingleInstanceLockPath(QString());
+    removeAllTranslators();
 }
 
 TEST(Startup, MoreToolsQuitLeavesNoWorkFoldersBehind) {

@@ -5,16 +5,21 @@
 #include "platform/app_paths.h"
 #include "platform/settings_store.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/qt_screens.h"
 #include "tests/support/media.h"
+#include "ui/chrome.h"
 #include "ui/my_tree_widget.h"
 #include "ui/pictures.h"
 #include "ui/scale.h"
+#include "video/about_update/about_dlg.h"
 #include "video/app/start_up.h"
 #include "video/app/video_repair_win.h"
 #include "video/app_state/app_state.h"
+#include "video/ui/advance_repair_dlg.h"
 #include "video/ui/message_dlg.h"
 #include "video/ui/question_dlg.h"
 #include "video/ui/repair_success_dlg.h"
+#include "video/ui/save_dlg.h"
 #include "video/ui/stop_dlg.h"
 
 #include <QAbstractButton>
@@ -23,7 +28,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QFontInfo>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
@@ -120,6 +128,50 @@ TEST(StartUp, TheWindowOpensWholeInsideTheScreensFreeArea) {
                 const QRect onScreen(b->mapTo(w.get(), QPoint(0, 0)) + w->pos(), b->size());
                 EXPECT_TRUE(c.area.contains(onScreen)) << b->objectName().toStdString();
             }
+    }
+}
+
+// A 1280x720 screen at every scale Qt may report, from the DPI or from its own factor: the
+// window, maximised or not, every dialog and the file chooser lie inside the free area, and
+// the application's font, which Qt's own parts take, is at the window's step.
+TEST(StartUp, EveryWindowFitsA1280x720ScreenAtQtsScale) {
+    const testsupport::QtScreen* screen =
+        testsupport::qtScreenOrRunCopies("StartUp.EveryWindowFitsA1280x720ScreenAtQtsScale");
+    if (!screen)
+        return;
+    setLanguageType(QVariant());
+    const QRect area(0, 0, 1280, 720);
+    ui::ScopedScreenAreaOverride onScreen(area);
+    const double points = QApplication::font().pointSizeF();
+    std::unique_ptr<VideoRepairWin> w(videoapp::openMainWindow());
+    EXPECT_TRUE(area.contains(w->frameGeometry()));
+    const int asked = qRound(points * ui::screenDpi() / 72.0);
+    EXPECT_NEAR(QFontInfo(QApplication::font()).pixelSize(), asked, 1) << "the application's font at our step";
+    w->MaximiseWin();
+    EXPECT_EQ(w->frameGeometry(), area) << "maximised, it fills the free area";
+    w->MaximiseWin();
+    EXPECT_TRUE(area.contains(w->frameGeometry()));
+
+    // Dialogs open centred on the window, wherever it stands; the file chooser, which the
+    // window leaves unplaced, comes on screen too.
+    w->move(area.right() - w->width() / 2, area.bottom() - w->height() / 2);
+    auto* sample = new ReferenceFileDlg(w.get());
+    new AdvancedRepairDlg(w.get(), QString(), sample);
+    new SaveDlg(w.get());
+    new AboutDlg(w.get());
+    QList<QWidget*> windows;
+    for (QDialog* d : w->findChildren<QDialog*>())
+        windows << d;
+    QFileDialog chooser(w.get(), QStringLiteral("Add Videos"));
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    windows << &chooser;
+    for (QWidget* d : windows) {
+        if (d != &chooser)
+            ui::centerWidgetOnRect(d, w->geometry());
+        d->show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(area.contains(d->frameGeometry())) << d->metaObject()->className();
+        d->hide();
     }
 }
 
