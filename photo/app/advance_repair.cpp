@@ -292,13 +292,26 @@ void BrowseRepairDlg::RepairHeicWithSample() {
     const int id = sampleTargetRows.value(0, -1);
     bool ok = false;
     QString name;  // the output's own name: another row's output may hold the file's
+    jpg_repair engine;
     if (!damaged.isEmpty()) {
-        jpg_repair engine;
         name = engine.RebuildHeicFromSample(damaged, s.sampleFilePath);
         ok = !name.isEmpty() && engine.CopyHeicTiles(name);
         // Only a written file is a repair: the row otherwise keeps its link for another try.
         const QFileInfo output(s.workFolderPath + QStringLiteral("/HEIC_Repaired/") + name);
         ok = ok && output.isFile() && output.size() > 0;
+    }
+    {
+        // The row says why the sample was refused, as a JPEG row does (it keeps its link
+        // for another); a repair clears an earlier sample's refusal.
+        const QString note = ok ? QString() : misfitNote(engine.sampleMisfit);
+        QMetaObject::invokeMethod(this, [this, id, note] {
+            QTreeWidgetItem* row = rowById(resultsTree, id);
+            if (!row)
+                return;
+            row->setToolTip(brimlow::kResName, note);
+            if (QWidget* link = resultsTree->itemWidget(row, brimlow::kResType))
+                link->setToolTip(note);
+        }, Qt::QueuedConnection);
     }
     if (ok) {
         // Labelled as the batch labels a HEIC output: a cut file's is partly repaired.

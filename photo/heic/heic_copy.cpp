@@ -113,6 +113,10 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     // while most of its tiles are whole where it put them.
     ok = shown || (sampleGrid && heicMendedTiles > 0 && health.read && health.unread.empty() &&
                    health.hurt.size() <= size_t(heicMendedTiles) && heic::decodesPrimaryImage(outPath));
+    // A sample's grid whose picture shows but whose tiles do not join in it: its shape is
+    // not the photo's.
+    if (!ok && sampleGrid && !stopped() && heic::decodesPrimaryImage(outPath))
+        sampleMisfit = SampleMisfit::Size;
     int lostRows = heicLostRows;
     const int lostPictures = heicLostPictures;
     // A single picture the rebuild cut is hurt as a whole to the check, which reads no

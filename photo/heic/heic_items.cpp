@@ -33,16 +33,41 @@ Box childBox(ByteReader& f, int64_t from, int64_t end, const char* type) {
     return {};
 }
 
+Box mediaRun(ByteReader& f, Box m) {
+    // A writer may give each item (a picture, its thumbnail, a metadata block) a media data
+    // box of its own; the item locations are file offsets, so the boxes read as one.
+    for (int64_t p = m.end(); m.found() && p + 8 <= f.size() && !stopped();) {
+        const IsoBox box = readBoxHeader(f, p, f.size());
+        if (!box.ok() || !f.fourccAt(box.typePos(), "mdat") || box.end <= p)
+            break;
+        m.size = box.end - m.start;
+        p = box.end;
+    }
+    return m;
+}
+
+std::vector<Box> mediaBoxes(ByteReader& f, const Box& run) {
+    std::vector<Box> boxes;
+    for (int64_t p = run.start; run.found() && p + 8 <= run.end() && !stopped();) {
+        const IsoBox box = readBoxHeader(f, p, f.size());
+        if (!box.ok() || box.end <= p)
+            break;
+        boxes.push_back({p, std::min(box.end, run.end()) - p, box.header});
+        p = box.end;
+    }
+    return boxes;
+}
+
 Box mediaData(ByteReader& f) {
     Box m = childBox(f, 0, f.size(), "mdat");
     if (m.found())
-        return m;
+        return mediaRun(f, m);
     for (int64_t p = 4; p + 4 <= f.size() && !stopped(); ++p) {
         if (!f.fourccAt(p, "mdat"))
             continue;
         const IsoBox box = readBoxHeader(f, p - 4, f.size());
         if (box.ok())
-            return {box.start, box.end - box.start, box.header};
+            return mediaRun(f, {box.start, box.end - box.start, box.header});
     }
     return {};
 }
@@ -50,8 +75,11 @@ Box mediaData(ByteReader& f) {
 int64_t statedEnd(ByteReader& f, const Box& mdat) {
     if (!mdat.found() || mdat.end() != f.size())
         return mdat.end();
-    const uint64_t size = mdat.header == 16 ? f.u64be(mdat.start + 8) : f.u32be(mdat.start);
-    return size > uint64_t(mdat.size) && size <= uint64_t(INT64_MAX - mdat.start) ? mdat.start + int64_t(size)
+    // Only the last box of a run can run past the end of the file.
+    const std::vector<Box> boxes = mediaBoxes(f, mdat);
+    const Box last = boxes.empty() ? mdat : boxes.back();
+    const uint64_t size = last.header == 16 ? f.u64be(last.start + 8) : f.u32be(last.start);
+    return size > uint64_t(last.size) && size <= uint64_t(INT64_MAX - last.start) ? last.start + int64_t(size)
                                                                                    : mdat.end();
 }
 

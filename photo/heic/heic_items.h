@@ -27,9 +27,15 @@ IsoBox entryBox(ByteReader& f, int64_t p, int64_t end);
 // The first box of `type` among the sibling boxes in [from, end), each of which must fit.
 Box childBox(ByteReader& f, int64_t from, int64_t end, const char* type);
 // The file's media data: its top-level box when the walk reaches it, else the first "mdat"
-// whose size fits (a file whose first boxes were wiped). A box that claims more than the
-// file holds (a cut file) ends at the end of the file.
+// whose size fits (a file whose first boxes were wiped), with the media data boxes that
+// follow it directly (their items are placed by file offsets alike). A box that claims more
+// than the file holds (a cut file) ends at the end of the file.
 Box mediaData(ByteReader& f);
+// The box `first` with the media data boxes that follow it directly.
+Box mediaRun(ByteReader& f, Box first);
+// The boxes of such a run, each ending by the run's end: a reader of their payloads skips
+// the headers between them.
+std::vector<Box> mediaBoxes(ByteReader& f, const Box& run);
 // Where a file's media data box says it ends: past the end of a file cut short.
 int64_t statedEnd(ByteReader& f, const Box& mdat);
 // Whether the file keeps its header and its media data box states more than the file holds.
@@ -76,6 +82,9 @@ bool fileGrid(ByteReader& f, Grid& g);
 // and turn where they survive, else its Exif block's orientation (a block without the tag
 // shows the picture as stored) and stored size. True when the photo tells nothing.
 bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, int primary, const Grid* sampleGrid);
+// keepsPhotoShape for the sample's own primary picture (its grid, when it is one); true when
+// the sample has no header to tell.
+bool sampleKeepsShape(ByteReader& photo, ByteReader& sample);
 // Whether the file's primary picture is shown turned a quarter (its irot turns it 90 or 270
 // degrees): the rows it stores are then the columns a viewer sees.
 bool shownQuarterTurned(ByteReader& f);

@@ -568,7 +568,59 @@ bool writeMendedTiles(ByteReader& d, ByteReader& s, OutputFile& out, const std::
     return true;
 }
 
+// Every picture besides the primary one that lost a part (a second eye's grid short of a
+// tile, a gain map's composition without the map) is left out whole with its parts, and so
+// is what describes only pictures left out (their thumbnails, depth maps, metadata): libheif
+// refuses a file that keeps a picture broken. The pictures are then counted as lost.
+void leaveOutBroken(ByteReader& s, const Box& meta, uint32_t primary, std::vector<uint32_t>& cut) {
+    std::set<uint32_t> gone(cut.begin(), cut.end());
+    const auto made = references(s, meta, "dimg");
+    auto describing = references(s, meta, "thmb");
+    for (const char* type : {"auxl", "cdsc"}) {
+        const auto more = references(s, meta, type);
+        describing.insert(describing.end(), more.begin(), more.end());
+    }
+    auto leave = [&](uint32_t id) {
+        if (id == primary || !gone.insert(id).second)
+            return false;
+        cut.push_back(id);
+        return true;
+    };
+    auto isGone = [&](uint32_t id) { return gone.count(id) != 0; };
+    // Each round leaves out at least one item more, or ends; pictures are made of pictures
+    // a few levels deep at most, so a hostile chain of references is not walked to its end.
+    constexpr int kRounds = 16;
+    bool more = true;
+    for (int round = 0; more && round < kRounds && !stopped(); ++round) {
+        more = false;
+        for (const auto& ref : made) {
+            if (std::any_of(ref.second.begin(), ref.second.end(), isGone))
+                more |= leave(ref.first);
+            if (isGone(ref.first))
+                for (const uint32_t part : ref.second)
+                    more |= leave(part);
+        }
+        for (const auto& ref : describing)
+            if (!ref.second.empty() && std::all_of(ref.second.begin(), ref.second.end(), isGone))
+                more |= leave(ref.first);
+    }
+}
+
 }  // namespace
+
+bool sampleKeepsShape(ByteReader& photo, ByteReader& sample) {
+    const Box meta = childBox(sample, 0, sample.size(), "meta");
+    const Box iinf = meta.found() ? childBox(sample, meta.payload() + 4, meta.end(), "iinf") : Box{};
+    if (!iinf.found())
+        return true;
+    int tileWidth = 0, tileHeight = 0;
+    std::vector<uint32_t> tiles;
+    const uint32_t primary = primaryItem(sample, meta, tileWidth, tileHeight, tiles);
+    Grid grid;
+    const bool gridPrimary = tileWidth > 0 && fileGrid(sample, grid);
+    return primary == 0 || primary > INT32_MAX ||
+           keepsPhotoShape(photo, sample, iinf.start + 4, int(primary), gridPrimary ? &grid : nullptr);
+}
 
 int picturesLeftOut(ByteReader& s, const Box& meta, const std::map<uint32_t, uint32_t>& types, uint32_t primary,
                     const std::vector<uint32_t>& cut) {
@@ -591,7 +643,7 @@ int picturesLeftOut(ByteReader& s, const Box& meta, const std::map<uint32_t, uin
 }
 
 bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileWidth, int& tileHeight,
-                       int* lostRows, int* mendedTiles, int* lostPictures) {
+                       int* lostRows, int* mendedTiles, int* lostPictures, bool* otherShape) {
     if (lostRows)
         *lostRows = 0;
     if (lostPictures)
@@ -602,7 +654,7 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     Box dMdat = mediaData(d);
     // The file's own layout: its media data may run past its end (a cut), its items with it.
     const bool own = &s == &d;
-    const Box sMdat = own ? dMdat : childBox(s, 0, s.size(), "mdat");
+    const Box sMdat = own ? dMdat : mediaRun(s, childBox(s, 0, s.size(), "mdat"));
     // A photo whose media data header was wiped with its head: its media data lies where the
     // sample's does (the pictures are then measured where that puts them).
     if (!own && !dMdat.found() && sMdat.found() && sMdat.payload() < d.size())
@@ -709,6 +761,8 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
                 cut.push_back(id);
         tiles = band;
     }
+    if (!cut.empty())
+        leaveOutBroken(s, meta, primary, cut);
     if (!cut.empty()) {
         if (std::find(cut.begin(), cut.end(), primary) != cut.end() ||
             !dropLocations(iloc, loc, cut, sMdat, head, tail) || !dropEntries(s, iinf, cut, sMdat, head, tail) ||
@@ -725,9 +779,13 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
     const bool gridPrimary = tileWidth > 0 && fileGrid(s, grid);
     if (cutRows > 0)
         grid = whole;
-    if (primary == 0 || primary > INT32_MAX ||
-        !keepsPhotoShape(d, s, iinf.start + 4, int(primary), gridPrimary ? &grid : nullptr))
+    if (primary == 0 || primary > INT32_MAX)
         return false;
+    if (!keepsPhotoShape(d, s, iinf.start + 4, int(primary), gridPrimary ? &grid : nullptr)) {
+        if (otherShape)
+            *otherShape = true;
+        return false;
+    }
     out.write(head.data(), head.size());
     const bool wide = sMdat.header == 16;
     if (!writeBoxHeader(out, "mdat", uint64_t(sMdat.header + payloadLength), wide))

@@ -185,8 +185,9 @@ bool readLayout(ByteReader& f, Layout& l, int& tileWidth, int& tileHeight) {
     }
 
     std::vector<Span> spans;
-    if (!readSpans(f, l.mdat.payload(), std::min(l.mdat.end(), f.size()), spans))
-        return false;
+    for (const Box& box : mediaBoxes(f, l.mdat))
+        if (!readSpans(f, box.payload(), std::min(box.end(), f.size()), spans))
+            return false;
     std::vector<Span> blocks[2];  // other metadata, XMP packets
     for (const Span& p : spans)
         (p.picture ? l.pictureSpans : blocks[p.xmp ? 1 : 0]).push_back(p);

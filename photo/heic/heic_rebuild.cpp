@@ -278,7 +278,9 @@ std::vector<jpg_repair::HeicMetadataBlock> wholeMetadata(ByteReader& f) {
     std::vector<Span> spans;
     // Spans read before the reads ran out are whole all the same.
     const int64_t end = std::min(mdat.end(), f.size());
-    readSpans(f, mdat.payload(), end, spans);
+    for (const Box& box : mediaBoxes(f, mdat))
+        if (!readSpans(f, box.payload(), std::min(box.end(), end), spans))
+            break;
     // In a file cut short, the block the cut ends may have lost its end.
     const bool cut = statedEnd(f, mdat) > f.size();
     bool exif = false, xmp = false;
@@ -500,7 +502,8 @@ bool writeItemLocations(const jpg_repair& engine, int n, int gridItem, const std
 // Writes the header from `src` into gState.heicOutputFile; false when nothing usable
 // could be written. `iinfOffset` is the recorded offset that picks the order-A prefix; it
 // is used up here. `photo` is the damaged file when `src` is a sample.
-bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReader* photo = nullptr) {
+bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReader* photo = nullptr,
+                 bool* otherShape = nullptr) {
     GlobalState& s = gState;
     OutputFile& out = s.heicOutputFile;
     const int recordedOffset = iinfOffset;
@@ -518,8 +521,11 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
         return false;
     // A sample's grid or turn that would turn the photo or give it another size is no
     // guess worth keeping.
-    if (photo && !keepsPhotoShape(*photo, src, plan.iinfType, plan.itemCount, &g))
+    if (photo && !keepsPhotoShape(*photo, src, plan.iinfType, plan.itemCount, &g)) {
+        if (otherShape)
+            *otherShape = true;
         return false;
+    }
     engine.heicSampleTileWidth = photo ? int32_t(tileWidth) : 0;
     engine.heicSampleTileHeight = photo ? int32_t(tileHeight) : 0;
     engine.heicLostRows = plan.keptRows > 0 ? int32_t(plan.fullHeight - plan.keptHeight) : 0;
@@ -740,6 +746,7 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     heicTileEntries = 0;
     heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
     heicMetadata.clear();
+    sampleMisfit = SampleMisfit::None;
     // The header comes from the sample, so its order is the one to use, not one left by
     // an earlier file.
     s.heicBoxOrderA = 0;
@@ -762,17 +769,22 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     OutputFile& out = s.heicOutputFile;
     int tileWidth = 0, tileHeight = 0, lostRows = 0;
     int mended = 0, lostPictures = 0;
+    bool otherShape = false;
     heicOutputComplete = !stopped() && out.truncate(0) &&
                          heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight, &lostRows, &mended,
-                                                 &lostPictures);
+                                                 &lostPictures, &otherShape);
     heicMendedTiles = heicOutputComplete ? mended : 0;
     heicLostPictures = heicOutputComplete ? lostPictures : 0;
     heicSampleTileWidth = tileWidth;
     heicSampleTileHeight = tileHeight;
     heicLostRows = heicOutputComplete ? lostRows : 0;
     if (!heicOutputComplete && !stopped() && out.truncate(0) &&
-        heic::writeHeader(*this, sample, iinfOffset, &s.heicSourceFile))
+        heic::writeHeader(*this, sample, iinfOffset, &s.heicSourceFile, &otherShape))
         return name;
+    // A sample that would show the photo turned or in another size is refused as a JPEG
+    // sample of another size is, and says so.
+    if (!heicOutputComplete && !stopped() && (otherShape || !heic::sampleKeepsShape(s.heicSourceFile, sample)))
+        sampleMisfit = SampleMisfit::Size;
     return heic::finishHeader(heicOutputComplete, name);
 }
 

@@ -60,8 +60,10 @@ HeaderPlan planHeader(const jpg_repair& engine, ByteReader& src, BoxOrder order)
 // that puts it: the tiles around it still show, and `lostRows` receives the rows of the
 // picture such tiles take (0 when none), `mendedTiles` how many there are. `lostPictures`
 // receives how many of the photo's other pictures (not its thumbnail) the output lacks.
+// `otherShape` is set when the sample was refused for a grid or turn that is not the photo's.
 bool rebuildLikeSample(ByteReader& photo, ByteReader& sample, OutputFile& out, int& tileWidth, int& tileHeight,
-                       int* lostRows = nullptr, int* mendedTiles = nullptr, int* lostPictures = nullptr);
+                       int* lostRows = nullptr, int* mendedTiles = nullptr, int* lostPictures = nullptr,
+                       bool* otherShape = nullptr);
 // The item locations of the sample's iloc box, held in `head` (the bytes before its media
 // data `sMdat`) or `tail` (those after it), without the entries of the items `cut` took
 // (libheif refuses a file whose locations point past its end); the bytes they took go to a

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <libheif/heif.h>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -497,6 +498,57 @@ QByteArray withItemsInTwoExtents(const QString& path) {
     put(metaSize, be32(b, meta) + uint64_t(grown), 4);
     out.replace(int(meta), 4, metaSize);
     return out;
+}
+
+QByteArray withItemsRearranged(const QString& path, const std::vector<uint32_t>& order,
+                               const std::vector<uint32_t>& newBox) {
+    heic::Iloc loc;
+    const QByteArray b = readAll(path);
+    const int64_t meta = findBox(b, "meta", false), mdat = findBox(b, "mdat", false);
+    if (!readIloc(path, loc) || meta < 0 || mdat < meta || loc.offsetSize != 4 || loc.lengthSize != 4 ||
+        loc.baseSize != 0)
+        return {};
+    // The phones write a 64-bit size (1, then the size after the type) as often as not.
+    const int64_t mdatEnd =
+        mdat + (be32(b, mdat) == 1 ? int64_t(uint64_t(be32(b, mdat + 8)) << 32 | be32(b, mdat + 12)) : be32(b, mdat));
+    std::vector<const heic::Item*> items;
+    for (const uint32_t id : order)
+        for (const heic::Item& item : loc.items)
+            if (item.id == id && item.method == 0)
+                items.push_back(&item);
+    std::vector<const heic::Item*> rest;
+    for (const heic::Item& item : loc.items)
+        if (item.method == 0 && !item.extents.empty() && std::find(order.begin(), order.end(), item.id) == order.end())
+            rest.push_back(&item);
+    std::stable_sort(rest.begin(), rest.end(), [](const heic::Item* a, const heic::Item* b) {
+        return a->extents.front().offset < b->extents.front().offset;
+    });
+    items.insert(items.end(), rest.begin(), rest.end());
+    QByteArray out = b.left(int(mdat)), box;
+    auto put32 = [](QByteArray& to, int64_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            to[int(at + i)] = char(v >> (24 - 8 * i));
+    };
+    auto close = [&] {
+        if (box.isEmpty())
+            return;
+        put32(box, 0, uint32_t(box.size()));
+        out.append(box);
+        box.clear();
+    };
+    for (const heic::Item* item : items) {
+        if (item->extents.size() != 1)
+            return {};
+        if (box.isEmpty() || std::find(newBox.begin(), newBox.end(), item->id) != newBox.end()) {
+            close();
+            box = QByteArray("\0\0\0\0mdat", 8);
+        }
+        const heic::Extent& x = item->extents.front();
+        put32(out, x.offsetField, uint32_t(out.size() + box.size()));
+        box.append(b.mid(int(x.offset), int(x.length)));
+    }
+    close();
+    return out.append(b.mid(int(mdatEnd)));
 }
 
 QImage decode(const QString& heicPath, QString* errors) {

@@ -10,6 +10,7 @@
 #include <QVector>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace gridheic {
 
@@ -64,6 +65,13 @@ bool readIloc(const QString& path, heic::Iloc& loc);
 // offsets moved by what the longer item locations add when the header comes first), as
 // some makers store pictures; empty when its item locations cannot be read.
 QByteArray withItemsInTwoExtents(const QString& path);
+
+// The file with the items of its media data (one extent each, 4-byte offsets, its header
+// first) stored again in `order` (item IDs; the others after them as they lay), each item of
+// `newBox` beginning a media data box of its own, and the item locations moved to match;
+// empty when the file is not one that can be rearranged so.
+QByteArray withItemsRearranged(const QString& path, const std::vector<uint32_t>& order,
+                               const std::vector<uint32_t>& newBox);
 
 // The picture libheif, the library behind heif-convert, makes of a HEIC's primary image (a
 // null image when it fails; `errors` gets its message).
