@@ -25,6 +25,7 @@ constexpr int64_t kParityPacket = 204;
 // where its packets stand; a shorter run (a header's stray bytes ahead of the first packet)
 // is taken only where no longer one shows within the first kGridSearch bytes.
 constexpr int kGridRun = 64;
+constexpr int kShortestGridRun = 8;
 constexpr int64_t kGridSearch = 4 * 1024 * 1024;
 constexpr int kStartsPerTableInsert = 7;
 constexpr int kInsertsPerSit = 10;
@@ -337,26 +338,35 @@ struct MtsRebuild {
         return run >= 8 && int(pids.size()) * 2 > run ? 0 : run;
     }
 
-    // Reads the packet size and the first packet from the spacing of the sync bytes: the
-    // first run of kGridRun that keeps 192, 188 or 204 bytes (or reaches the end of the
-    // file) decides, else the longest run met. A file that shows none stays on the
-    // camera's 192.
+    // Reads the packet size from the spacing of the sync bytes: the first run of kGridRun
+    // that keeps 192, 188 or 204 bytes (or reaches the end of the file) decides, else the
+    // longest run met. A file that shows none stays on the camera's 192. The first packet
+    // is the first sync byte that starts a run of that spacing as long as the shortest
+    // that tells one (or the longest met, if shorter): stray bytes ahead of it are no packets.
     void learnGrid(int64_t size) {
         int best = 1;
         const int64_t searched = std::min(size, kGridSearch);
-        for (int64_t p = nextSync(-1, size, 0); p < searched && !stopFlag; p = nextSync(p, size, 0)) {
+        for (int64_t p = nextSync(-1, size, 0); p < searched && !stopFlag && best < kGridRun; p = nextSync(p, size, 0)) {
             for (const int64_t step : {int64_t(kMtsPacketSize), kTransportPacket, kParityPacket}) {
                 const int run = gridRun(p, step, size);
                 const bool toTheEnd = run >= 2 && p + run * step >= size;
                 if (run > best || toTheEnd) {
-                    best = run;
+                    best = toTheEnd ? kGridRun : run;
                     stride = step;
                     extra = step == int64_t(kMtsPacketSize) ? step - kTransportPacket : 0;
                     outSize = step == kParityPacket ? kTransportPacket : step;
                     gridStart = p;
                 }
-                if (run == kGridRun || toTheEnd)
-                    return;
+                if (best == kGridRun)
+                    break;
+            }
+        }
+        const int telling = std::min(best, kShortestGridRun);
+        for (int64_t p = nextSync(-1, size, 0); p < gridStart && !stopFlag; p = nextSync(p, size, 0)) {
+            const int run = gridRun(p, stride, size);
+            if (run >= telling || (run >= 2 && p + run * stride >= size)) {
+                gridStart = p;
+                return;
             }
         }
     }
