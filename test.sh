@@ -26,11 +26,24 @@ if [ "${CORVESSA_SANITIZER_RUN_FOLLOWS:-0}" = 1 ]; then
   ) >"$sanitize_log" 2>&1 &
   sanitize_build=$!
 fi
+# Each source of the engines compiled on its own (syntax only): their combined sources hide
+# a file that uses a name without including its header, which the plain
+# one-object-per-source build then fails on. Like the sanitizer build, it takes what the
+# tests leave.
+compile_log="$root/build/compile-each.log"
+nice -n 10 python3 "$root/tools/compile_each.py" "$root/build" common platform brimlow_state photo_quantization \
+  photo_engine video_engine >"$compile_log" 2>&1 &
+compile_each=$!
 # Half as many again as there are cores: many tests spend their time waiting on ffmpeg or
 # on a clip another test is encoding.
 status=0
 corvessa_seed_test_costs "$root/build" plain
 ctest --output-on-failure -j "$(( $(nproc) * 3 / 2 ))" --timeout 1500 "${only[@]}" "$@" || status=$?
+if ! wait "$compile_each"; then
+  echo "A source does not compile on its own:"; tail -n 80 "$compile_log"; status=1
+else
+  tail -n 1 "$compile_log"
+fi
 if [ -n "$sanitize_build" ] && ! wait "$sanitize_build"; then
   echo "The sanitizer build failed:"; tail -n 60 "$sanitize_log"; status=1
 fi

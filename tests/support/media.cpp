@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace testsupport {
 
@@ -90,8 +92,11 @@ QString firstSeconds(const QString& source, int seconds, const QStringList& stre
 
 QString fixture(const QString& relativePath) {
     const QString path = QDir::cleanPath(QStringLiteral(CORVESSA_FIXTURES_DIR) + QLatin1Char('/') + relativePath);
+    // A test must not go on with a path to nothing: what it did next (a division by a size
+    // it read as zero, a wait on an output that never comes) would hide what was missing.
+    // GoogleTest ends the test on the exception and reports its text.
     if (!QFileInfo::exists(path))
-        ADD_FAILURE() << "missing fixture " << relativePath.toStdString() << " (" << path.toStdString() << ")";
+        throw std::runtime_error("missing fixture " + relativePath.toStdString() + " (" + path.toStdString() + ")");
     return path;
 }
 

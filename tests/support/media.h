@@ -15,8 +15,8 @@ QString media(const QString& recipe);
 // choice when empty); made once per build tree like the recipes. Fails the calling test
 // (and returns empty) when ffmpeg cannot cut it.
 QString firstSeconds(const QString& source, int seconds = 2, const QStringList& streams = {});
-// A real camera or phone file from the shared fixtures ("video/sample.3gp"). Fails the
-// calling test, naming the file, when it is missing.
+// A real camera or phone file from the shared fixtures ("video/sample.3gp"). Ends the
+// calling test at once, naming the file, when it is missing (it throws).
 QString fixture(const QString& relativePath);
 // A private scratch folder for one test, removed when the process exits.
 QString scratchDir();

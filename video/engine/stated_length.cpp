@@ -4,6 +4,7 @@
 #include "video/engine/avi_header_names.h"
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/video_limits.h"
+#include "video/engine/video_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -372,74 +372,94 @@ TEST(BatchRun, StopAsTheSecondFileStartsKeepsTheFirst) {
     }
 }
 
-// The stop question holds the run while it is open: no photo is finished behind it. "No"
-// lets the run go on to its normal end.
+// The stop question holds the run while it is open: no photo is finished behind it and no
+// next one starts. "No" lets the run go on to its normal end; "Yes" stops it there, the
+// photos after the one in work never repaired.
 TEST(BatchRun, TheStopQuestionHoldsTheRunUntilAnswered) {
-    auto w = makeWindow();
-    w->show();
-    const QString dir = scratch("stop-question");
-    QStringList files;
-    for (int i = 0; i < 4; ++i)
-        files << garbageInScan(copyOf(kRicoh, dir, QString("%1.jpg").arg(i)));
-    testsupport::ScriptedFilePicker picker;
-    picker.answer(files);
-    w->AddFilesProcess();
-    // The worker holds at the first file until the question is open, so it is asked mid-run.
-    std::atomic<bool> questionOpen{false};
-    std::atomic<int> progress{0};
-    QObject::connect(w.get(), &BrowseRepairDlg::SetOverAllProgressOne, w.get(),
-                     [&](unsigned n) {
-                         progress = int(n);
-                         QElapsedTimer t;
-                         t.start();
-                         while (!questionOpen && t.elapsed() < 20000)
-                             QThread::msleep(5);
-                     },
-                     Qt::DirectConnection);
-    QSignalSpy completed(&w->repairThread, &QRepairThread::ProcessCompleted);
-    // Answers by hand: the auto-closer would take the open question for the next modal.
-    int progressAtOpen = -1, progressAtAnswer = -1, doneAtAnswer = -1;
-    bool messageAnswered = false;
-    QElapsedTimer open;
-    QTimer poll;
-    auto doneRows = [&] {
-        int done = 0;
-        for (int i = 0; i < w->resultsTree->topLevelItemCount(); ++i)
-            done += !row(w.get(), i)->text(brimlow::kResStatus).isEmpty();
-        return done;
-    };
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == w->stopDialog && !open.isValid()) {
-            questionOpen = true;
-            open.start();
-            progressAtOpen = progress;
-        } else if (modal == w->stopDialog && open.elapsed() > 1500) {
-            progressAtAnswer = progress;
-            doneAtAnswer = doneRows();
-            w->stopDialog->findChild<QPushButton*>("OkBtn")->click();  // No: go on
-        } else if (modal && modal != w->stopDialog) {
-            if (auto* ok = modal->findChild<QPushButton*>("OkBtn")) {
-                ok->click();
-                messageAnswered = true;
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        auto w = makeWindow();
+        w->show();
+        const QString dir = scratch(yes ? "stop-question-yes" : "stop-question-no");
+        QStringList files;
+        for (int i = 0; i < 4; ++i)
+            files << garbageInScan(copyOf(kRicoh, dir, QString("%1.jpg").arg(i)));
+        testsupport::ScriptedFilePicker picker;
+        picker.answer(files);
+        w->AddFilesProcess();
+        // The worker holds at the first file until the question is open, so it is asked mid-run.
+        std::atomic<bool> questionOpen{false};
+        std::atomic<int> progress{0};
+        QObject::connect(w.get(), &BrowseRepairDlg::SetOverAllProgressOne, w.get(),
+                         [&](unsigned n) {
+                             progress = int(n);
+                             QElapsedTimer t;
+                             t.start();
+                             while (!questionOpen && t.elapsed() < 20000)
+                                 QThread::msleep(5);
+                         },
+                         Qt::DirectConnection);
+        QSignalSpy completed(&w->repairThread, &QRepairThread::ProcessCompleted);
+        QSignalSpy aborted(&w->repairThread, &QRepairThread::AbortProcess);
+        // Answers by hand: the auto-closer would take the open question for the next modal.
+        int progressAtOpen = -1, progressAtAnswer = -1, doneAtAnswer = -1;
+        bool messageAnswered = false;
+        QElapsedTimer open;
+        QTimer poll;
+        auto doneRows = [&] {
+            int done = 0;
+            for (int i = 0; i < w->resultsTree->topLevelItemCount(); ++i)
+                done += !row(w.get(), i)->text(brimlow::kResStatus).isEmpty();
+            return done;
+        };
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == w->stopDialog && !open.isValid()) {
+                questionOpen = true;
+                open.start();
+                progressAtOpen = progress;
+            } else if (modal == w->stopDialog && open.elapsed() > 1500) {
+                progressAtAnswer = progress;
+                doneAtAnswer = doneRows();
+                w->stopDialog->findChild<QPushButton*>(yes ? "OkBtn_2" : "OkBtn")->click();
+            } else if (modal && modal != w->stopDialog) {
+                if (auto* ok = modal->findChild<QPushButton*>("OkBtn")) {
+                    ok->click();
+                    messageAnswered = true;
+                }
             }
+        });
+        poll.start(10);
+        w->form().StartRepairFilesBtnN->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->form().StopRepairProcessBtn->isVisible(); }, 20000));
+        w->form().StopRepairProcessBtn->click();  // returns once the question is gone
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return completed.count() + aborted.count() == 1 && messageAnswered && !QApplication::activeModalWidget();
+            },
+            60000));
+        ASSERT_TRUE(w->repairThread.wait(5000));
+        EXPECT_EQ(progressAtOpen, 1);
+        EXPECT_EQ(progressAtAnswer, 1) << "the run went on behind the question";
+        EXPECT_EQ(doneAtAnswer, 0);
+        EXPECT_EQ(gState.pauseRequested, 0);
+        if (!yes) {
+            EXPECT_EQ(completed.count(), 1);
+            EXPECT_EQ(gState.stopRequested, 0);
+            EXPECT_EQ(w->form().label->text().toStdString(), "Repair process completed.");
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(row(w.get(), i)->text(brimlow::kResStatus), "5") << i;
+        } else {
+            EXPECT_EQ(aborted.count(), 1);
+            EXPECT_EQ(progress, 1) << "a photo after the first started after Yes";
+            EXPECT_EQ(w->form().label->text().toStdString(), "Repair process stopped.");
+            for (int i = 1; i < 4; ++i) {
+                EXPECT_EQ(row(w.get(), i)->text(brimlow::kResStatus), "1") << i;
+                EXPECT_EQ(row(w.get(), i)->childCount(), 0) << "photo " << i << " has outputs";
+            }
+            gState.stopRequested = 0;
         }
-    });
-    poll.start(10);
-    w->form().StartRepairFilesBtnN->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->form().StopRepairProcessBtn->isVisible(); }, 20000));
-    w->form().StopRepairProcessBtn->click();  // returns once the question is gone
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return completed.count() == 1 && messageAnswered && !QApplication::activeModalWidget(); }, 60000));
-    ASSERT_TRUE(w->repairThread.wait(5000));
-    EXPECT_EQ(progressAtOpen, 1);
-    EXPECT_EQ(progressAtAnswer, 1) << "the run went on behind the question";
-    EXPECT_EQ(doneAtAnswer, 0);
-    EXPECT_EQ(gState.stopRequested, 0);
-    EXPECT_EQ(gState.pauseRequested, 0);
-    EXPECT_EQ(w->form().label->text().toStdString(), "Repair process completed.");
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(row(w.get(), i)->text(brimlow::kResStatus), "5") << i;
+    }
 }
 
 TEST(BatchRun, RowsGetIdsFromTenThousandAndEachRunEndsOnce) {

@@ -57,6 +57,12 @@ QByteArray damage(const QString& path, const Damage& d, std::set<int>& touched) 
     for (const auto& [id, e] : extents)
         if (e.second > 64 && id != 0)
             pictures.push_back(e);
+    // Damage is placed within the pictures and the middle third of the file: a file without
+    // either is no phone file to damage (and would leave nothing to draw a place from).
+    if (d.kind != Damage::None && (pictures.empty() || b.size() < 3 * 8 * 1024)) {
+        ADD_FAILURE() << "no coded pictures to damage in " << path.toStdString();
+        return b;
+    }
     if (d.kind == Damage::Flips) {
         for (int i = 0; i < 16; ++i) {
             const auto& e = pictures[rng() % pictures.size()];

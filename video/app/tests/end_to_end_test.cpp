@@ -438,56 +438,85 @@ TEST(QuorrinEndToEnd, BackInOneWindowKeepsAnotherWindowsVideos) {
 }
 
 // Stop asked while the first of two videos is in work: that video ends and keeps its
-// result, and the second does not start while the question is open; No goes on.
+// result, and the second does not start while the question is open. No goes on and
+// repairs both; Yes stops with the second never started.
 TEST(QuorrinEndToEnd, NoNextVideoStartsWhileTheStopQuestionIsOpen) {
-    const QStringList files = twoCutVideos("held");
-    ASSERT_EQ(files.size(), 2);
-    ScriptedFilePicker picker;
-    Window w;
-    // The first file's check waits until the question is open, so the question comes while
-    // that file is in work.
-    std::atomic<bool> asked{false};
-    const auto check = w->repairThread.handlers.checks.Read;
-    ASSERT_TRUE(check);
-    w->repairThread.handlers.checks.Read = [&](const QString& path, const ReadPlaces& places) {
-        if (places.listOnly)
-            return check(path, places);  // the damaged file, listed while the rebuild runs
-        QElapsedTimer waited;
-        waited.start();
-        while (!asked && waited.elapsed() < 120000)
-            QThread::msleep(10);
-        return check(path, places);
-    };
-    picker.answer(files);
-    w->add_filebtn->click();
-    QString text, secondWhileAsked, firstWhileAsked;
-    ModalSteps steps(150000);
-    steps.on<StopDlg>([&](StopDlg* d) {
-        text = d->form.label_6->text();
-        asked = true;
-        // The first video's result comes in while the question stays open; the second waits.
-        waitFor([&] { return w.row(files[0])->text(8) == "Completed"; }, 120000);
-        waitFor([&] { return w.row(files[1])->text(8) != "Queued"; }, 1500);
-        firstWhileAsked = w.row(files[0])->text(8);
-        secondWhileAsked = w.row(files[1])->text(8);
-        d->form.OkBtn->click();  // No: go on
-    });
-    bool finishSeen = false;
-    steps.on<repairFinishDialog>([&](repairFinishDialog* d) {
-        finishSeen = true;
-        d->findChild<QPushButton*>("OkBtn")->click();
-    });
-    w->RepairBtn->click();
-    ASSERT_TRUE(waitFor([&] { return w.row(files[0])->text(8) == "Processing"; }, kRunDeadlineMs));
-    w->stopBtn->click();
-    ASSERT_TRUE(waitFor([&] { return finishSeen && repairFinished; }, kRunDeadlineMs)) << "the run did not end";
-    EXPECT_EQ(text, "You can't resume the process from this point. The videos repaired so far are kept.");
-    EXPECT_EQ(firstWhileAsked, "Completed");
-    EXPECT_EQ(secondWhileAsked, "Queued") << "the next video started while the question was open";
-    for (const QString& f : files) {
-        EXPECT_EQ(w.row(f)->text(8), "Completed") << f.toStdString();
-        expectDecodes(w.row(f)->text(1));
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        const QStringList files = twoCutVideos(yes ? "held-yes" : "held-no");
+        ASSERT_EQ(files.size(), 2);
+        const QString repaired = QFileInfo(files.first()).path() + "/Repaired/";
+        ScriptedFilePicker picker;
+        Window w;
+        // The first file's check waits until the question is open, so the question comes
+        // while that file is in work.
+        std::atomic<bool> asked{false};
+        const auto check = w->repairThread.handlers.checks.Read;
+        ASSERT_TRUE(check);
+        w->repairThread.handlers.checks.Read = [&](const QString& path, const ReadPlaces& places) {
+            if (places.listOnly)
+                return check(path, places);  // the damaged file, listed while the rebuild runs
+            QElapsedTimer waited;
+            waited.start();
+            while (!asked && waited.elapsed() < 120000)
+                QThread::msleep(10);
+            return check(path, places);
+        };
+        // What the worker begins, told on its own thread as it begins it.
+        std::atomic<bool> open{false};
+        std::atomic<int> begunWhileOpen{0}, begun{0};
+        QObject::connect(&w->repairThread, &QVideoRepairThread::WriteProcessingStatus, w.w.get(),
+                         [&](const QString&) {
+                             ++begun;
+                             begunWhileOpen += open ? 1 : 0;
+                         },
+                         Qt::DirectConnection);
+        picker.answer(files);
+        w->add_filebtn->click();
+        QString text, secondWhileAsked, firstWhileAsked;
+        ModalSteps steps(150000);
+        steps.on<StopDlg>([&](StopDlg* d) {
+            text = d->form.label_6->text();
+            open = true;
+            asked = true;
+            // The first video's result comes in while the question stays open; the second waits.
+            waitFor([&] { return w.row(files[0])->text(8) == "Completed"; }, 120000);
+            waitFor([&] { return w.row(files[1])->text(8) != "Queued"; }, 1500);
+            firstWhileAsked = w.row(files[0])->text(8);
+            secondWhileAsked = w.row(files[1])->text(8);
+            open = false;
+            (yes ? d->form.OkBtn_2 : d->form.OkBtn)->click();
+        });
+        bool finishSeen = false;
+        steps.on<repairFinishDialog>([&](repairFinishDialog* d) {
+            finishSeen = true;
+            d->findChild<QPushButton*>("OkBtn")->click();
+        });
+        w->RepairBtn->click();
+        ASSERT_TRUE(waitFor([&] { return w.row(files[0])->text(8) == "Processing"; }, kRunDeadlineMs));
+        w->stopBtn->click();
+        EXPECT_EQ(text, "You can't resume the process from this point. The videos repaired so far are kept.");
+        EXPECT_EQ(firstWhileAsked, "Completed");
+        EXPECT_EQ(secondWhileAsked, "Queued") << "the next video started while the question was open";
+        if (!yes) {
+            ASSERT_TRUE(waitFor([&] { return finishSeen && repairFinished; }, kRunDeadlineMs)) << "the run did not end";
+            for (const QString& f : files) {
+                EXPECT_EQ(w.row(f)->text(8), "Completed") << f.toStdString();
+                expectDecodes(w.row(f)->text(1));
+            }
+            EXPECT_EQ(w->stringLabl->text(), "Repair Process Completed");
+            EXPECT_EQ(w->PercentLabl->text(), "100%");
+        } else {
+            ASSERT_TRUE(waitFor([&] { return w->stringLabl->text() == "Repair Process Stopped"; }, kRunDeadlineMs))
+                << "the run did not end stopped";
+            EXPECT_EQ(w.row(files[0])->text(8), "Completed");
+            expectDecodes(w.row(files[0])->text(1));
+            EXPECT_EQ(w.row(files[1])->text(8), "Not Repaired");
+            EXPECT_EQ(w.row(files[1])->text(1), QString());
+            EXPECT_FALSE(QFileInfo::exists(repaired + "second.mkv")) << "the second video was repaired after Yes";
+            EXPECT_EQ(begun, 1) << "the second video started after Yes";
+        }
+        EXPECT_EQ(begunWhileOpen, 0) << "a video started while the question was open";
+        EXPECT_TRUE(w->repairThread.wait(60000));
     }
-    EXPECT_EQ(w->stringLabl->text(), "Repair Process Completed");
-    EXPECT_EQ(w->PercentLabl->text(), "100%");
 }
