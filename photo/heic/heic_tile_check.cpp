@@ -7,6 +7,7 @@
 #include "photo/state/jpeg_limits.h"
 
 #include "common/byte_reader.h"
+#include "common/nal_length.h"
 
 #include <algorithm>
 #include <atomic>
@@ -141,8 +142,11 @@ bool readConfiguration(ByteReader& f, int64_t type, ParameterSets& ps) {
         return false;
     const int64_t end = start + size;
     const int64_t payload = type + 4;
-    ps.lengthSize = (f.u8(payload + 21) & 3) + 1;
-    if (ps.lengthSize == 3)
+    uint8_t head[22];
+    if (f.readAt(payload, head, sizeof head) != sizeof head)
+        return false;
+    ps.lengthSize = nallength::statedSize(head, sizeof head, true);
+    if (ps.lengthSize == 0)
         return false;
     const int arrays = f.u8(payload + 22);
     int64_t p = payload + 23;

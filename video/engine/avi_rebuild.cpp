@@ -9,7 +9,7 @@
 #include "video/engine/adts.h"
 #include "video/engine/avi_stream_shape.h"
 #include "video/engine/mpeg_audio.h"
-#include "video/engine/nal_length.h"
+#include "common/nal_length.h"
 #include "video/engine/riff_format.h"
 
 #include "common/byte_reader.h"

@@ -5,7 +5,7 @@
 #include "video/engine/riff_format.h"
 #include "video/engine/video_state.h"
 #include "video/engine/avc_sps.h"
-#include "video/engine/nal_length.h"
+#include "common/nal_length.h"
 
 #include "common/byte_reader.h"
 

@@ -2,7 +2,7 @@
 // with, and the step that meets a movie box on the way.
 #include "video/mp4/avc_scan_support.h"
 
-#include "video/engine/nal_length.h"
+#include "common/nal_length.h"
 #include "video/mp4/moov_probe.h"
 
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "video/engine/adts.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/video_limits.h"
-#include "video/engine/nal_length.h"
+#include "common/nal_length.h"
 #include "video/mp4/audio_start_tables.h"
 #include "video/mp4/sample_tracks.h"
 #include "video/mp4/scan_log.h"

@@ -23,7 +23,7 @@
 // scan cost a memory access; a large unit the view does not hold is copied inside the
 // system where it can be, else block-wise.
 #include "common/byte_reader.h"
-#include "video/engine/nal_length.h"
+#include "common/nal_length.h"
 #include "video/engine/video_limits.h"
 #include "common/iso_box.h"
 #include "common/copy_range.h"

@@ -15,7 +15,7 @@
 #include "video/mp4/video_sample_file.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/engine/media_header.h"
-#include "video/engine/nal_length.h"
+#include "common/nal_length.h"
 
 #include <QDateTime>
 #include <QDebug>
