@@ -224,17 +224,25 @@ QString leftOutSeconds(quint64 ms) {
 // played, not in bytes. Each line is a whole sentence, so no language glues fragments.
 // Only a whole picture or sound frame left out is worth a mark: the cut tail of one
 // picture or a few stray bytes between frames is nothing a viewer notices.
-// Sound the output lacks altogether is said as such, whatever the pictures did.
-QString leftOutNote(quint64 pictures, quint64 soundFrames, quint64 pictureMs, quint64 soundMs, bool soundLost) {
+// Sound the output lacks altogether is said as such, whatever the pictures did. Of a cut
+// whose amount nothing tells, the counts are the least it lost, and say so: a bare figure
+// reads as the whole loss.
+QString leftOutNote(quint64 pictures, quint64 soundFrames, quint64 pictureMs, quint64 soundMs, bool soundLost,
+                    bool atLeast) {
     if (pictures == 0 && soundFrames == 0 && !soundLost)
         return QString();
     QStringList lines{VideoRepairWin::tr("Part of this video could not be recovered.")};
-    if (pictures > 0)
+    if (atLeast) {
+        if (pictures > 0)
+            lines << VideoRepairWin::tr("Pictures left out: at least %1").arg(pictures);
+        if (soundFrames > 0)
+            lines << VideoRepairWin::tr("Sound frames left out: at least %1").arg(soundFrames);
+    } else if (pictures > 0)
         lines << (pictureMs > 0 ? VideoRepairWin::tr("Pictures left out: %1 (%2 s)")
                                       .arg(pictures)
                                       .arg(leftOutSeconds(pictureMs))
                                 : VideoRepairWin::tr("Pictures left out: %1").arg(pictures));
-    if (soundFrames > 0)
+    if (soundFrames > 0 && !atLeast)
         lines << (soundMs > 0 ? VideoRepairWin::tr("Sound frames left out: %1 (%2 s)")
                                     .arg(soundFrames)
                                     .arg(leftOutSeconds(soundMs))
@@ -988,7 +996,8 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
                                           row->data(kResStatus, kSoundFrameCountRole).toULongLong(),
                                           row->data(kResStatus, kPictureTimeRole).toULongLong(),
                                           row->data(kResStatus, kSoundTimeRole).toULongLong(),
-                                          row->data(kResStatus, kSoundLostRole).toBool())
+                                          row->data(kResStatus, kSoundLostRole).toBool(),
+                                          row->data(kResStatus, kCutAmountUnknownRole).toBool())
                             : QString();
     // What changed is no warning: it is told after what was lost, without the mark.
     const QString changed = repaired ? whatChangedText(row->data(kResStatus, kWhatChangedRole).toInt()) : QString();

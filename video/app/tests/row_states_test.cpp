@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -478,6 +479,28 @@ TEST(RowStates, ACutWhoseLengthNothingTellsIsMarkedCut) {
     EXPECT_TRUE(r->toolTip(0).endsWith(line)) << r->toolTip(0).toStdString();
     EXPECT_FALSE(r->icon(0).isNull());
     EXPECT_FALSE(w.row("talk.webm")->toolTip(8).contains(line));
+}
+
+// Of such a cut, what one track's clock tells the other lacks is the least it lost: the row
+// says so, never a bare count that reads as the whole loss.
+TEST(RowStates, ACutWhoseLengthNothingTellsCountsAtLeast) {
+    const QString dir = scratchDir() + "/cut-at-least";
+    QDir().mkpath(dir);
+    const QString source = testsupport::media("h264_aac_no_duration.flv");
+    ASSERT_FALSE(source.isEmpty());
+    const QString cut = dir + "/live.flv";
+    ASSERT_TRUE(QFile::copy(source, cut));
+    QFile::setPermissions(cut, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(testsupport::truncateFile(cut, QFileInfo(source).size() * 7 / 10));
+    Window w;
+    w.add({cut});
+    w.repair();
+    QTreeWidgetItem* r = w.row("live.flv");
+    ASSERT_EQ(r->text(8), "Completed");
+    const QString tip = r->toolTip(8);
+    EXPECT_TRUE(tip.contains("Cut short:")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QRegularExpression("(Pictures|Sound frames) left out: at least \\d+\\n"))) << tip.toStdString();
+    EXPECT_FALSE(tip.contains(QRegularExpression("left out: \\d"))) << tip.toStdString();
 }
 
 // A kept video says what a player sees changed in it, as a line of its own, which is no
