@@ -70,6 +70,18 @@ QString misfitNote(jpg_repair::SampleMisfit misfit) {
 
 }  // namespace
 
+// The refused sample's reason on the result row's name and link; an empty note clears it.
+void BrowseRepairDlg::showSampleRefusal(int id, const QString& note) {
+    QMetaObject::invokeMethod(this, [this, id, note] {
+        QTreeWidgetItem* row = rowById(resultsTree, id);
+        if (!row)
+            return;
+        row->setToolTip(brimlow::kResName, note);
+        if (QWidget* link = resultsTree->itemWidget(row, brimlow::kResType))
+            link->setToolTip(note);
+    }, Qt::QueuedConnection);
+}
+
 void BrowseRepairDlg::MakeSampleDialog() {
     auto* ref = new ReferenceFileDlg(this, QString());
     gState.referenceFileDlg = ref;
@@ -207,15 +219,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
         sampleRepairSucceeded = ok;
         if (!ok) {
             // The row says why the sample was refused; it keeps its link for another.
-            const QString note = misfitNote(engine.sampleMisfit);
-            QMetaObject::invokeMethod(this, [this, id, note] {
-                QTreeWidgetItem* row = rowById(resultsTree, id);
-                if (!row)
-                    return;
-                row->setToolTip(brimlow::kResName, note);
-                if (QWidget* link = resultsTree->itemWidget(row, brimlow::kResType))
-                    link->setToolTip(note);
-            }, Qt::QueuedConnection);
+            showSampleRefusal(id, misfitNote(engine.sampleMisfit));
             continue;
         }
         ++made;
@@ -300,19 +304,9 @@ void BrowseRepairDlg::RepairHeicWithSample() {
         const QFileInfo output(s.workFolderPath + QStringLiteral("/HEIC_Repaired/") + name);
         ok = ok && output.isFile() && output.size() > 0;
     }
-    {
-        // The row says why the sample was refused, as a JPEG row does (it keeps its link
-        // for another); a repair clears an earlier sample's refusal.
-        const QString note = ok ? QString() : misfitNote(engine.sampleMisfit);
-        QMetaObject::invokeMethod(this, [this, id, note] {
-            QTreeWidgetItem* row = rowById(resultsTree, id);
-            if (!row)
-                return;
-            row->setToolTip(brimlow::kResName, note);
-            if (QWidget* link = resultsTree->itemWidget(row, brimlow::kResType))
-                link->setToolTip(note);
-        }, Qt::QueuedConnection);
-    }
+    // The row says why the sample was refused, as a JPEG row does (it keeps its link for
+    // another); a repair clears an earlier sample's refusal.
+    showSampleRefusal(id, ok ? QString() : misfitNote(engine.sampleMisfit));
     if (ok) {
         // Labelled as the batch labels a HEIC output: a cut file's is partly repaired.
         const QString output = brimlow::heicOutputPath(s.workFolderPath, name);

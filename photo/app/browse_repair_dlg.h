@@ -168,6 +168,8 @@ public:
     void stopAtRow(QTreeWidgetItem* item);
     // Starts the worker for the job the sample flags choose, after a finishing run has ended.
     void StartRepairWorker();
+    // Queued to the GUI thread: the row's tool tips say why its sample was refused.
+    void showSampleRefusal(int id, const QString& note);
     // Hands a change of the widgets to the GUI thread, queued in order with this window's
     // signals; the worker never waits for it.
     void postToGui(std::function<void()> change);

@@ -2,6 +2,7 @@
 // layout, repaired as the batch and the Advance Repair do and checked as a user would:
 // libheif shows the output, and the rows it keeps are the original's.
 #include "grid_heic.h"
+#include "heic_repair_steps.h"
 #include "tests/support/heic_state.h"
 #include "photo/heic/heic_items.h"
 
@@ -16,29 +17,7 @@ using namespace testsupport;
 
 namespace {
 
-class HeicCut : public HeicWorkFolderTest {
-protected:
-    // The batch's steps on the file; the output's name, empty when none was made.
-    QString batchRepair(const QString& input) {
-        jpg_repair engine;
-        if (engine.TakeWholeHeic(input))
-            return QStringLiteral("taken whole");
-        const QString name = engine.AnalyseHeic(input) == 1 ? engine.RebuildHeicFromTemplate(input) : QString();
-        const bool made = engine.CopyHeicTiles(name);
-        gState.heicSourceFile.close();
-        return made ? name : QString();
-    }
-    // The Advance Repair's steps with a sample.
-    QString sampleRepair(const QString& input, const QString& sample) {
-        jpg_repair prompt;
-        prompt.CountSampleTiles(input);
-        jpg_repair job;
-        const QString name = job.RebuildHeicFromSample(input, sample);
-        const bool made = job.CopyHeicTiles(name);
-        gState.heicSourceFile.close();
-        return made ? name : QString();
-    }
-};
+using HeicCut = HeicRepairSteps;
 
 // The stored rows of the original a cut at `cut` bytes leaves whole: for a grid, the longest
 // run of rows whose tiles all lie before the cut (first row and height); {-1, 0} for a

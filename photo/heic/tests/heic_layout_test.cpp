@@ -2,6 +2,7 @@
 // several media data boxes, tiles stored in another order than the grid's. The repairs read
 // where each item lies from the file, so the output shows the original's picture.
 #include "grid_heic.h"
+#include "heic_repair_steps.h"
 #include "tests/support/heic_state.h"
 #include "photo/heic/heic_items.h"
 
@@ -18,28 +19,8 @@ using namespace testsupport;
 
 namespace {
 
-class HeicLayout : public HeicWorkFolderTest {
+class HeicLayout : public HeicRepairSteps {
 protected:
-    // The batch's steps on the file; the output's name, empty when none was made.
-    QString batchRepair(const QString& input) {
-        jpg_repair engine;
-        if (engine.TakeWholeHeic(input))
-            return QStringLiteral("taken whole");
-        const QString name = engine.AnalyseHeic(input) == 1 ? engine.RebuildHeicFromTemplate(input) : QString();
-        const bool made = engine.CopyHeicTiles(name);
-        gState.heicSourceFile.close();
-        return made ? name : QString();
-    }
-    // The Advance Repair's steps with a sample.
-    QString sampleRepair(const QString& input, const QString& sample) {
-        jpg_repair prompt;
-        prompt.CountSampleTiles(input);
-        jpg_repair job;
-        const QString name = job.RebuildHeicFromSample(input, sample);
-        const bool made = job.CopyHeicTiles(name);
-        gState.heicSourceFile.close();
-        return made ? name : QString();
-    }
     QString damaged(const QString& suffix, const QByteArray& bytes) {
         resetHeicState();
         QDir(outputDir()).removeRecursively();
