@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1309"/>
+        <location filename="../../../video/app/run_control.cpp" line="1317"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Voltooid</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1318"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Actie vereist</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1122"/>
+        <location filename="../../../video/app/run_control.cpp" line="1130"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1140"/>
-        <location filename="../../../video/app/run_control.cpp" line="1384"/>
+        <location filename="../../../video/app/run_control.cpp" line="1148"/>
+        <location filename="../../../video/app/run_control.cpp" line="1392"/>
         <source>Advance Repair</source>
         <translation>Grondig herstel</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="461"/>
-        <location filename="../../../video/app/run_control.cpp" line="683"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="691"/>
         <source> File Name</source>
         <translation> Bestandsnaam</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="683"/>
+        <location filename="../../../video/app/run_control.cpp" line="691"/>
         <source>  Path</source>
         <translation>  Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="461"/>
-        <location filename="../../../video/app/run_control.cpp" line="683"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="691"/>
         <source> Size (MB)</source>
         <translation> Grootte (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="461"/>
-        <location filename="../../../video/app/run_control.cpp" line="683"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="691"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="461"/>
-        <location filename="../../../video/app/run_control.cpp" line="683"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="691"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="462"/>
-        <location filename="../../../video/app/run_control.cpp" line="684"/>
+        <location filename="../../../video/app/run_control.cpp" line="470"/>
+        <location filename="../../../video/app/run_control.cpp" line="692"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="462"/>
-        <location filename="../../../video/app/run_control.cpp" line="684"/>
+        <location filename="../../../video/app/run_control.cpp" line="470"/>
+        <location filename="../../../video/app/run_control.cpp" line="692"/>
         <source> Modified Date</source>
         <translation> Wijzigingsdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="462"/>
-        <location filename="../../../video/app/run_control.cpp" line="684"/>
+        <location filename="../../../video/app/run_control.cpp" line="470"/>
+        <location filename="../../../video/app/run_control.cpp" line="692"/>
         <source> Created Date</source>
         <translation> Aanmaakdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="684"/>
+        <location filename="../../../video/app/run_control.cpp" line="692"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="693"/>
         <source> Action</source>
         <translation> Actie</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="693"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="693"/>
         <source>Repairing status</source>
         <translation>Herstelstatus</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="693"/>
         <source>Source Path</source>
         <translation>Bronpad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
         <source> Path</source>
         <translation> Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="470"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="669"/>
+        <location filename="../../../video/app/run_control.cpp" line="677"/>
         <source>Repairing selected videos</source>
         <translation>Geselecteerde video&apos;s herstellen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="670"/>
+        <location filename="../../../video/app/run_control.cpp" line="678"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dit kan even duren, afhankelijk van het aantal video&apos;s en hun bestandsgrootte. Even geduld tot het proces is voltooid.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1417"/>
+        <location filename="../../../video/app/run_control.cpp" line="1425"/>
         <source>Repair Process Completed</source>
         <translation>Herstelproces voltooid</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1407"/>
+        <location filename="../../../video/app/run_control.cpp" line="1415"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klik op &apos;Bestanden opslaan&apos; om al uw herstelde video&apos;s op te slaan. Klik op &apos;Voorbeeld&apos; in de kolom Actie om een herstelde video te bekijken. </translation>
     </message>
@@ -1095,86 +1095,97 @@
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="189"/>
+        <location filename="../../../video/app/run_control.cpp" line="197"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>Het beschadigde bestand speelt nog af zoals het is: open het in uw videospeler.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="197"/>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Dit programma kan het beeldformaat van deze video (%1) niet herstellen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="231"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <source>More pictures play than before.</source>
+        <translation>Er worden meer beelden afgespeeld dan eerst.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <source>More sound plays than before.</source>
+        <translation>Er wordt meer geluid afgespeeld dan eerst.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="239"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Een deel van deze video kon niet worden hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="233"/>
+        <location filename="../../../video/app/run_control.cpp" line="241"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Weggelaten beelden: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Pictures left out: %1</source>
         <translation>Weggelaten beelden: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="238"/>
+        <location filename="../../../video/app/run_control.cpp" line="246"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Weggelaten geluidsframes: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Sound frames left out: %1</source>
         <translation>Weggelaten geluidsframes: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="243"/>
+        <location filename="../../../video/app/run_control.cpp" line="251"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>Geluid verloren: de gerepareerde video heeft geen geluid.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="249"/>
+        <location filename="../../../video/app/run_control.cpp" line="257"/>
         <source>Video (%1)</source>
         <translation>Video (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="443"/>
+        <location filename="../../../video/app/run_control.cpp" line="451"/>
         <source>Add File</source>
         <translation>Bestand toevoegen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="497"/>
+        <location filename="../../../video/app/run_control.cpp" line="505"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Bestanden die al in de lijst staan, worden overgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="537"/>
+        <location filename="../../../video/app/run_control.cpp" line="545"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Herstelde bestanden worden opgeslagen op de locatie van het bronbestand.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="538"/>
+        <location filename="../../../video/app/run_control.cpp" line="546"/>
         <source>To change location</source>
         <translation>om de locatie te wijzigen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="549"/>
+        <location filename="../../../video/app/run_control.cpp" line="557"/>
         <source>List of video files</source>
         <translation>Lijst met videobestanden</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="612"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>Choose Location</source>
         <translation>Locatie kiezen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="836"/>
+        <location filename="../../../video/app/run_control.cpp" line="844"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>U kunt het proces hierna niet hervatten. De video&apos;s die al zijn hersteld, blijven bewaard.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <location filename="../../../video/app/run_control.cpp" line="1009"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>De timing van de beelden kon niet worden gelezen en is geschat: de video kan te snel of te langzaam worden afgespeeld.</translation>
     </message>
@@ -1184,127 +1195,127 @@
         <translation>De gerepareerde video speelde niet af zoals een video hoort te doen en is daarom niet bewaard.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1003"/>
+        <location filename="../../../video/app/run_control.cpp" line="1011"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>De gerepareerde video kon niet op tijd worden gecontroleerd: hij is bewaard zoals hij is opgebouwd.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1005"/>
+        <location filename="../../../video/app/run_control.cpp" line="1013"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Voortijdig afgebroken: het einde van de opname ontbreekt; hoeveel, is niet uit het bestand op te maken.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="208"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>De index is opnieuw opgebouwd: u kunt er naar elk punt in springen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Its length now reads as it plays.</source>
         <translation>De getoonde lengte komt nu overeen met het afspelen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Damaged pictures were taken out.</source>
         <translation>Beschadigde beelden zijn verwijderd.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="218"/>
         <source>More pictures and sound play than before.</source>
         <translation>Er worden meer beelden en geluid afgespeeld dan eerst.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1307"/>
+        <location filename="../../../video/app/run_control.cpp" line="1315"/>
         <source>Queued</source>
         <translation>In wachtrij</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="641"/>
+        <location filename="../../../video/app/run_control.cpp" line="649"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Deze bestanden zijn overgeslagen: een bestand met dezelfde naam wordt in dezelfde map hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="203"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Deze video is ernstig beschadigd. Gebruik de optie Grondig herstel om de video te herstellen voordat u deze opslaat.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
+        <location filename="../../../video/app/run_control.cpp" line="838"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Het proces stopt nadat het huidige bestand is verwerkt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="839"/>
         <source>Do you want to stop the process?</source>
         <translation>Wilt u het proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="833"/>
+        <location filename="../../../video/app/run_control.cpp" line="841"/>
         <source>Do you want to stop the current process?</source>
         <translation>Wilt u het huidige proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="929"/>
+        <location filename="../../../video/app/run_control.cpp" line="937"/>
         <source>Repairing </source>
         <translation>Bezig met herstellen: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1308"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>Processing</source>
         <translation>Bezig</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1153"/>
+        <location filename="../../../video/app/run_control.cpp" line="1161"/>
         <source>Write Failed</source>
         <translation>Schrijven mislukt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1414"/>
+        <location filename="../../../video/app/run_control.cpp" line="1422"/>
         <source>Repair Failed</source>
         <translation>Herstel mislukt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1415"/>
+        <location filename="../../../video/app/run_control.cpp" line="1423"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Er is geen video gerepareerd, dus er valt niets op te slaan.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1293"/>
+        <location filename="../../../video/app/run_control.cpp" line="1301"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 gerepareerde video&apos;s konden niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1295"/>
+        <location filename="../../../video/app/run_control.cpp" line="1303"/>
         <source>No video was repaired.</source>
         <translation>Er is geen video gerepareerd.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1299"/>
+        <location filename="../../../video/app/run_control.cpp" line="1307"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand kon deze video niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1300"/>
+        <location filename="../../../video/app/run_control.cpp" line="1308"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand konden %1 van de %2 video&apos;s niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1312"/>
+        <location filename="../../../video/app/run_control.cpp" line="1320"/>
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1313"/>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>Not Repaired</source>
         <translation>Niet hersteld</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1410"/>
+        <location filename="../../../video/app/run_control.cpp" line="1418"/>
         <source>Repair Process Stopped</source>
         <translation>Herstelproces gestopt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1412"/>
+        <location filename="../../../video/app/run_control.cpp" line="1420"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Het proces is gestopt. Er zijn geen herstelde video&apos;s om op te slaan.</translation>
     </message>

@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1309"/>
+        <location filename="../../../video/app/run_control.cpp" line="1317"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>पूर्ण</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1318"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>कार्रवाई बाकी</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1122"/>
+        <location filename="../../../video/app/run_control.cpp" line="1130"/>
         <source>Preview</source>
         <translation>पूर्वावलोकन</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1140"/>
-        <location filename="../../../video/app/run_control.cpp" line="1384"/>
+        <location filename="../../../video/app/run_control.cpp" line="1148"/>
+        <location filename="../../../video/app/run_control.cpp" line="1392"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="461"/>
-        <location filename="../../../video/app/run_control.cpp" line="683"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="691"/>
         <source> File Name</source>
         <translation> फ़ाइल का नाम</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="683"/>
+        <location filename="../../../video/app/run_control.cpp" line="691"/>
         <source>  Path</source>
         <translation>  पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="461"/>
-        <location filename="../../../video/app/run_control.cpp" line="683"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="691"/>
         <source> Size (MB)</source>
         <translation> आकार (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="461"/>
-        <location filename="../../../video/app/run_control.cpp" line="683"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="691"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="461"/>
-        <location filename="../../../video/app/run_control.cpp" line="683"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="691"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="462"/>
-        <location filename="../../../video/app/run_control.cpp" line="684"/>
+        <location filename="../../../video/app/run_control.cpp" line="470"/>
+        <location filename="../../../video/app/run_control.cpp" line="692"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="462"/>
-        <location filename="../../../video/app/run_control.cpp" line="684"/>
+        <location filename="../../../video/app/run_control.cpp" line="470"/>
+        <location filename="../../../video/app/run_control.cpp" line="692"/>
         <source> Modified Date</source>
         <translation> संशोधन तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="462"/>
-        <location filename="../../../video/app/run_control.cpp" line="684"/>
+        <location filename="../../../video/app/run_control.cpp" line="470"/>
+        <location filename="../../../video/app/run_control.cpp" line="692"/>
         <source> Created Date</source>
         <translation> निर्माण तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="684"/>
+        <location filename="../../../video/app/run_control.cpp" line="692"/>
         <source> Status</source>
         <translation> स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="693"/>
         <source> Action</source>
         <translation> कार्रवाई</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="693"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="693"/>
         <source>Repairing status</source>
         <translation>मरम्मत की स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="693"/>
         <source>Source Path</source>
         <translation>मूल पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="461"/>
+        <location filename="../../../video/app/run_control.cpp" line="469"/>
         <source> Path</source>
         <translation> पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="462"/>
+        <location filename="../../../video/app/run_control.cpp" line="470"/>
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="669"/>
+        <location filename="../../../video/app/run_control.cpp" line="677"/>
         <source>Repairing selected videos</source>
         <translation>चुने गए वीडियो की मरम्मत हो रही है</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="670"/>
+        <location filename="../../../video/app/run_control.cpp" line="678"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>वीडियो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1417"/>
+        <location filename="../../../video/app/run_control.cpp" line="1425"/>
         <source>Repair Process Completed</source>
         <translation>मरम्मत प्रक्रिया पूरी हुई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1407"/>
+        <location filename="../../../video/app/run_control.cpp" line="1415"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>मरम्मत किए गए अपने सभी वीडियो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। मरम्मत किए गए वीडियो का पूर्वावलोकन देखने के लिए &apos;कार्रवाई&apos; कॉलम में &apos;पूर्वावलोकन&apos; पर क्लिक करें। </translation>
     </message>
@@ -1095,86 +1095,97 @@
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="189"/>
+        <location filename="../../../video/app/run_control.cpp" line="197"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>क्षतिग्रस्त फ़ाइल अब भी जैसी है वैसी चलती है: इसे अपने वीडियो प्लेयर में खोलें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="197"/>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>इस वीडियो का चित्र प्रारूप (%1) यह प्रोग्राम मरम्मत नहीं कर सकता।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="231"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <source>More pictures play than before.</source>
+        <translation>पहले से अधिक चित्र चलते हैं।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <source>More sound plays than before.</source>
+        <translation>पहले से अधिक ध्वनि चलती है।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="239"/>
         <source>Part of this video could not be recovered.</source>
         <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="233"/>
+        <location filename="../../../video/app/run_control.cpp" line="241"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>शामिल न हो सके चित्र: %1 (%2 से.)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="236"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Pictures left out: %1</source>
         <translation>शामिल न हो सके चित्र: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="238"/>
+        <location filename="../../../video/app/run_control.cpp" line="246"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: %1 (%2 से.)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Sound frames left out: %1</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="243"/>
+        <location filename="../../../video/app/run_control.cpp" line="251"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>ध्वनि खो गई: मरम्मत किए गए वीडियो में ध्वनि नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="249"/>
+        <location filename="../../../video/app/run_control.cpp" line="257"/>
         <source>Video (%1)</source>
         <translation>वीडियो (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="443"/>
+        <location filename="../../../video/app/run_control.cpp" line="451"/>
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="497"/>
+        <location filename="../../../video/app/run_control.cpp" line="505"/>
         <source>Files already added to list will be skipped.</source>
         <translation>सूची में पहले से जोड़ी गई फ़ाइलें छोड़ दी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="537"/>
+        <location filename="../../../video/app/run_control.cpp" line="545"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>मरम्मत की गई फ़ाइलें मूल फ़ाइल के स्थान पर सहेजी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="538"/>
+        <location filename="../../../video/app/run_control.cpp" line="546"/>
         <source>To change location</source>
         <translation>स्थान बदलने के लिए</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="549"/>
+        <location filename="../../../video/app/run_control.cpp" line="557"/>
         <source>List of video files</source>
         <translation>वीडियो फ़ाइलों की सूची</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="612"/>
+        <location filename="../../../video/app/run_control.cpp" line="620"/>
         <source>Choose Location</source>
         <translation>स्थान चुनें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="836"/>
+        <location filename="../../../video/app/run_control.cpp" line="844"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। अब तक मरम्मत किए गए वीडियो रखे जाएँगे।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1001"/>
+        <location filename="../../../video/app/run_control.cpp" line="1009"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>चित्रों का समय पढ़ा नहीं जा सका और उसका अनुमान लगाया गया: वीडियो बहुत तेज़ या बहुत धीमा चल सकता है।</translation>
     </message>
@@ -1184,127 +1195,127 @@
         <translation>मरम्मत किया गया वीडियो किसी वीडियो की तरह नहीं चला, इसलिए उसे नहीं रखा गया।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1003"/>
+        <location filename="../../../video/app/run_control.cpp" line="1011"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>मरम्मत किए गए वीडियो की जाँच समय पर नहीं हो सकी: उसे वैसे ही रखा गया जैसा वह दोबारा बनाया गया था।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1005"/>
+        <location filename="../../../video/app/run_control.cpp" line="1013"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>बीच में कटा हुआ: रिकॉर्डिंग का अंतिम भाग गायब है; फ़ाइल से यह पता नहीं चल सकता कि कितना।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="208"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>इसका इंडेक्स फिर से बनाया गया: अब इसमें किसी भी जगह जाया जा सकता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Its length now reads as it plays.</source>
         <translation>इसकी दिखाई गई लंबाई अब चलने के समय से मेल खाती है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Damaged pictures were taken out.</source>
         <translation>क्षतिग्रस्त चित्र हटा दिए गए।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="218"/>
         <source>More pictures and sound play than before.</source>
         <translation>पहले से अधिक चित्र और ध्वनि चलती है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1307"/>
+        <location filename="../../../video/app/run_control.cpp" line="1315"/>
         <source>Queued</source>
         <translation>कतार में</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="641"/>
+        <location filename="../../../video/app/run_control.cpp" line="649"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>ये फ़ाइलें छोड़ दी गईं: इसी नाम की एक दूसरी फ़ाइल की मरम्मत करके उसे उसी फ़ोल्डर में रखा जाता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="203"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>यह वीडियो गंभीर रूप से क्षतिग्रस्त है। सहेजने से पहले इसकी मरम्मत के लिए &apos;उन्नत मरम्मत&apos; चलाएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="830"/>
+        <location filename="../../../video/app/run_control.cpp" line="838"/>
         <source>This process will stop after processing the current file.</source>
         <translation>मौजूदा फ़ाइल की प्रोसेसिंग पूरी होने के बाद यह प्रक्रिया रुक जाएगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="831"/>
+        <location filename="../../../video/app/run_control.cpp" line="839"/>
         <source>Do you want to stop the process?</source>
         <translation>क्या आप प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="833"/>
+        <location filename="../../../video/app/run_control.cpp" line="841"/>
         <source>Do you want to stop the current process?</source>
         <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="929"/>
+        <location filename="../../../video/app/run_control.cpp" line="937"/>
         <source>Repairing </source>
         <translation>मरम्मत हो रही है: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1308"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>Processing</source>
         <translation>प्रोसेसिंग</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1153"/>
+        <location filename="../../../video/app/run_control.cpp" line="1161"/>
         <source>Write Failed</source>
         <translation>लिखना विफल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1414"/>
+        <location filename="../../../video/app/run_control.cpp" line="1422"/>
         <source>Repair Failed</source>
         <translation>मरम्मत विफल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1415"/>
+        <location filename="../../../video/app/run_control.cpp" line="1423"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>कोई वीडियो मरम्मत नहीं हुआ, इसलिए सहेजने के लिए कुछ नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1293"/>
+        <location filename="../../../video/app/run_control.cpp" line="1301"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>मरम्मत किए गए %1 वीडियो लिखे नहीं जा सके।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1295"/>
+        <location filename="../../../video/app/run_control.cpp" line="1303"/>
         <source>No video was repaired.</source>
         <translation>कोई वीडियो मरम्मत नहीं हुआ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1299"/>
+        <location filename="../../../video/app/run_control.cpp" line="1307"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>नमूने से इस वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1300"/>
+        <location filename="../../../video/app/run_control.cpp" line="1308"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>नमूने से %2 में से %1 वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1312"/>
+        <location filename="../../../video/app/run_control.cpp" line="1320"/>
         <source>Stopped</source>
         <translation>रोका गया</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1313"/>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>Not Repaired</source>
         <translation>मरम्मत नहीं हुई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1410"/>
+        <location filename="../../../video/app/run_control.cpp" line="1418"/>
         <source>Repair Process Stopped</source>
         <translation>मरम्मत प्रक्रिया रोकी गई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1412"/>
+        <location filename="../../../video/app/run_control.cpp" line="1420"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>प्रक्रिया रोक दी गई। सहेजने के लिए मरम्मत किया गया कोई वीडियो नहीं है।</translation>
     </message>
