@@ -193,6 +193,8 @@ QString notRepairedReason(const QTreeWidgetItem* row) {
     case NotRepairedWhy::DoesNotPlay:
         return VideoRepairWin::tr("The repaired video did not play as a video should, so it was not kept.") +
                QLatin1Char('\n') + withASample;
+    case NotRepairedWhy::PlaysAsItIs:
+        return VideoRepairWin::tr("The damaged file still plays as it is: open it in your video player.");
     case NotRepairedWhy::CodecNotTaken:
         return VideoRepairWin::tr("This video's picture format (%1) is not one this program can repair.")
             .arg(row->data(kResStatus, kNotRepairedCodecRole).toString());
@@ -210,8 +212,14 @@ QString whatChangedText(int changes) {
         lines << VideoRepairWin::tr("Its length now reads as it plays.");
     if (changes & outputchange::DamageOut)
         lines << VideoRepairWin::tr("Damaged pictures were taken out.");
-    if (changes & outputchange::MorePlays)
+    // Each track is told only where more of it was read in the output.
+    const bool morePictures = changes & outputchange::MorePlays, moreSound = changes & outputchange::MoreSound;
+    if (morePictures && moreSound)
         lines << VideoRepairWin::tr("More pictures and sound play than before.");
+    else if (morePictures)
+        lines << VideoRepairWin::tr("More pictures play than before.");
+    else if (moreSound)
+        lines << VideoRepairWin::tr("More sound plays than before.");
     return lines.join(QLatin1Char('\n'));
 }
 

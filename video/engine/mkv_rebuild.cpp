@@ -612,6 +612,7 @@ void readTracks(ByteReader& in, int64_t pos, int64_t length, MkvLayout& layout) 
     const int64_t limit = pos + length;
     if (!readHead(in, pos, limit, tracks))
         return;
+    size_t entries = 0;
     for (int64_t p = tracks.dataStart; p < tracks.end && !stopFlag;) {
         ElementHead entry;
         if (!readHead(in, p, tracks.end, entry))
@@ -641,10 +642,26 @@ void readTracks(ByteReader& in, int64_t pos, int64_t length, MkvLayout& layout) 
                 layout.pictureDurationAt = defaultDurationAt;
                 layout.pictureDurationEnd = defaultDurationEnd;
             }
+            const bool numberTaken =
+                std::any_of(layout.tracks.begin(), layout.tracks.end(),
+                            [&track](const MkvTrack& k) { return k.number == track.number; });
+            if (track.number && !numberTaken && (track.type == kVideoTrack || track.type == kAudioTrack) &&
+                layout.entriesKept.size() < VideoLimits::kMostTracks)
+                layout.entriesKept.push_back({p, entry.end - p});
             if (track.number && layout.tracks.size() < 128)
                 layout.tracks.push_back(track);
+            ++entries;
         }
         p = entry.end;
+    }
+    layout.tracksThinned = entries > VideoLimits::kMostTracks && !layout.entriesKept.empty();
+    if (layout.tracksThinned) {
+        int64_t kept = 0;
+        for (const auto& [at, bytes] : layout.entriesKept)
+            kept += bytes;
+        layout.segmentContentSize = layout.segmentContentSize - uint64_t(layout.tracksSize) + uint64_t(12 + kept);
+    } else {
+        layout.entriesKept.clear();
     }
 }
 
@@ -1025,20 +1042,31 @@ bool RebuildMkv(QVideoRepairThread& t, MkvLayout& layout, ByteReader& headerSour
     std::memcpy(&bits, &duration, 4);
     out.put32be(bits);
     copyInfoRange(headerSource, layout.durationEnd, layout.infoRemainder, layout, out);
-    if (layout.pictureDurationFalse && layout.pictureDurationAt > layout.tracksPosition &&
-        layout.pictureDurationEnd <= layout.tracksPosition + layout.tracksSize &&
-        layout.pictureDurationEnd - layout.pictureDurationAt >= 2 &&
-        layout.pictureDurationEnd - layout.pictureDurationAt <= 0x7F) {
-        // A Void of the same length in the false DefaultDuration's place.
-        const int64_t length = layout.pictureDurationEnd - layout.pictureDurationAt;
-        copyRange(headerSource, layout.tracksPosition, layout.pictureDurationAt - layout.tracksPosition, out);
-        out.put8(kVoidId);
-        out.put8(uint8_t(0x80 | (length - 2)));
-        out.writeZeros(uint64_t(length - 2));
-        copyRange(headerSource, layout.pictureDurationEnd,
-                  layout.tracksPosition + layout.tracksSize - layout.pictureDurationEnd, out);
+    // A stretch of the Tracks element as it stands, with a Void of the same length in a false
+    // DefaultDuration's place.
+    const auto copyTracks = [&](int64_t from, int64_t length) {
+        const int64_t voided = layout.pictureDurationEnd - layout.pictureDurationAt;
+        if (layout.pictureDurationFalse && layout.pictureDurationAt > from &&
+            layout.pictureDurationEnd <= from + length && voided >= 2 && voided <= 0x7F) {
+            copyRange(headerSource, from, layout.pictureDurationAt - from, out);
+            out.put8(kVoidId);
+            out.put8(uint8_t(0x80 | (voided - 2)));
+            out.writeZeros(uint64_t(voided - 2));
+            copyRange(headerSource, layout.pictureDurationEnd, from + length - layout.pictureDurationEnd, out);
+        } else {
+            copyRange(headerSource, from, length, out);
+        }
+    };
+    if (layout.tracksThinned) {
+        uint64_t kept = 0;
+        for (const auto& [at, bytes] : layout.entriesKept)
+            kept += uint64_t(bytes);
+        out.put32be(kTracksId);
+        putEbmlSize8(out, kept);
+        for (const auto& [at, bytes] : layout.entriesKept)
+            copyTracks(at, bytes);
     } else {
-        copyRange(headerSource, layout.tracksPosition, layout.tracksSize, out);
+        copyTracks(layout.tracksPosition, layout.tracksSize);
     }
 
     t.logHandle.close();

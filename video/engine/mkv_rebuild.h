@@ -11,6 +11,7 @@
 // with a new Duration (and a TimecodeScale restated where the blocks' pace belies it), the
 // Tracks element and the logged clusters.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class ByteReader;
@@ -60,6 +61,11 @@ struct MkvLayout {
     int64_t pictureDurationAt = 0, pictureDurationEnd = 0;  // that element in the header source
     bool pictureDurationFalse = false;  // it is far from the blocks' own pace: the output states none
     std::vector<MkvTrack> tracks;  // from the header source's Tracks
+    // A Tracks element of more entries than a movie holds (VideoLimits::kMostTracks) is more
+    // streams than a player's demuxer opens: the output keeps the first entry of each picture
+    // and sound track, these whole entries of the header source, and no other.
+    std::vector<std::pair<int64_t, int64_t>> entriesKept;  // position, length
+    bool tracksThinned = false;
     // Bytes of the damaged file's media that the output lacks: blocks of picture or sound
     // tracks that were left out, and damaged stretches (counted as pictures).
     uint64_t pictureBytesLeftOut = 0;

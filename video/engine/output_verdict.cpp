@@ -238,12 +238,23 @@ double oneUnit(const MediaReading& r) {
 }
 
 // What a player sees changed in the output against the damaged file as it stands
-// (outputchange flags); -1 where what the damaged file plays is not known, so nothing can be
-// told. held: what the output holds; indexed: what the damaged file's index names.
-// unfinished: why a reading of the damaged file it asked for could not end, if one could not.
-int whatChanged(const VerdictJob& job, const VideoHandlers::OutputChecks& checks, const MediaReading& out,
-                const MediaCounts& held, const MediaCounts& indexed, bool decodesBetter, QString* unfinished) {
+// (outputchange flags): seen, what decides that the output is kept (-1 where what the damaged
+// file plays is not known, so nothing can be told); shown, those of them the output's own
+// reading bears out, the only ones the user is told.
+struct Changes {
+    int seen = 0;
+    int shown = 0;
+    int64_t inputSound = -1;  // the sound frames the damaged file's listing holds (-1: not listed)
+};
+
+// held: what the output holds; indexed: what the damaged file's index names. unfinished:
+// why a reading of the damaged file it asked for could not end, if one could not.
+Changes whatChanged(const VerdictJob& job, const VideoHandlers::OutputChecks& checks, const MediaReading& out,
+                    const MediaCounts& held, const MediaCounts& indexed, bool decodesBetter, QString* unfinished) {
+    Changes result;
     const MediaReading in = job.inputListing ? job.inputListing() : MediaReading{};
+    if (in.done())
+        result.inputSound = in.counts.soundFrames;
     if (in.read == MediaReading::Read::Unfinished)
         *unfinished = QStringLiteral("the damaged file could not be listed beside it: ") + in.why;
     // What the damaged file plays: the rebuild's own count where it made one, else its
@@ -256,24 +267,40 @@ int whatChanged(const VerdictJob& job, const VideoHandlers::OutputChecks& checks
         plays.pictures = listed.pictures;
     if (plays.soundFrames < 0)
         plays.soundFrames = listed.soundFrames;
-    if (plays.pictures < 0 || held.pictures < 0)
-        return -1;
+    if (plays.pictures < 0 || held.pictures < 0) {
+        result.seen = -1;
+        return result;
+    }
     int changes = 0;
     if (held.pictures > plays.pictures || (plays.soundFrames >= 0 && held.soundFrames > plays.soundFrames))
         changes |= outputchange::MorePlays;
+    // More is told only of what the output was read to hold, track by track: a rebuild's own
+    // count of what it wrote, or more pictures beside sound that is gone, is no more to hear.
+    // Against the damaged file's own listing too, where it was listed: a rebuild's guess of
+    // where a player stops in it is no measure.
+    const int64_t picturesBefore = std::max(plays.pictures, listed.pictures);
+    const int64_t soundBefore = std::max(plays.soundFrames, listed.soundFrames);
+    if (out.done() && out.counts.pictures > picturesBefore)
+        result.shown |= outputchange::MorePlays;
+    if (out.done() && soundBefore >= 0 && out.counts.soundFrames > soundBefore)
+        result.shown |= outputchange::MoreSound;
     const SeekIndex damagedIndex = seekIndexOf(job.damaged);
     // An MPEG program or transport stream states no length and seeks by bytes.
     if (!damagedIndex.byBytes) {
-        if (in.done() && out.done() && statedOff(in) > oneUnit(in) && statedOff(out) <= oneUnit(out))
+        if (in.done() && out.done() && statedOff(in) > oneUnit(in) && statedOff(out) <= oneUnit(out)) {
             changes |= outputchange::LengthSet;
+            result.shown |= outputchange::LengthSet;
+        }
         int64_t named = damagedIndex.pictures;
         if (job.isoMedia && named < 0)
             named = indexed.pictures;
         const bool damagedSeeks = damagedIndex.found && (named < 0 || named >= plays.pictures);
         if (!damagedSeeks) {
             const SeekIndex outIndex = seekIndexOf(job.output);
-            if (outIndex.found && (outIndex.pictures < 0 || outIndex.pictures >= held.pictures))
+            if (outIndex.found && (outIndex.pictures < 0 || outIndex.pictures >= held.pictures)) {
                 changes |= outputchange::IndexRebuilt;
+                result.shown |= outputchange::IndexRebuilt;
+            }
         }
     }
     // Damage out: the output decodes better where it complains, its reading meets less than
@@ -306,12 +333,21 @@ int whatChanged(const VerdictJob& job, const VideoHandlers::OutputChecks& checks
         const MediaReading damaged = checks.Read(job.damaged, same);
         if (damaged.read == MediaReading::Read::Unfinished)
             *unfinished = QStringLiteral("the damaged file could not be read beside it: ") + damaged.why;
-        if (!damaged.done())
-            return -1;
+        if (!damaged.done()) {
+            result.seen = -1;
+            return result;
+        }
         if (damaged.errorLines > 0 || damaged.picturesDecoded < out.picturesDecoded)
             changes |= outputchange::DamageOut;
     }
-    return changes;
+    // Damage is told as taken out only where the output was read over every place the rebuild
+    // named (where it joined, skipped or stopped) and no decoder complained there: an output
+    // that still holds damaged pictures, however fewer, may be kept, but not so described.
+    const bool readsClean = out.done() && out.errorLines == 0 && (out.picturesRead > 0 || job.soundOnly);
+    if ((changes & outputchange::DamageOut) && readsClean)
+        result.shown |= outputchange::DamageOut;
+    result.seen = changes;
+    return result;
 }
 
 }  // namespace
@@ -426,7 +462,8 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
                                       out.soundsDecoded > in.soundsDecoded);
     }
     QString unfinished;
-    const int changes = whatChanged(job, checks, out, held, indexed, decodesBetter, &unfinished);
+    const Changes seen = whatChanged(job, checks, out, held, indexed, decodesBetter, &unfinished);
+    const int changes = seen.seen;
     // A reading that could not end tells nothing of what a player sees changed: the output
     // stands as the rebuild wrote it, not checked, and is never taken for no change.
     if (changes <= 0 && !unfinished.isEmpty() && v.checked) {
@@ -437,7 +474,7 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         return refuse(NotRepairedWhy::NoBetterThanInput,
                       QStringLiteral("nothing a player sees changed: as many pictures and sound frames play, "
                                      "as cleanly, as long as stated, as seekable"));
-    v.changes = std::max(changes, 0);
+    v.changes = changes > 0 ? seen.shown : 0;
 
     // What the output lacks: against the recording, where it is known, the damaged pictures
     // kept in place included; else what the rebuild counted it left out.
@@ -495,8 +532,13 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         lacks.soundBytes = 0;
         v.soundMs = 0;
     }
-    v.soundLost = held.soundFrames == 0 && !soundless &&
-                  (sound.recorded > 0 || stated.sound == 1 || lacks.soundFrames > 0 || lacks.soundBytes > 0);
+    // Sound the recording had, as its index or the damaged file itself shows, is lost from an
+    // output read to hold none, whatever a header says.
+    const bool recordedSound = indexed.soundFrames > 0 || seen.inputSound > 0;
+    v.soundLost = held.soundFrames == 0 &&
+                  ((out.done() && recordedSound) ||
+                   (!soundless &&
+                    (sound.recorded > 0 || stated.sound == 1 || lacks.soundFrames > 0 || lacks.soundBytes > 0)));
     if (v.soundLost && v.soundMs == 0 && stated.soundSeconds > 0)
         v.soundMs = quint64(stated.soundSeconds * 1000.0 + 0.5);
     // A cut file that states no length, no size and has no index: the one track that runs

@@ -224,11 +224,23 @@ void removeWorkFiles(const FileRun& run, const QString& folder) {
             safefiles::removeEntry(path);
 }
 
+// Whether the damaged file's pictures decode as it stands, read as a player opens it (its
+// opening, end and key pictures): a file no repair came of that plays is told so, not left
+// without a word.
+bool playsAsItIs(const Thread& t, const QString& damaged) {
+    if (!t.handlers.checks.Read || stopFlag)
+        return false;
+    const MediaReading r = t.handlers.checks.Read(damaged, ReadPlaces{});
+    return r.done() && r.counts.pictures > 0 && r.picturesDecoded > 0;
+}
+
 // A file not repaired for a reason the user can be told hears it just before its result.
-void tellWhyNotRepaired(Thread& t, bool repaired) {
-    const NotRepairedWhy why = std::exchange(t.notRepaired, NotRepairedWhy::None);
+void tellWhyNotRepaired(Thread& t, const QString& damaged, bool repaired) {
+    NotRepairedWhy why = std::exchange(t.notRepaired, NotRepairedWhy::None);
     if (repaired || stopFlag)
         return;
+    if (why == NotRepairedWhy::None && t.stream.unsupportedCodec.isEmpty() && playsAsItIs(t, damaged))
+        why = NotRepairedWhy::PlaysAsItIs;
     if (!t.stream.unsupportedCodec.isEmpty())
         emit t.NotRepairedReason(t.fileName, int(NotRepairedWhy::CodecNotTaken), t.stream.unsupportedCodec);
     else if (why != NotRepairedWhy::None)
@@ -236,7 +248,7 @@ void tellWhyNotRepaired(Thread& t, bool repaired) {
 }
 
 void reportFile(Thread& t, FileRun& run, bool repaired) {
-    tellWhyNotRepaired(t, repaired);
+    tellWhyNotRepaired(t, run.listEntry, repaired);
     run.reportedRepaired = repaired;
     const ContainerRebuild* container = containerRebuildFor(run.path);
     if (container && container->aviStatus)
@@ -758,7 +770,7 @@ void repairIsoFile(Thread& t, FileRun& run) {
     run.reportedRepaired = repaired;
     if (a.timingGuessed && repaired)
         emit t.TimingGuessed(t.fileName);
-    tellWhyNotRepaired(t, repaired);
+    tellWhyNotRepaired(t, run.listEntry, repaired);
     emit t.WriteStatus(repaired, false, t.fileName, !run.imkh && a.flags == 0);
     t.damagedFile.close();
     t.moovWriterLists.videoChunkRuns.clear();

@@ -34,16 +34,18 @@ enum class NotRepairedWhy : int {
     CodecNotTaken = 2,      // the video's picture format is not one the repair cuts
     NoPictures = 3,         // the rebuilt video held no picture of a video that had pictures
     DoesNotPlay = 4,        // its times go back, or its pictures mostly fail to decode
+    PlaysAsItIs = 5,        // no repair was made, and the damaged file's pictures decode as it stands
 };
 
 // What a player sees changed in a kept video against the damaged file as it stood: bit flags,
 // carried as an int by WhatChanged.
 namespace outputchange {
 enum : int {
-    MorePlays = 1,     // more pictures or sound frames play
-    DamageOut = 2,     // damaged pictures or sound were taken out or mended
+    MorePlays = 1,     // more pictures play, as read in the output
+    DamageOut = 2,     // damaged pictures were taken out or mended: the output decodes clean where the damage was
     LengthSet = 4,     // the length it states is what it plays
     IndexRebuilt = 8,  // its own index lets a player seek where the damaged file's did not
+    MoreSound = 16,    // more sound frames play, as read in the output
 };
 }
 

@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1318"/>
+        <location filename="../../../video/app/run_control.cpp" line="1326"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1319"/>
+        <location filename="../../../video/app/run_control.cpp" line="1327"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Aktion nötig</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1131"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
-        <location filename="../../../video/app/run_control.cpp" line="1393"/>
+        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1401"/>
         <source>Advance Repair</source>
         <translation>Erweiterte Reparatur</translation>
     </message>
@@ -785,146 +785,146 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
-        <location filename="../../../video/app/run_control.cpp" line="691"/>
+        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="699"/>
         <source> File Name</source>
         <translation> Dateiname</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="691"/>
+        <location filename="../../../video/app/run_control.cpp" line="699"/>
         <source>  Path</source>
         <translation>  Pfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
-        <location filename="../../../video/app/run_control.cpp" line="691"/>
+        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="699"/>
         <source> Size (MB)</source>
         <translation> Größe (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
-        <location filename="../../../video/app/run_control.cpp" line="691"/>
+        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="699"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
-        <location filename="../../../video/app/run_control.cpp" line="691"/>
+        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="699"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="470"/>
-        <location filename="../../../video/app/run_control.cpp" line="692"/>
+        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="700"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="470"/>
-        <location filename="../../../video/app/run_control.cpp" line="692"/>
+        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="700"/>
         <source> Modified Date</source>
         <translation> Geändert am</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="470"/>
-        <location filename="../../../video/app/run_control.cpp" line="692"/>
+        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="700"/>
         <source> Created Date</source>
         <translation> Erstellt am</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="692"/>
+        <location filename="../../../video/app/run_control.cpp" line="700"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="693"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> Action</source>
         <translation> Aktion</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="693"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="693"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>Repairing status</source>
         <translation>Reparaturstatus</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="693"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>Source Path</source>
         <translation>Quellpfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="477"/>
         <source> Path</source>
         <translation> Pfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="470"/>
+        <location filename="../../../video/app/run_control.cpp" line="478"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="310"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/languages.cpp" line="312"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/languages.cpp" line="314"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="136"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="315"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="171"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="316"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="169"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/languages.cpp" line="318"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="138"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="139"/>
         <source>Update</source>
         <translation>Nach Updates suchen</translation>
     </message>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="88"/>
         <source>Add Videos</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -972,59 +972,59 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="343"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="100"/>
         <source>Save Repaired Files</source>
         <translation>Dateien speichern</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="344"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="102"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="345"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Repair</source>
         <translation>Reparieren</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source>Repairing selected videos</source>
         <translation>Ausgewählte Videos werden repariert</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dies kann je nach Anzahl und Dateigröße der Videos eine Weile dauern. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1426"/>
+        <location filename="../../../video/app/run_control.cpp" line="1434"/>
         <source>Repair Process Completed</source>
         <translation>Reparatur abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1416"/>
+        <location filename="../../../video/app/run_control.cpp" line="1424"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klicken Sie auf „Dateien speichern“, um alle reparierten Videos zu speichern. Klicken Sie in der Spalte „Aktion“ auf „Vorschau“, um ein repariertes Video anzusehen. </translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="361"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>Beschädigte Videos zum Reparieren hinzufügen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="363"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="94"/>
         <source>Repair Your Videos</source>
         <translation>Videos reparieren</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="96"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>Klicken Sie auf „Reparieren“, um die beschädigten Videos zu reparieren. Dies kann je nach Anzahl und Größe der Videos eine Weile dauern.</translation>
     </message>
@@ -1095,96 +1095,107 @@
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="189"/>
+        <location filename="../../../video/app/run_control.cpp" line="197"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>Die beschädigte Datei lässt sich so, wie sie ist, abspielen: Öffnen Sie sie in Ihrem Videoplayer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="197"/>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Das Bildformat dieses Videos (%1) kann dieses Programm nicht reparieren.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="234"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <source>More pictures play than before.</source>
+        <translation>Es werden mehr Bilder abgespielt als zuvor.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <source>More sound plays than before.</source>
+        <translation>Es wird mehr Ton abgespielt als zuvor.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="242"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Ein Teil dieses Videos konnte nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="237"/>
+        <location filename="../../../video/app/run_control.cpp" line="245"/>
         <source>Pictures left out: at least %1</source>
         <translation>Fehlende Bilder: mindestens %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="247"/>
         <source>Sound frames left out: at least %1</source>
         <translation>Fehlende Tonblöcke: mindestens %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Fehlende Bilder: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="244"/>
+        <location filename="../../../video/app/run_control.cpp" line="252"/>
         <source>Pictures left out: %1</source>
         <translation>Fehlende Bilder: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="246"/>
+        <location filename="../../../video/app/run_control.cpp" line="254"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Fehlende Tonblöcke: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="249"/>
+        <location filename="../../../video/app/run_control.cpp" line="257"/>
         <source>Sound frames left out: %1</source>
         <translation>Fehlende Tonblöcke: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="251"/>
+        <location filename="../../../video/app/run_control.cpp" line="259"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>Ton verloren: Das reparierte Video hat keinen Ton.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="257"/>
+        <location filename="../../../video/app/run_control.cpp" line="265"/>
         <source>Video (%1)</source>
         <translation>Video (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="451"/>
+        <location filename="../../../video/app/run_control.cpp" line="459"/>
         <source>Add File</source>
         <translation>Datei hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="505"/>
+        <location filename="../../../video/app/run_control.cpp" line="513"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Dateien, die bereits in der Liste sind, werden übersprungen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="545"/>
+        <location filename="../../../video/app/run_control.cpp" line="553"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Reparierte Dateien werden am Speicherort der Originaldatei gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="546"/>
+        <location filename="../../../video/app/run_control.cpp" line="554"/>
         <source>To change location</source>
         <translation>Speicherort ändern:</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="557"/>
+        <location filename="../../../video/app/run_control.cpp" line="565"/>
         <source>List of video files</source>
         <translation>Liste der Videodateien</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source>Choose Location</source>
         <translation>Speicherort auswählen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="844"/>
+        <location filename="../../../video/app/run_control.cpp" line="852"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>Danach ist kein Fortsetzen möglich. Reparierte Videos bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1010"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>Das Timing der Bilder konnte nicht gelesen werden und wurde geschätzt: Das Video läuft möglicherweise zu schnell oder zu langsam ab.</translation>
     </message>
@@ -1194,127 +1205,127 @@
         <translation>Das reparierte Video ließ sich nicht wie ein Video abspielen und wurde daher nicht behalten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
+        <location filename="../../../video/app/run_control.cpp" line="1020"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>Das reparierte Video konnte nicht rechtzeitig geprüft werden: Es wurde so behalten, wie es wiederhergestellt wurde.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1014"/>
+        <location filename="../../../video/app/run_control.cpp" line="1022"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Vorzeitig abgeschnitten: Das Ende der Aufnahme fehlt; wie viel, lässt sich aus der Datei nicht ermitteln.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="208"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>Sein Index wurde neu aufgebaut: Sie können darin an jede Stelle springen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Its length now reads as it plays.</source>
         <translation>Die angezeigte Länge stimmt jetzt mit der Wiedergabe überein.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Damaged pictures were taken out.</source>
         <translation>Beschädigte Bilder wurden entfernt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="218"/>
         <source>More pictures and sound play than before.</source>
         <translation>Es werden mehr Bilder und mehr Ton abgespielt als zuvor.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1316"/>
+        <location filename="../../../video/app/run_control.cpp" line="1324"/>
         <source>Queued</source>
         <translation>Ausstehend</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="649"/>
+        <location filename="../../../video/app/run_control.cpp" line="657"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Diese Dateien wurden ausgelassen: Eine gleichnamige Datei wird bereits in denselben Ordner repariert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="203"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Dieses Video ist stark beschädigt. Führen Sie vor dem Speichern die erweiterte Reparatur aus.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="838"/>
+        <location filename="../../../video/app/run_control.cpp" line="846"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Der Vorgang wird nach der aktuellen Datei gestoppt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="839"/>
+        <location filename="../../../video/app/run_control.cpp" line="847"/>
         <source>Do you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="841"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Do you want to stop the current process?</source>
         <translation>Laufenden Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="937"/>
+        <location filename="../../../video/app/run_control.cpp" line="945"/>
         <source>Repairing </source>
         <translation>Wird repariert: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1325"/>
         <source>Processing</source>
         <translation>In Bearbeitung</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1162"/>
+        <location filename="../../../video/app/run_control.cpp" line="1170"/>
         <source>Write Failed</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1423"/>
+        <location filename="../../../video/app/run_control.cpp" line="1431"/>
         <source>Repair Failed</source>
         <translation>Reparatur fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1424"/>
+        <location filename="../../../video/app/run_control.cpp" line="1432"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Kein Video wurde repariert, daher gibt es nichts zu speichern.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1302"/>
+        <location filename="../../../video/app/run_control.cpp" line="1310"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 reparierte Videos konnten nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1304"/>
+        <location filename="../../../video/app/run_control.cpp" line="1312"/>
         <source>No video was repaired.</source>
         <translation>Kein Video wurde repariert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1308"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnte dieses Video nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1309"/>
+        <location filename="../../../video/app/run_control.cpp" line="1317"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnten %1 der %2 Videos nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1321"/>
+        <location filename="../../../video/app/run_control.cpp" line="1329"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1322"/>
+        <location filename="../../../video/app/run_control.cpp" line="1330"/>
         <source>Not Repaired</source>
         <translation>Nicht repariert</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1419"/>
+        <location filename="../../../video/app/run_control.cpp" line="1427"/>
         <source>Repair Process Stopped</source>
         <translation>Reparatur gestoppt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1421"/>
+        <location filename="../../../video/app/run_control.cpp" line="1429"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Der Vorgang wurde gestoppt. Es gibt keine reparierten Videos zum Speichern.</translation>
     </message>
@@ -1410,7 +1421,7 @@ Möchten Sie trotzdem beenden?</translation>
         <translation>Die reparierten Videos wurden nicht gespeichert und werden gelöscht.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="134"/>
+        <location filename="../../../video/app/start_up.cpp" line="129"/>
         <source>Quorrin is already running.</source>
         <translation>Quorrin wird bereits ausgeführt.</translation>
     </message>

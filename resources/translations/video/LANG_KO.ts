@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1318"/>
+        <location filename="../../../video/app/run_control.cpp" line="1326"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1319"/>
+        <location filename="../../../video/app/run_control.cpp" line="1327"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>조치 대기</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1131"/>
+        <location filename="../../../video/app/run_control.cpp" line="1139"/>
         <source>Preview</source>
         <translation>미리 보기</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1149"/>
-        <location filename="../../../video/app/run_control.cpp" line="1393"/>
+        <location filename="../../../video/app/run_control.cpp" line="1157"/>
+        <location filename="../../../video/app/run_control.cpp" line="1401"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
@@ -785,146 +785,146 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
-        <location filename="../../../video/app/run_control.cpp" line="691"/>
+        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="699"/>
         <source> File Name</source>
         <translation> 파일 이름</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="691"/>
+        <location filename="../../../video/app/run_control.cpp" line="699"/>
         <source>  Path</source>
         <translation>  경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
-        <location filename="../../../video/app/run_control.cpp" line="691"/>
+        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="699"/>
         <source> Size (MB)</source>
         <translation> 크기(MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
-        <location filename="../../../video/app/run_control.cpp" line="691"/>
+        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="699"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
-        <location filename="../../../video/app/run_control.cpp" line="691"/>
+        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="699"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="470"/>
-        <location filename="../../../video/app/run_control.cpp" line="692"/>
+        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="700"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="470"/>
-        <location filename="../../../video/app/run_control.cpp" line="692"/>
+        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="700"/>
         <source> Modified Date</source>
         <translation> 수정한 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="470"/>
-        <location filename="../../../video/app/run_control.cpp" line="692"/>
+        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="700"/>
         <source> Created Date</source>
         <translation> 만든 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="692"/>
+        <location filename="../../../video/app/run_control.cpp" line="700"/>
         <source> Status</source>
         <translation> 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="693"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> Action</source>
         <translation> 작업</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="693"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="693"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>Repairing status</source>
         <translation>복구 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="693"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>Source Path</source>
         <translation>원본 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="469"/>
+        <location filename="../../../video/app/run_control.cpp" line="477"/>
         <source> Path</source>
         <translation> 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="470"/>
+        <location filename="../../../video/app/run_control.cpp" line="478"/>
         <source>Status</source>
         <translation>상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="310"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="132"/>
         <source>Back</source>
         <translation>뒤로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="311"/>
         <location filename="../../../video/app/languages.cpp" line="312"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="133"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="134"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <source>About</source>
         <translation>정보</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="313"/>
         <location filename="../../../video/app/languages.cpp" line="314"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="135"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="136"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="315"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="171"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
         <source>Remove</source>
         <translation>제거</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="316"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="170"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="169"/>
         <source>Add</source>
         <translation>추가</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="317"/>
         <location filename="../../../video/app/languages.cpp" line="318"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="137"/>
         <location filename="../../../video/app/video_repair_win.cpp" line="138"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="139"/>
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
@@ -936,7 +936,7 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="331"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="88"/>
         <source>Add Videos</source>
         <translation>동영상 추가</translation>
     </message>
@@ -972,59 +972,59 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="343"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="100"/>
         <source>Save Repaired Files</source>
         <translation>복구 파일 저장</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="344"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="102"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="101"/>
         <source>Stop</source>
         <translation>중지</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="345"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="89"/>
         <source>Repair</source>
         <translation>복구</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="677"/>
+        <location filename="../../../video/app/run_control.cpp" line="685"/>
         <source>Repairing selected videos</source>
         <translation>선택한 동영상 복구 중</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="678"/>
+        <location filename="../../../video/app/run_control.cpp" line="686"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>동영상의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1426"/>
+        <location filename="../../../video/app/run_control.cpp" line="1434"/>
         <source>Repair Process Completed</source>
         <translation>복구 완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1416"/>
+        <location filename="../../../video/app/run_control.cpp" line="1424"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>복구된 동영상을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 복구된 동영상을 미리 보려면 작업 열에서 &apos;미리 보기&apos;를 클릭하십시오. </translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="361"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="91"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="90"/>
         <source>Add Your Corrupt Videos to Repair</source>
         <translation>복구할 손상된 동영상을 추가하십시오</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="363"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="95"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="94"/>
         <source>Repair Your Videos</source>
         <translation>동영상 복구</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="365"/>
-        <location filename="../../../video/app/video_repair_win.cpp" line="97"/>
+        <location filename="../../../video/app/video_repair_win.cpp" line="96"/>
         <source>Click &apos;Repair&apos; button to fix corrupted videos. This may take a while depending on the number of videos and their size</source>
         <translation>손상된 동영상을 복구하려면 &apos;복구&apos; 버튼을 클릭하십시오. 동영상의 수와 크기에 따라 시간이 걸릴 수 있습니다</translation>
     </message>
@@ -1095,96 +1095,107 @@
     </message>
     <message>
         <location filename="../../../video/app/run_control.cpp" line="189"/>
+        <location filename="../../../video/app/run_control.cpp" line="197"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>손상된 파일은 그대로도 재생됩니다. 동영상 플레이어에서 열어 보세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="197"/>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>이 동영상의 화면 형식(%1)은 이 프로그램으로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="234"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <source>More pictures play than before.</source>
+        <translation>이전보다 더 많은 화면이 재생됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <source>More sound plays than before.</source>
+        <translation>이전보다 더 많은 오디오가 재생됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="242"/>
         <source>Part of this video could not be recovered.</source>
         <translation>이 동영상의 일부를 복구하지 못했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="237"/>
+        <location filename="../../../video/app/run_control.cpp" line="245"/>
         <source>Pictures left out: at least %1</source>
         <translation>제외된 영상 프레임: 최소 %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="239"/>
+        <location filename="../../../video/app/run_control.cpp" line="247"/>
         <source>Sound frames left out: at least %1</source>
         <translation>제외된 오디오 프레임: 최소 %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="241"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>제외된 영상 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="244"/>
+        <location filename="../../../video/app/run_control.cpp" line="252"/>
         <source>Pictures left out: %1</source>
         <translation>제외된 영상 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="246"/>
+        <location filename="../../../video/app/run_control.cpp" line="254"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>제외된 오디오 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="249"/>
+        <location filename="../../../video/app/run_control.cpp" line="257"/>
         <source>Sound frames left out: %1</source>
         <translation>제외된 오디오 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="251"/>
+        <location filename="../../../video/app/run_control.cpp" line="259"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>오디오 손실: 복구된 동영상에 오디오가 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="257"/>
+        <location filename="../../../video/app/run_control.cpp" line="265"/>
         <source>Video (%1)</source>
         <translation>동영상 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="451"/>
+        <location filename="../../../video/app/run_control.cpp" line="459"/>
         <source>Add File</source>
         <translation>파일 추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="505"/>
+        <location filename="../../../video/app/run_control.cpp" line="513"/>
         <source>Files already added to list will be skipped.</source>
         <translation>이미 목록에 추가된 파일은 건너뜁니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="545"/>
+        <location filename="../../../video/app/run_control.cpp" line="553"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>복구된 파일은 원본 파일 위치에 저장됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="546"/>
+        <location filename="../../../video/app/run_control.cpp" line="554"/>
         <source>To change location</source>
         <translation>위치를 변경하려면</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="557"/>
+        <location filename="../../../video/app/run_control.cpp" line="565"/>
         <source>List of video files</source>
         <translation>동영상 파일 목록</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="620"/>
+        <location filename="../../../video/app/run_control.cpp" line="628"/>
         <source>Choose Location</source>
         <translation>위치 선택</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="844"/>
+        <location filename="../../../video/app/run_control.cpp" line="852"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>이 시점부터는 작업을 재개할 수 없습니다. 지금까지 복구된 동영상은 유지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1010"/>
+        <location filename="../../../video/app/run_control.cpp" line="1018"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>화면의 타이밍을 읽을 수 없어 추정했습니다. 동영상이 너무 빠르거나 느리게 재생될 수 있습니다.</translation>
     </message>
@@ -1194,127 +1205,127 @@
         <translation>복구된 동영상이 정상적인 동영상처럼 재생되지 않아 보관하지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1012"/>
+        <location filename="../../../video/app/run_control.cpp" line="1020"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>복구된 동영상을 제시간에 확인하지 못했습니다. 다시 만든 그대로 보관했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1014"/>
+        <location filename="../../../video/app/run_control.cpp" line="1022"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>중간에 잘렸습니다. 녹화의 끝부분이 없으며, 얼마나 없는지는 파일로 알 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="208"/>
+        <location filename="../../../video/app/run_control.cpp" line="210"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>인덱스를 다시 만들었습니다. 원하는 위치로 이동할 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Its length now reads as it plays.</source>
         <translation>표시되는 길이가 이제 재생 시간과 일치합니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Damaged pictures were taken out.</source>
         <translation>손상된 화면을 제거했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="218"/>
         <source>More pictures and sound play than before.</source>
         <translation>이전보다 더 많은 화면과 오디오가 재생됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1316"/>
+        <location filename="../../../video/app/run_control.cpp" line="1324"/>
         <source>Queued</source>
         <translation>대기 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="649"/>
+        <location filename="../../../video/app/run_control.cpp" line="657"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>다음 파일은 제외되었습니다: 같은 이름의 파일이 같은 폴더에 복구됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="201"/>
+        <location filename="../../../video/app/run_control.cpp" line="203"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>이 동영상은 심하게 손상되었습니다. 저장하기 전에 고급 복구를 실행하여 복구하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="838"/>
+        <location filename="../../../video/app/run_control.cpp" line="846"/>
         <source>This process will stop after processing the current file.</source>
         <translation>현재 파일을 처리한 후 작업이 중지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="839"/>
+        <location filename="../../../video/app/run_control.cpp" line="847"/>
         <source>Do you want to stop the process?</source>
         <translation>작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="841"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Do you want to stop the current process?</source>
         <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="937"/>
+        <location filename="../../../video/app/run_control.cpp" line="945"/>
         <source>Repairing </source>
         <translation>복구 중: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1325"/>
         <source>Processing</source>
         <translation>처리 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1162"/>
+        <location filename="../../../video/app/run_control.cpp" line="1170"/>
         <source>Write Failed</source>
         <translation>쓰기 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1423"/>
+        <location filename="../../../video/app/run_control.cpp" line="1431"/>
         <source>Repair Failed</source>
         <translation>복구 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1424"/>
+        <location filename="../../../video/app/run_control.cpp" line="1432"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>복구된 동영상이 없으므로 저장할 것이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1302"/>
+        <location filename="../../../video/app/run_control.cpp" line="1310"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>복구된 동영상 %1개를 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1304"/>
+        <location filename="../../../video/app/run_control.cpp" line="1312"/>
         <source>No video was repaired.</source>
         <translation>복구된 동영상이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1308"/>
+        <location filename="../../../video/app/run_control.cpp" line="1316"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>샘플로 이 동영상을 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1309"/>
+        <location filename="../../../video/app/run_control.cpp" line="1317"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>샘플로 동영상 %2개 중 %1개를 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1321"/>
+        <location filename="../../../video/app/run_control.cpp" line="1329"/>
         <source>Stopped</source>
         <translation>중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1322"/>
+        <location filename="../../../video/app/run_control.cpp" line="1330"/>
         <source>Not Repaired</source>
         <translation>복구 안 됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1419"/>
+        <location filename="../../../video/app/run_control.cpp" line="1427"/>
         <source>Repair Process Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1421"/>
+        <location filename="../../../video/app/run_control.cpp" line="1429"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>작업이 중지되었습니다. 저장할 복구된 동영상이 없습니다.</translation>
     </message>
@@ -1410,7 +1421,7 @@ Do you want to exit anyway?</source>
         <translation>복구된 동영상이 저장되지 않았으며 삭제됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/start_up.cpp" line="134"/>
+        <location filename="../../../video/app/start_up.cpp" line="129"/>
         <source>Quorrin is already running.</source>
         <translation>Quorrin이 이미 실행 중입니다.</translation>
     </message>

@@ -16,6 +16,15 @@ recipe_divx_pcm_audio_first_avi() {
      -c:v mpeg4 -vtag DIVX -g 12 -c:a pcm_s16le "${bitexact[@]}" -f avi "$out"
 }
 
+# MPEG-4 Visual with B-pictures and MP3 sound, tagged as the two encoders of the time tag
+# it: the same stream, told apart only by the code in its stream header.
+_mpeg4_mp3() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 44100 4)" \
+     -c:v mpeg4 -vtag "$1" -bf 2 -g 25 -q:v 4 -c:a libmp3lame -b:a 96k "${bitexact[@]}" -f avi "$out"
+}
+recipe_dx50_mp3_avi() { _mpeg4_mp3 DX50; }
+recipe_xvid_mp3_avi() { _mpeg4_mp3 XVID; }
+
 # Program streams: MPEG-1 system stream and MPEG-2 (DVD layout) with MP2 audio.
 _ps() {
   ff -f lavfi -i "$(vsrc 160x120 25 "$3")" -f lavfi -i "$(asrc 48000 "$3")" \

@@ -972,11 +972,29 @@ TEST_F(Driver, AnOutputNoBetterThanTheDamagedFileIsNotARepair) {
         EXPECT_EQ(h.eventsStartingWith("WriteStatus"),
                   QStringList{QStringLiteral("WriteStatus(%1,false,a.flv,false)").arg(num(c.repaired))});
         EXPECT_EQ(c.repaired, QFileInfo::exists(h.output()));
-        if (c.written.pictures > c.inputPlays.pictures && c.inputPlays.pictures >= 0) {
-            EXPECT_EQ(told, (QStringList{QStringLiteral("a.flv %1").arg(int(outputchange::MorePlays)), "status"}));
-        } else {
-            EXPECT_EQ(told, QStringList{"status"});
-        }
+        // The rebuild's own count keeps the output, but more is told only of what was read in
+        // it: here nothing reads it.
+        EXPECT_EQ(told, QStringList{"status"});
+    }
+}
+
+// A file no repair came of says why where its pictures decode as it stands: it still plays,
+// and the user is told to open it; one that does not play gets no such word.
+TEST_F(Driver, NoOutputFromAFileThatPlaysSaysItPlaysAsItIs) {
+    for (const bool plays : {true, false}) {
+        SCOPED_TRACE(plays ? "plays" : "does not play");
+        const QString damaged = garbageFile("a.flv");
+        Harness h;
+        h.thread.handlers.containers.RebuildFlv = [](QVideoRepairThread&, const QString&) { return false; };
+        h.thread.handlers.checks.Read = [&](const QString&, const ReadPlaces&) {
+            return readingWith(plays ? "" : "no picture");
+        };
+        QList<int> why;
+        QObject::connect(&h.thread, &QVideoRepairThread::NotRepairedReason,
+                         [&why](QString, int reason, QString) { why << reason; });
+        h.run({damaged});
+        EXPECT_FALSE(QFileInfo::exists(h.output()));
+        EXPECT_EQ(why, plays ? QList<int>{int(NotRepairedWhy::PlaysAsItIs)} : QList<int>{});
     }
 }
 

@@ -2,6 +2,7 @@
 // against the damaged file as it stands, and the driver says which change it is.
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
+#include "tests/support/run_tool.h"
 #include "real_file_table.h"
 #include "video/engine/seek_index.h"
 #include "video/engine/video_repair_thread.h"
@@ -23,7 +24,7 @@ struct Row {
     const char* sample;  // a recipe, or null: no sample
     Harm harm;
     // What a kept output must show changed (outputchange flags, each of them); 0: not kept,
-    // as no better than the damaged file.
+    // as no better than the damaged file; kStillComplains: kept, its damage not told as out.
     int changes;
     int64_t span = 4096;  // the bytes zeroed in the middle
 };
@@ -57,6 +58,10 @@ QString damagedCopy(const Row& row) {
     return {};
 }
 
+// Kept as it decodes better than the damaged file, yet the decoder still complains over the
+// damaged places: no damage is told as taken out.
+constexpr int kStillComplains = 1 << 20;
+
 class WhatChanged : public ::testing::TestWithParam<Row> {};
 
 TEST_P(WhatChanged, KeptOnlyWhereAPlayerSeesAChange) {
@@ -74,6 +79,11 @@ TEST_P(WhatChanged, KeptOnlyWhereAPlayerSeesAChange) {
         return;
     }
     ASSERT_TRUE(r.repaired) << "not repaired, why " << int(r.notRepaired);
+    if (row.changes == kStillComplains) {
+        EXPECT_FALSE(r.changes & outputchange::DamageOut) << "changes " << r.changes;
+        EXPECT_FALSE(decodeErrors(r.output).isEmpty());
+        return;
+    }
     EXPECT_EQ(r.changes & row.changes, row.changes) << "changes " << r.changes;
 }
 
@@ -83,10 +93,10 @@ constexpr const char* kNoSample = nullptr;
 const Row kRows[] = {
     {"h264_aac.avi", "avi", kNoSample, Harm::None, 0},
     {"h264_aac.avi", "avi", kNoSample, Harm::Cut70, IndexRebuilt | LengthSet},
-    {"h264_aac.avi", "avi", kNoSample, Harm::MiddleZeroed, DamageOut},
+    {"h264_aac.avi", "avi", kNoSample, Harm::MiddleZeroed, kStillComplains},
     {"h264_aac.flv", "flv", kNoSample, Harm::None, 0},
     {"h264_aac.flv", "flv", kNoSample, Harm::Cut70, LengthSet},
-    {"h264_aac.flv", "flv", kNoSample, Harm::MiddleZeroed, DamageOut},
+    {"h264_aac.flv", "flv", kNoSample, Harm::MiddleZeroed, kStillComplains},
     {"h264_aac_ffmpeg.mkv", "mkv", kNoSample, Harm::None, 0},
     {"h264_aac_ffmpeg.mkv", "mkv", kNoSample, Harm::Cut70, LengthSet},
     {"h264_aac_ffmpeg.mkv", "mkv", kNoSample, Harm::MiddleZeroed, DamageOut},
@@ -102,7 +112,7 @@ const Row kRows[] = {
     {"mpeg2_ps.mpg", "mpg", kNoSample, Harm::MiddleZeroed, DamageOut},
     {"sp_h264_aac_a.mp4", "mp4", "sp_h264_aac_b.mp4", Harm::None, 0},
     {"sp_h264_aac_a.mp4", "mp4", "sp_h264_aac_b.mp4", Harm::Cut70, MorePlays | IndexRebuilt},
-    {"sp_h264_aac_a.mp4", "mp4", "sp_h264_aac_b.mp4", Harm::MiddleZeroed, DamageOut},
+    {"sp_h264_aac_a.mp4", "mp4", "sp_h264_aac_b.mp4", Harm::MiddleZeroed, kStillComplains},
 };
 
 std::string rowName(const ::testing::TestParamInfo<Row>& info) {
