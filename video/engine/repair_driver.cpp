@@ -228,7 +228,8 @@ void removeWorkFiles(const FileRun& run, const QString& folder) {
 // opening, end and key pictures): a file no repair came of that plays is told so, not left
 // without a word.
 bool playsAsItIs(const Thread& t, const QString& damaged) {
-    if (!t.handlers.checks.Read || stopFlag)
+    // A FIFO or device was refused unread; opening it now would block the run.
+    if (!t.handlers.checks.Read || stopFlag || !safefiles::isRegularFile(damaged))
         return false;
     const MediaReading r = t.handlers.checks.Read(damaged, ReadPlaces{});
     return r.done() && r.counts.pictures > 0 && r.picturesDecoded > 0;
