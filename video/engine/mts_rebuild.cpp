@@ -362,7 +362,10 @@ struct MtsRebuild {
             }
         }
         const int telling = std::min(best, kShortestGridRun);
-        for (int64_t p = nextSync(-1, size, 0); p < gridStart && !stopFlag; p = nextSync(p, size, 0)) {
+        // nextSync ends at the file's size: a file shorter than the first packet's place
+        // would otherwise be searched for ever.
+        const int64_t before = std::min(gridStart, size);
+        for (int64_t p = nextSync(-1, size, 0); p < before && !stopFlag; p = nextSync(p, size, 0)) {
             const int run = gridRun(p, stride, size);
             if (run >= telling || (run >= 2 && p + run * stride >= size)) {
                 gridStart = p;

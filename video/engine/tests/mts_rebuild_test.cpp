@@ -1,4 +1,5 @@
 #include "tests/support/damage.h"
+#include "tests/support/hang_guard.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 #include "video/engine/mts_rebuild.h"
@@ -11,7 +12,9 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <set>
 #include <vector>
 
@@ -261,6 +264,21 @@ TEST(MtsRebuild, ResynchronisesOverDroppedPacketsAndGarbage) {
     const int frames = countFrames(r.outputPath);
     EXPECT_NEAR(countFrames(source) - 25, frames, 25);
     EXPECT_LT(frames, countFrames(source));
+}
+
+// A file shorter than where a first packet could stand ends its search for the packet grid:
+// the search once went round for ever on an empty file.
+TEST(MtsRebuild, AFileOfAFewBytesEndsItsRebuild) {
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("G"), QByteArray("GGG")}) {
+        SCOPED_TRACE(bytes.size());
+        const QString path = scratchDir() + "/tiny.mts";
+        ASSERT_TRUE(writeAll(path, bytes));
+        PreparedRepair r = prepareRepair(path);
+        auto done = std::async(std::launch::async, [&r] { return runRebuild(r); });
+        ASSERT_EQ(done.wait_for(std::chrono::milliseconds(kHangGuardMs)), std::future_status::ready)
+            << "the rebuild of a " << bytes.size() << "-byte file did not end";
+        EXPECT_FALSE(done.get());
+    }
 }
 
 TEST(MtsRebuild, CameraFile) {
