@@ -131,6 +131,14 @@ bool ensurePrivateFolder(const QString& dir, QString* error) {
     return true;
 }
 
+// A named private folder directly below base; empty when base is (its error already set).
+static QString privateFolderIn(const QString& base, const QString& name, QString* error) {
+    if (base.isEmpty())
+        return {};
+    const QString dir = base + QLatin1Char('/') + name;
+    return ensurePrivateFolder(dir, error) ? dir : QString();
+}
+
 void setWorkBase(const QString& folder) {
     QMutexLocker lock(&baseMutex);
     baseOverride = folder;
@@ -157,13 +165,7 @@ QString userBase(QString* error) {
     return base;
 }
 
-QString userFolder(const QString& name, QString* error) {
-    const QString base = userBase(error);
-    if (base.isEmpty())
-        return {};
-    const QString dir = base + QLatin1Char('/') + name;
-    return ensurePrivateFolder(dir, error) ? dir : QString();
-}
+QString userFolder(const QString& name, QString* error) { return privateFolderIn(userBase(error), name, error); }
 
 QString workBase(QString* error) {
     const QString base = userBase(error);
@@ -200,13 +202,7 @@ QString workBase(QString* error) {
     return ensurePrivateFolder(it->second.folder, error) ? it->second.folder : QString();
 }
 
-QString workFolder(const QString& name, QString* error) {
-    const QString base = workBase(error);
-    if (base.isEmpty())
-        return {};
-    const QString dir = base + QLatin1Char('/') + name;
-    return ensurePrivateFolder(dir, error) ? dir : QString();
-}
+QString workFolder(const QString& name, QString* error) { return privateFolderIn(workBase(error), name, error); }
 
 int removeLeftInstances() {
     const QString base = userBase();
