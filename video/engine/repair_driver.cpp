@@ -589,9 +589,24 @@ void swapReport(Thread& t, FileRun& run, IsoAttempt& a) {
     std::swap(t.stream.unsupportedCodec, a.unsupportedCodec);
 }
 
+// A fragmented file indexes itself fragment by fragment: no movie-box search, codec path or
+// scan log takes part. True when the file was one, its pass then done.
+bool fragmentedAttempt(Thread& t, FileRun& run, IsoAttempt& a) {
+    bool fragmented = false;
+    const bool wrote = callHandler(t.handlers.iso.RepairFragmented, t, run.listEntry,
+                                   run.advance ? run.samplePath : QString(), fragmented);
+    if (!fragmented)
+        return false;
+    a.found = a.ran = !stopFlag;
+    a.repaired = wrote && !stopFlag && holdsData(run.outputPath);
+    return true;
+}
+
 // One pass: the movie-box search (the sample's with run.advance, else the damaged file's),
 // the codec's handler and the rebuild, and the checks of what it wrote.
 void runAttempt(Thread& t, FileRun& run, IsoAttempt& a) {
+    if (fragmentedAttempt(t, run, a))
+        return;
     a.found = run.advance ? searchSample(t, run) : searchDamagedFile(t, run);
     if (stopFlag || !a.found)
         return;

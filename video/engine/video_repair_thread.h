@@ -80,6 +80,9 @@ struct VideoHandlers {
         std::function<QByteArray(const QString& path, const QString& samplePath)> VideoCodecNotCut;
         // Such a video kept by the file's own surviving index; false where it has none to remux.
         std::function<bool(Thread&, const QString& path)> RemuxOwnIndex;
+        // A fragmented file kept from its own fragments (the sample's movie box describing the
+        // tracks where its own is gone); *fragmented: whether it was one, else nothing was done.
+        std::function<bool(Thread&, const QString& path, const QString& samplePath, bool& fragmented)> RepairFragmented;
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairHevcWithReference;
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairH264WithReference;
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairTwosWithReference;

@@ -12,6 +12,7 @@
 #include "video/engine/mts_rebuild.h"
 #include "video/engine/video_repair_thread.h"
 #include "video/mp4/avc_scanner.h"
+#include "video/mp4/fragments.h"
 #include "video/mp4/frame_scanners.h"
 #include "video/mp4/moov_probe.h"
 #include "video/mp4/moov_rebuild.h"
@@ -37,6 +38,7 @@ VideoHandlers VideoHandlers::defaults() {
     h.iso.ScanProResFrames = ::ScanProResFrames;
     h.iso.VideoCodecNotCut = ::VideoCodecNotCut;
     h.iso.RemuxOwnIndex = ::RemuxOwnIndex;
+    h.iso.RepairFragmented = ::RepairFragmented;
     h.iso.RepairHevcWithReference = ::RepairHevcWithReference;
     h.iso.RepairH264WithReference = ::RepairH264WithReference;
     h.iso.RepairTwosWithReference = ::RepairTwosWithReference;

@@ -1,5 +1,6 @@
 #include "video/mp4/movie_counts.h"
 #include "video/engine/video_limits.h"
+#include "video/mp4/fragments.h"
 
 #include "video/mp4/sample_tracks.h"
 
@@ -80,6 +81,9 @@ MediaCounts movieIndexedCounts(const QString& path, int64_t moovTypePos) {
     ByteReader in;
     if (!in.open(path, samplewalk::windowFor(path)))
         return counts;
+    // A fragmented file's movie box lists no sample: its fragments do.
+    if (fragments::isFragmented(in))
+        return fragments::listedCounts(in);
     const sampletracks::Movie movie = sampletracks::readFile(in, moovTypePos);
     if (movie.moov < 0)
         return counts;

@@ -1,0 +1,14 @@
+# Fragmented MP4 as browsers, screen recorders and streaming encoders write it: an empty
+# movie box with track defaults, then one fragment per key picture (every 12 pictures).
+_fragmented() {
+  ff -f lavfi -i "$(vsrc 320x240 25 "$2")" -f lavfi -i "$(asrc 48000 "$2")" \
+     -c:v libx264 -preset veryfast -g 12 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" \
+     -f mp4 -movflags "$1" "$out"
+}
+recipe_h264_aac_frag_mp4()         { _fragmented +frag_keyframe+empty_moov 6; }
+recipe_h264_aac_frag_moofbase_mp4() { _fragmented +frag_keyframe+empty_moov+default_base_moof 6; }
+recipe_h264_aac_dash_mp4()         { _fragmented dash 6; }
+# Other recordings of the same writers: a user's sample for a file whose movie box is gone.
+recipe_h264_aac_frag_sibling_mp4()         { _fragmented +frag_keyframe+empty_moov 3; }
+recipe_h264_aac_frag_moofbase_sibling_mp4() { _fragmented +frag_keyframe+empty_moov+default_base_moof 3; }
+recipe_h264_aac_dash_sibling_mp4()         { _fragmented dash 3; }
