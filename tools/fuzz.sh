@@ -44,6 +44,7 @@ seed_patterns() {
     fuzz_rebuild_mkv) echo '*.mkv *.webm' ;;
     fuzz_rebuild_mpg) echo '*.mpg *.mpeg *.MPG' ;;
     fuzz_aac_block) echo 'sp_aac_*.aac' ;;
+    fuzz_fragments) echo 'h264_aac_frag*.mp4 h264_aac_dash*.mp4' ;;
     *) echo "unknown target $1" >&2; return 1 ;;
   esac
 }
@@ -54,6 +55,7 @@ seed_recipes() {
   case "$1" in
     fuzz_aac_block) echo 'sp_aac_44100_1_256k.aac sp_aac_48000_2_96k.aac' ;;
     fuzz_stream_extract) echo 'sp_h264_aac_a.mp4 sp_hevc_aac_a.mp4' ;;
+    fuzz_fragments) echo 'h264_aac_frag.mp4 h264_aac_dash.mp4' ;;
   esac
 }
 

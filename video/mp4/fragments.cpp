@@ -298,7 +298,15 @@ Layout read(ByteReader& in, const std::map<uint32_t, TrackDefaults>& defaultsGiv
     uint32_t lastSequence = 0;
     int64_t pos = 0;
     // Tries the fragment at start; true when it was read and taken.
+    // Candidates overlap where damage repeats the code: the bytes their reading may cost in
+    // all are bounded, so a hostile file cannot make the search quadratic.
+    uint64_t work = 0;
+    const uint64_t mostWork = 16 * uint64_t(size) + (uint64_t(64) << 20);
     auto takeAt = [&](int64_t start, uint64_t passed) {
+        const IsoBox candidate = readBoxHeader(in, start, size);
+        work += candidate.ok() ? uint64_t(candidate.end - start) : 8;
+        if (work > mostWork)
+            return false;
         MoofRead m;
         const uint64_t budget = kMostSamples - std::min(kMostSamples, layout.sampleCount());
         if (!readMoof(in, start, defaults, budget, m))
@@ -336,7 +344,7 @@ Layout read(ByteReader& in, const std::map<uint32_t, TrackDefaults>& defaultsGiv
         // Damage: the next fragment that reads whole, and a movie box where none was met.
         int64_t from = pos + 4;
         int64_t found = -1;
-        while (from < size && !stopFlag) {
+        while (from < size && !stopFlag && work <= mostWork) {
             int which = 0;
             const int64_t typePos = samplewalk::findEitherCode(in, from, "moof", "moov", &which, size);
             if (typePos < 0)
