@@ -58,27 +58,6 @@ int64_t zeroRunIn(ByteReader& in, int64_t from) {
     return -1;
 }
 
-// Whether zero bits read as blocks that only repeat the block before them: for every
-// component of the scan, the all-zero code (the first of its shortest length) is a DC
-// difference of 0 and an end of block. An encoder with tables fitted to a photo with flat
-// black or sky gives those the shortest codes, and writes long runs of zero bytes there;
-// such a run is the photo's own, and says nothing of damage.
-bool zerosReadFlat(const jpeg_decompress_struct& cinfo) {
-    if (cinfo.progressive_mode || cinfo.arith_code || cinfo.comps_in_scan < 1)
-        return false;
-    for (int i = 0; i < cinfo.comps_in_scan; ++i) {
-        const jpeg_component_info* comp = cinfo.cur_comp_info[i];
-        if (!comp || comp->dc_tbl_no < 0 || comp->dc_tbl_no >= NUM_HUFF_TBLS || comp->ac_tbl_no < 0 ||
-            comp->ac_tbl_no >= NUM_HUFF_TBLS)
-            return false;
-        const JHUFF_TBL* dc = cinfo.dc_huff_tbl_ptrs[comp->dc_tbl_no];
-        const JHUFF_TBL* ac = cinfo.ac_huff_tbl_ptrs[comp->ac_tbl_no];
-        if (!dc || !ac || dc->huffval[0] != 0 || ac->huffval[0] != 0)
-            return false;
-    }
-    return true;
-}
-
 // The most MCUs whose levels a decode keeps: 512 megapixels with colour sampled over four
 // pixels, 128 with every pixel's own.
 constexpr int64_t kMaxWeighedMcus = int64_t(1) << 21;
@@ -184,7 +163,7 @@ Result decode(const QString& path, int64_t maxPixels, int pieces) {
                          int64_t((cinfo.output_height + mcuRows - 1) / mcuRows);
     const bool oneScan = !jpeg_has_multiple_scans(&cinfo);
     // Zero runs are sought only where zero bits would read as anything but flat blocks.
-    const int zeroRun = zerosReadFlat(cinfo) ? 0 : kZeroRun;
+    const int zeroRun = scanrecovery::zerosReadFlat(cinfo) ? 0 : kZeroRun;
     const bool byMcu = oneScan && mcus <= kMaxWeighedMcus;
     if (oneScan)
         watchBlocks(cinfo, watch);

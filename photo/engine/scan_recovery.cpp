@@ -137,7 +137,7 @@ struct Scan : ScanData {
         to = std::min<uint64_t>(to, data.size());
         for (uint64_t i = from; i < to; ++i) {
             const uint8_t v = data[i];
-            if (v != 0 && v != 0xFF)
+            if ((v != 0 || zerosAreCode) && v != 0xFF)
                 continue;
             uint64_t j = i;
             while (j < to && data[j] == v)
@@ -575,6 +575,7 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, in.size()))
         return Outcome();
     const ScanSelectors selectors = scanSelectorsOf(cinfo);
+    scan.zerosAreCode = zerosReadFlat(cinfo);
     readScanData(in, job.position(), scan);
     if (!scan.anythingAfterDamage(onlyCut))
         return Outcome();

@@ -217,15 +217,17 @@ TEST_F(CountedRows, AreTheRowsThatDifferFromTheOriginal) {
         {"tables zeroed", tablesZeroed},
     };
     // Without and with restart markers, colour over two and over four pixels.
-    const char* cameras[] = {"canon-powershot-s40", "htc-tytn-ii", "konica-q-m100", "olympus-c720uz"};
-    for (const char* camera : cameras) {
-        const QString original = testsupport::fixture("camera-jpeg/" + QString(camera) + ".jpg");
+    const char* photos[] = {"camera-jpeg/canon-powershot-s40.jpg", "camera-jpeg/htc-tytn-ii.jpg",
+                            "camera-jpeg/konica-q-m100.jpg", "camera-jpeg/olympus-c720uz.jpg"};
+    for (const char* camera : photos) {
+        const QString original = healthyPhoto(camera);
         const QByteArray clean = readAll(original);
         const QImage wanted = djpegShows(original);
         ASSERT_FALSE(wanted.isNull()) << camera;
         for (const Damage& d : damages) {
-            if (d.make == tablesZeroed && std::string(camera) == "olympus-c720uz")
-                continue;  // its tables are no built-in ones: nothing rebuilds them exactly
+            // Their tables are no built-in ones: nothing rebuilds them exactly.
+            if (d.make == tablesZeroed && QString(camera).contains("olympus"))
+                continue;
             SCOPED_TRACE(std::string(camera) + ", " + d.what);
             SetUp();
             gState.rowsLost.clear();
