@@ -162,6 +162,8 @@ Result decode(const QString& path, int64_t maxPixels, int pieces) {
     const int64_t mcus = int64_t((cinfo.output_width + mcuSpan - 1) / mcuSpan) *
                          int64_t((cinfo.output_height + mcuRows - 1) / mcuRows);
     const bool oneScan = !jpeg_has_multiple_scans(&cinfo);
+    // Zero runs are sought only where zero bits would read as anything but flat blocks.
+    const int zeroRun = scanrecovery::zerosReadFlat(cinfo) ? 0 : kZeroRun;
     const bool byMcu = oneScan && mcus <= kMaxWeighedMcus;
     if (oneScan)
         watchBlocks(cinfo, watch);
@@ -174,7 +176,7 @@ Result decode(const QString& path, int64_t maxPixels, int pieces) {
         const int split = pieces > 0 ? pieces : scansplit::piecesFor(job.in().size() - from);
         if (err.warnings == 0 && split > 1)
             if (std::optional<std::vector<int16_t>> levels =
-                    scansplit::levelsInPieces(job.in(), from, cinfo, split, kZeroRun)) {
+                    scansplit::levelsInPieces(job.in(), from, cinfo, split, zeroRun)) {
                 result.decoded = true;
                 result.rowsBeforeDamage = int(cinfo.image_height);
                 result.levels = std::move(*levels);
@@ -186,7 +188,7 @@ Result decode(const QString& path, int64_t maxPixels, int pieces) {
     // Zero bytes decode as blocks without a single warning, so a zeroed stretch of the scan
     // shows in no warning until the code after it breaks, far below: the rows from the one
     // whose code reached the stretch are damaged whatever libjpeg says.
-    const int64_t hole = cinfo.progressive_mode ? -1 : zeroRunIn(job.in(), from);
+    const int64_t hole = cinfo.progressive_mode || zeroRun == 0 ? -1 : zeroRunIn(job.in(), from);
     // Every row is read: an eighth of the size costs little beyond the entropy decoding a
     // skip does as well, and gives each block's brightness.
     bool holeFound = false;

@@ -36,6 +36,13 @@ constexpr int kMaxReach = 8;
 // 8 dB, one from below the file's own reading) and none further from it.
 constexpr size_t kLeastBlocksBounding = 64;
 constexpr size_t kTailShare = 2000;
+// How far, in levels, the brightness of the blocks after a loss may be off, as far as the
+// columns' offsets over it and the photo's slope above it tell, for them to count as placed;
+// and how many columns it takes.
+constexpr double kSureLevels = 4;
+constexpr size_t kLeastAgreeing = 16;
+// Block rows above a loss over which the photo's slope is taken.
+constexpr size_t kSlopeRows = 4;
 
 struct Component {
     int index = 0;  // in the frame
@@ -46,6 +53,9 @@ struct Component {
     std::vector<JBLOCKROW> rows;
     // Per block: 0 lost, 1 decoded, 2 decoded after a resync (its DC not yet placed).
     std::vector<uint8_t> state;
+    // The blocks after a resync were given their brightness by an offset the columns agree
+    // on: they are the photo's blocks, not a guess.
+    bool brightnessSure = false;
 };
 
 enum : uint8_t { kLost = 0, kDecoded = 1, kResynced = 2 };
@@ -127,7 +137,7 @@ struct Scan : ScanData {
         to = std::min<uint64_t>(to, data.size());
         for (uint64_t i = from; i < to; ++i) {
             const uint8_t v = data[i];
-            if (v != 0 && v != 0xFF)
+            if ((v != 0 || zerosAreCode) && v != 0xFF)
                 continue;
             uint64_t j = i;
             while (j < to && data[j] == v)
@@ -319,6 +329,28 @@ struct Scan : ScanData {
         return least > most ? offset : std::clamp(offset, least, most);
     }
 
+    // Whether the columns' offsets settle the brightness of the blocks after the resync. Each
+    // column's offset is the true one less how its photo changed over the loss. The median of
+    // them strays from the true one by its standard error (1.25 times their spread over the
+    // root of their number, the spread taken from their middle half, which the few columns the
+    // loss changed much leave alone) and by how the photo as a whole changed over the loss,
+    // which its slope just above the loss, carried over it, tells (a sky darkening down the
+    // frame). Within kSureLevels, a row whose brightness is off by that is well above 30 dB.
+    static bool offsetAgreed(const Component& c, std::vector<int> offsets, std::vector<double> drifts) {
+        if (c.dcQuant <= 0 || offsets.size() < kLeastAgreeing || drifts.size() < kLeastAgreeing)
+            return false;
+        std::nth_element(drifts.begin(), drifts.begin() + ptrdiff_t(drifts.size() / 2), drifts.end());
+        const double drift = std::abs(drifts[drifts.size() / 2]) * c.dcQuant / 8.0;
+        const size_t quarter = offsets.size() / 4;
+        std::nth_element(offsets.begin(), offsets.begin() + ptrdiff_t(quarter), offsets.end());
+        const int low = offsets[quarter];
+        std::nth_element(offsets.begin(), offsets.end() - 1 - ptrdiff_t(quarter), offsets.end());
+        const int high = offsets[offsets.size() - 1 - quarter];
+        const double spread = double(high - low) / 1.349;  // of a normal spread, from its quartiles
+        const double error = 1.253 * spread / std::sqrt(double(offsets.size())) * c.dcQuant / 8.0;
+        return 2 * error + drift <= kSureLevels;
+    }
+
     // The blocks after a resync learn their brightness from the nearest blocks above them
     // that decoded; a lost block then takes its brightness from the known blocks above and
     // below it in its column, in proportion to how near each lies. (Carried down alone over
@@ -330,16 +362,22 @@ struct Scan : ScanData {
             auto at = [&](size_t x, size_t y) -> JCOEF* { return c.rows[y][x]; };
             auto state = [&](size_t x, size_t y) { return c.state[y * w + x]; };
             std::vector<int> offsets;
+            std::vector<double> drifts;
             for (size_t x = 0; x < w; ++x) {
                 bool known = false;
-                int last = 0;  // the brightness of the last block decoded above
+                size_t lastY = 0;  // the last block decoded above
                 for (size_t y = 0; y < h; ++y) {
                     if (state(x, y) == kDecoded) {
                         known = true;
-                        last = at(x, y)[0];
+                        lastY = y;
                     } else if (state(x, y) == kResynced) {
-                        if (known && y > 0 && state(x, y - 1) != kResynced)
-                            offsets.push_back(last - at(x, y)[0]);
+                        if (known && y > 0 && state(x, y - 1) != kResynced) {
+                            offsets.push_back(at(x, lastY)[0] - at(x, y)[0]);
+                            // How the photo's brightness went on above the loss, carried over it.
+                            if (lastY >= kSlopeRows && state(x, lastY - kSlopeRows) == kDecoded)
+                                drifts.push_back(double(at(x, lastY)[0] - at(x, lastY - kSlopeRows)[0]) /
+                                                 kSlopeRows * double(y - lastY));
+                        }
                         break;
                     }
                 }
@@ -349,7 +387,10 @@ struct Scan : ScanData {
                 std::nth_element(offsets.begin(), offsets.begin() + ptrdiff_t(offsets.size() / 2), offsets.end());
                 offset = offsets[offsets.size() / 2];
             }
-            offset = withinLevels(c, offset);
+            c.brightnessSure = offsetAgreed(c, offsets, drifts);
+            const int bounded = withinLevels(c, offset);
+            c.brightnessSure = c.brightnessSure && bounded == offset;
+            offset = bounded;
             for (size_t i = 0; i < c.state.size(); ++i)
                 if (c.state[i] == kResynced) {
                     JCOEF* b = at(i % w, i / w);
@@ -407,7 +448,7 @@ struct Scan : ScanData {
 };
 
 // Pixel rows that hold a block of any component that is lost, or whose brightness is a
-// guess from the rows above it (decoded after a resync): a guess is no recovery.
+// guess from the rows above it that the columns do not agree on: a guess is no recovery.
 int lostRows(const Scan& scan, int height, int maxV, const std::vector<int>& realWidths,
              const std::vector<int>& realHeights) {
     std::vector<uint8_t> lost(size_t(height), 0);
@@ -416,8 +457,10 @@ int lostRows(const Scan& scan, int height, int maxV, const std::vector<int>& rea
         const size_t w = size_t(c.widthInBlocks);
         for (int y = 0; y < realHeights[ci]; ++y) {
             bool any = false;
-            for (int x = 0; x < realWidths[ci] && !any; ++x)
-                any = c.state[size_t(y) * w + size_t(x)] != kDecoded;
+            for (int x = 0; x < realWidths[ci] && !any; ++x) {
+                const uint8_t state = c.state[size_t(y) * w + size_t(x)];
+                any = state == kLost || (state == kResynced && !c.brightnessSure);
+            }
             if (!any)
                 continue;
             const int top = y * 8 * maxV / c.v, bottom = std::min(height, (y + 1) * 8 * maxV / c.v);
@@ -532,6 +575,7 @@ Outcome recover(const QString& path, const QString& outPath, int64_t maxPixels, 
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !recoverableFrame(cinfo, maxPixels, in.size()))
         return Outcome();
     const ScanSelectors selectors = scanSelectorsOf(cinfo);
+    scan.zerosAreCode = zerosReadFlat(cinfo);
     readScanData(in, job.position(), scan);
     if (!scan.anythingAfterDamage(onlyCut))
         return Outcome();

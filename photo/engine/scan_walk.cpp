@@ -29,7 +29,7 @@ void readScanData(ByteReader& in, int64_t from, ScanData& scan, const std::vecto
     size_t same = 0, fill = 0;
     // A long run of one byte value that is damage is kept only to kKeptZeros bytes.
     auto push = [&](uint8_t v) {
-        same = (v == 0 || v == 0xFF) && !scan.data.empty() && scan.data.back() == v ? same + 1 : 1;
+        same = ((v == 0 && !scan.zerosAreCode) || v == 0xFF) && !scan.data.empty() && scan.data.back() == v ? same + 1 : 1;
         if (same <= kKeptZeros)
             scan.data.push_back(v);
     };
@@ -79,6 +79,22 @@ void readScanData(ByteReader& in, int64_t from, ScanData& scan, const std::vecto
     }
     endFill();
     scan.rawEnd = p;
+}
+
+bool zerosReadFlat(const jpeg_decompress_struct& cinfo) {
+    if (cinfo.progressive_mode || cinfo.arith_code || cinfo.comps_in_scan < 1)
+        return false;
+    for (int i = 0; i < cinfo.comps_in_scan; ++i) {
+        const jpeg_component_info* comp = cinfo.cur_comp_info[i];
+        if (!comp || comp->dc_tbl_no < 0 || comp->dc_tbl_no >= NUM_HUFF_TBLS || comp->ac_tbl_no < 0 ||
+            comp->ac_tbl_no >= NUM_HUFF_TBLS)
+            return false;
+        const JHUFF_TBL* dc = cinfo.dc_huff_tbl_ptrs[comp->dc_tbl_no];
+        const JHUFF_TBL* ac = cinfo.ac_huff_tbl_ptrs[comp->ac_tbl_no];
+        if (!dc || !ac || dc->huffval[0] != 0 || ac->huffval[0] != 0)
+            return false;
+    }
+    return true;
 }
 
 bool recoverableFrame(const jpeg_decompress_struct& cinfo, int64_t maxPixels, int64_t fileSize) {
@@ -176,6 +192,7 @@ bool readForWalk(const QString& path, int64_t maxPixels, ScanRead& r, const std:
     job.start();
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !scanCodeOf(cinfo, maxPixels, job.in().size(), r.code))
         return false;
+    r.scan.zerosAreCode = zerosReadFlat(cinfo);
     readScanData(job.in(), job.position(), r.scan, wanted, at);
     return true;
 }

@@ -77,6 +77,9 @@ struct ScanData {
     };
     std::vector<Marker> markers;
     int64_t rawStart = 0, rawEnd = 0;  // the data's span in the file
+    // Set before reading: the scan's codes read zero bits as flat blocks (zerosReadFlat), so
+    // its runs of zeros are the photo's and are kept whole, never taken for damage.
+    bool zerosAreCode = false;
 };
 
 // The entropy-coded data from `from` to the first marker that is not a restart. A long
@@ -85,6 +88,13 @@ struct ScanData {
 // in `at`: the data's size when the walk reached them.
 void readScanData(ByteReader& in, int64_t from, ScanData& scan, const std::vector<int64_t>* wanted = nullptr,
                   std::vector<uint64_t>* at = nullptr);
+
+// Whether zero bits read as blocks that only repeat the block before them: for every
+// component of the scan, the all-zero code (the first of its shortest length) is a DC
+// difference of 0 and an end of block. An encoder with tables fitted to a photo with flat
+// black or sky gives those the shortest codes, and writes long runs of zero bytes there;
+// such a run is the photo's own, and says nothing of damage.
+bool zerosReadFlat(const jpeg_decompress_struct& cinfo);
 
 // Only a sequential, Huffman-coded 8-bit frame with every component in its one scan is
 // rebuilt here, and none larger than the budget or than the file's bytes could hold.

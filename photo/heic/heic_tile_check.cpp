@@ -295,8 +295,8 @@ void releasePlanes(de265_decoder_context*, de265_image* img, void*) {
 }
 
 // The picture libde265 makes of the parameter sets and the units, the last slice shortened
-// by `cut` bytes before its final one (which holds the slice's stop bit), in memory filled
-// with `fill`.
+// by `cut` bytes before its final one that is not padding (which holds the slice's stop
+// bit), in memory filled with `fill`.
 Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, const std::vector<Unit>& units, size_t cut,
                       const PictureBound& bound, uint8_t fill = 0) {
     Picture picture;
@@ -331,10 +331,15 @@ Picture decodePicture(const ParameterSets& ps, const std::vector<uint8_t>& b, co
         const uint8_t* data = &b[units[i].at];
         size_t length = units[i].length;
         if (i == lastSlice && cut > 0) {
-            if (length < cut + 8)
+            // An encoder may pad a slice after its stop bit with zero words (escaped as
+            // 00 00 03): the cut is taken from where the slice's own data ends.
+            size_t end = length;
+            while (end > 8 && (data[end - 1] == 0 || (data[end - 1] == 3 && data[end - 2] == 0 && data[end - 3] == 0)))
+                --end;
+            if (end < cut + 8)
                 return picture;
-            shortened.assign(data, data + length - 1 - cut);
-            shortened.push_back(data[length - 1]);
+            shortened.assign(data, data + end - 1 - cut);
+            shortened.push_back(data[end - 1]);
             data = shortened.data();
             length = shortened.size();
         }

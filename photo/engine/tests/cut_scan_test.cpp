@@ -8,6 +8,7 @@
 #include "photo/engine/image_check.h"
 #include "photo/engine/scan_check.h"
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <cstdio>
@@ -364,6 +365,19 @@ int sameRows(const Ppm& a, const Ppm& b) {
     return same;
 }
 
+// Rows of a (b's size) under 30 dB against b's.
+int rowsUnder30Db(const Ppm& a, const Ppm& b) {
+    const int stride = a.width * a.channels;
+    int under = 0;
+    for (int r = 0; r < a.height; ++r) {
+        double sum = 0;
+        for (int i = r * stride; i < (r + 1) * stride; ++i)
+            sum += std::pow(double(uint8_t(a.samples[i])) - uint8_t(b.samples[i]), 2);
+        under += sum > 0 && 10 * std::log10(255.0 * 255.0 * stride / sum) < 30;
+    }
+    return under;
+}
+
 // The mean absolute difference of the samples of the last `rows` rows.
 double bottomDifference(const Ppm& a, const Ppm& b, int rows) {
     const int stride = a.width * a.channels;
@@ -426,8 +440,8 @@ TEST_F(MidScan, RestartIntervalsAfterAZeroedSpanComeBackInPlace) {
 }
 
 // Without markers the scan is picked up where its code falls back into step after the
-// damage; what is before the damage stays as it was, and what comes after it, its
-// brightness a guess, is counted lost.
+// damage; what is before the damage stays as it was, and what comes after it is counted lost
+// unless the columns over the damage settle its brightness.
 TEST_F(MidScan, AScanWithoutMarkersIsPickedUpAfterTheDamage) {
     const QString cameras = testsupport::fixture("camera-jpeg") + "/";
     const QString cases[] = {cameras + "canon-powershot-a720-is.jpg", cameras + "kodak-dx4900-zoom.jpg",
@@ -452,9 +466,9 @@ TEST_F(MidScan, AScanWithoutMarkersIsPickedUpAfterTheDamage) {
         const int lost = gState.rowsLost.value("/zeroed.jpg");
         const int before = sameRows(plainDecode, original);
         EXPECT_GE(sameRows(repaired, original), before - 16);
-        // The rows after the damage have their brightness guessed: they are not counted as
-        // recovered.
-        EXPECT_GE(lost, original.height - before - 16);
+        // The rows after the damage whose brightness the columns over it do not settle are
+        // counted lost with the damage's own: every row under 30 dB is.
+        EXPECT_GE(lost + 16, rowsUnder30Db(repaired, original));
         EXPECT_LT(lost, original.height);
         // The bottom of the picture is the photo again, not the grey or noise the plain
         // decode gives; only its brightness is taken from above the damage, so it is close.

@@ -228,7 +228,7 @@ QByteArray build(const Spec& spec) {
     QVector<Item> tileItems, otherItems;
     for (int k = 0; k < n; ++k) {
         QByteArray d;
-        const QByteArray& nal = t.slices[k % t.slices.size()];
+        const QByteArray nal = t.slices[k % t.slices.size()] + spec.sliceTail;
         put_u32_be(d, uint32_t(nal.size()));
         d.append(nal);
         tileItems.append({k + 1, d});

@@ -42,6 +42,9 @@ struct Spec {
     // The sequence parameter set the tiles' configuration holds, when given, in place of
     // the recipe's.
     QByteArray sps;
+    // Bytes after each tile's slice data, within its unit: the zero words (00 00 03) some
+    // encoders pad a slice with.
+    QByteArray sliceTail;
 };
 
 // The recipe's sequence parameter set with its picture size replaced: a picture that

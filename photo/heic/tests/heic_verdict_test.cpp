@@ -293,6 +293,38 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
     }
 }
 
+// Slices padded after their stop bit with zero words, as some encoders pad them: each tile is
+// whole, and the photo reads "No damage found" with no row lost. Their data zeroed from its
+// middle on, they are hurt still.
+TEST_F(HeicVerdict, ZeroWordsAfterASliceAreNoDamage) {
+    gridheic::Spec spec;
+    spec.tiles = 4;
+    spec.sliceTail = QByteArray("\x00\x00\x03\x00\x00\x03", 6);
+    const QByteArray padded = gridheic::build(spec);
+    ASSERT_FALSE(padded.isEmpty());
+    const QString input = scratchDir() + QStringLiteral("/IMG_0043.HEIC");
+    ASSERT_TRUE(writeAll(input, padded));
+    ASSERT_FALSE(gridheic::decode(input).isNull()) << "libheif does not show the padded file";
+    const heic::TileHealth health = heic::checkTiles(input);
+    ASSERT_TRUE(health.read);
+    EXPECT_TRUE(health.whole()) << health.hurt.size() << " tiles hurt";
+    jpg_repair engine;
+    ASSERT_TRUE(engine.TakeWholeHeic(input));
+    EXPECT_TRUE(engine.heicTakenWhole);
+    EXPECT_FALSE(gState.rowsLost.contains(QStringLiteral("IMG_0043.HEIC")));
+    gState.heicSourceFile.close();
+
+    // The first tile's slice zeroed from its middle to its padding.
+    const auto extents = gridheic::ilocExtents(padded);
+    ASSERT_TRUE(extents.count(1));
+    const auto [at, length] = extents.at(1);
+    QByteArray holed = padded;
+    holed.replace(int(at + length / 2), int(length / 2 - 6), QByteArray(int(length / 2 - 6), '\0'));
+    ASSERT_TRUE(writeAll(input, holed));
+    const heic::TileHealth hurt = heic::checkTiles(input);
+    EXPECT_EQ(hurt.hurt, std::vector<uint32_t>{1});
+}
+
 // Tiles that each decode whole but stand in another's place (their item locations swapped)
 // do not join their neighbours: both are marked, and no other.
 TEST_F(HeicVerdict, TilesThatDoNotJoinTheirNeighboursAreMarked) {
