@@ -3,12 +3,14 @@
 // load, then stored in the work folder and recorded.
 #include "photo/state/jpeg_limits.h"
 #include "photo/engine/header_metadata.h"
+#include "photo/engine/image_tail.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/photo_verdict.h"
 #include "photo/engine/save_file.h"
 #include "photo/engine/scan_check.h"
 #include "photo/engine/temp_wiper.h"
+#include "common/byte_reader.h"
 #include "common/copy_range.h"
 #include "common/free_name.h"
 #include "platform/work_base.h"
@@ -193,6 +195,18 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
         }
     }
     dropScratch();
+    // The photo carries what its file holds whole behind it; a listed picture the damage
+    // reached is counted instead.
+    if (loads && dest == s.mainOutputPath && !carried.empty()) {
+        ByteReader src;
+        if (!src.open(s.selectedFilePath, PhotoLimits::kChunk) || !imagetail::append(dest, src, carried))
+            qDebug() << "error: what follows the photo was not carried";
+        if (carried.lostPictures > 0)
+            s.picturesLost.insert(name, carried.lostPictures);
+        else
+            s.picturesLost.remove(name);
+    }
+    carried = imagetail::Plan();
     ++s.outputImageCount;
     AppendResult(dest, name);
     if (loads && verdict.lostRows > 0)
@@ -368,7 +382,7 @@ bool SaveFile::RebuildMainImageAlt(const QString& scratch) {
     s.currentFile.close();
     bool stored = false;
     if (CheckImageMarkersAlt(0) == 1 &&
-        writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpegAlt(out); })) {
+        writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpegAlt(out, true); })) {
         if (!IsMainPicture(s.rebuiltFilePath)) {
             QFile::remove(s.rebuiltFilePath);  // a nested picture: it gets its own turn
         } else {
