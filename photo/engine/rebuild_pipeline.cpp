@@ -135,9 +135,16 @@ void SaveFile::SaveRepairedJpeg() {
         headerCut_ = scancheck::HeaderCut();
         mainSource_ = s.readTempImage == 1 ? s.tempImagePath : s.selectedFilePath;
         mainScan_ = -1;
+        scanGone_ = false;
         // The scanner's list answers where the scans end: only segment headers are read here.
-        if (source.open(mainSource_, 16 * 1024))
+        if (source.open(mainSource_, 16 * 1024)) {
             mainFrame_ = scancheck::mainFrame(source, nullptr, &mainScan_, dataEnds_, &headerCut_);
+            // A file cut before its photo's scan data has no main picture to give, only
+            // the pictures nested in its header.
+            scanGone_ = s.readTempImage != 1 && jpg_repair::CutBeforeScanData(source);
+            if (scanGone_)
+                mainFrame_.reset();
+        }
     }
     if (app1Remaining == 0 && app2Remaining == 0 && app13Remaining == 0 && s.damagedFlag == 1) {
         RepairImageAndThumbnailsAlt();
@@ -254,7 +261,7 @@ int SaveFile::RepairImageAndThumbnails() {
 
     const QString invalid = QStringLiteral("    ");
     bool mainStored = false;
-    if (CheckImageMarkers(0) == 0) {
+    if (CheckImageMarkers(0) == 0 || scanGone_) {
         CountMainImageInvalid(invalid);
     } else if (!scratch.isEmpty() &&
                writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpeg(out, 0); })) {
@@ -369,7 +376,7 @@ void SaveFile::StoreCutPreview(const QString& scratch) {
 // False when it gave no picture: nothing to rebuild, or a rebuild that does not load.
 bool SaveFile::RebuildMainImageAlt(const QString& scratch) {
     GlobalState& s = gState;
-    if (scratch.isEmpty() || stopped())
+    if (scratch.isEmpty() || stopped() || scanGone_)
         return false;
     s.readTempImage = 0;
     s.currentFile.close();

@@ -1048,6 +1048,14 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         damaged.close();
         return false;
     }
+    // No sample brings back a scan the file does not hold; a picture nested in its header
+    // would otherwise come out under the photo's name.
+    if (CutBeforeScanData(damaged)) {
+        sampleMisfit = SampleMisfit::NoScan;
+        sample.close();
+        damaged.close();
+        return false;
+    }
     const SampleFacts facts = readSampleFacts(sample, damaged, s.workFolderPath);
     sample.close();
 

@@ -144,6 +144,9 @@ private:
     int64_t mainScan_ = -1;
     // Where the file ends inside its header, when it does.
     scancheck::HeaderCut headerCut_;
+    // The file ends before its photo's scan data (jpg_repair::CutBeforeScanData): whatever a
+    // rebuild of the main list gives is a picture nested in the header, or no picture.
+    bool scanGone_ = false;
     // Where the segments of the embedded image copied behind the main list begin: image 1
     // is never written from further on, as a main image whose header was lost is no
     // complete first image to step over.
