@@ -588,25 +588,31 @@ TEST_F(SampleRebuild, ZeroedHeadTakesASampleOfTheSameCamera) {
 // before a 4:3 frame's last row. That sample is refused, and says why, rather than leaving
 // the photo's rows followed by stripes.
 TEST_F(SampleRebuild, ASampleOfAnotherPictureSizeIsRefused) {
-    const QString original = media("wide_photo.jpg");
-    const QString damaged = headerZeroedCopy(original, dir, "wide.jpg");
+    const QString wide = media("wide_photo.jpg");
+    // A camera's photo cut to 2048x1153 (its last row of blocks one pixel row full) and the
+    // same camera's 2048x1536.
+    const QString camera = olympusCut("2048x1153+0+0"), cameraTall = olympusCut("2048x1536+0+0");
     const struct {
-        const char* sample;
+        const char* what;
+        QString photo;
+        QString sample;
         bool taken;
         jpg_repair::SampleMisfit misfit;
     } cases[] = {
-        {"wide_sample.jpg", true, jpg_repair::SampleMisfit::None},
-        {"tall_sample.jpg", false, jpg_repair::SampleMisfit::Size},
+        {"the same size", wide, media("wide_sample.jpg"), true, jpg_repair::SampleMisfit::None},
+        {"4:3 for 16:9", wide, media("tall_sample.jpg"), false, jpg_repair::SampleMisfit::Size},
+        {"a camera's 2048x1536 for its 2048x1153", camera, cameraTall, false, jpg_repair::SampleMisfit::Size},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sample);
+        SCOPED_TRACE(c.what);
         gState.repairedFiles.clear();
+        const QString damaged = headerZeroedCopy(c.photo, dir, "wide.jpg");
         const QString out = gState.workFolderPath + "/wide.jpg";
-        EXPECT_EQ(engine.RebuildJpegFromSample(copyTo(media(c.sample), dir, "sample.jpg"), damaged), c.taken);
+        EXPECT_EQ(engine.RebuildJpegFromSample(copyTo(c.sample, dir, "sample.jpg"), damaged), c.taken);
         EXPECT_EQ(engine.sampleMisfit, c.misfit);
         EXPECT_EQ(QFileInfo::exists(out), c.taken);
         if (c.taken) {
-            EXPECT_EQ(QImage(out).size(), QImage(original).size());
+            EXPECT_EQ(QImage(out).size(), QImage(c.photo).size());
             EXPECT_EQ(gState.rowsLost.value("wide.jpg"), 0);
         }
         QFile::remove(out);
