@@ -264,9 +264,11 @@ TEST_F(SampleRebuild, OnlyASampleOfTheSameCameraRebuildsThePicture) {
 // sample is never further from the undamaged photo than the plain repair, and nothing
 // that is far from it is listed as repaired.
 #include "pipeline_test_util.h"
+#include "photo/quantization/dqt_standard.h"
 #include "tests/support/run_tool.h"
 
 #include <QImageReader>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -761,6 +763,58 @@ TEST_F(SampleRebuild, AFrameClaimingMoreComponentsThanItHoldsIsReadWithinItsByte
     // least, the input stays as it was.
     engine.RebuildJpegFromSample(path, path);
     EXPECT_EQ(readAll(path), photo);
+}
+
+}  // namespace
+
+namespace {
+
+// The phone's other photo: another picture, its quantization a step coarser in the fine
+// detail (as a phone sets it per shot) and its Huffman tables made for it alone, with the
+// phone's Exif.
+QString otherShotOfThePhone(const QString& phone) {
+    const QString ppm = enginetest::scratch() + "/phone-other.ppm", tables = enginetest::scratch() + "/phone-q.txt";
+    const QString out = enginetest::scratch() + "/phone-other.jpg";
+    const QByteArray b = readAll(phone);
+    QString text;
+    for (int at = enginetest::segmentOffset(b, 0xDB), n = 1; at > 0; at = enginetest::segmentOffset(b, 0xDB, n++)) {
+        const int end = at + 2 + (uint8_t(b[at + 2]) << 8 | uint8_t(b[at + 3]));
+        for (int t = at + 4; t + 65 <= end; t += 65) {
+            std::array<int, 64> natural{};
+            for (int k = 0; k < 64; ++k)
+                natural[size_t(dqt::kZigZag[size_t(k)])] = uint8_t(b[t + 1 + k]);
+            for (int k = 0; k < 64; ++k)
+                text += QString::number(natural[size_t(k)] + (k >= 32 ? 1 : 0)) + (k % 8 == 7 ? "\n" : " ");
+        }
+    }
+    EXPECT_TRUE(testsupport::writeAll(tables, text.toLatin1()));
+    runSteps({
+        {"convert", {phone, "-flop", ppm}},
+        {"cjpeg", {"-qtables", tables, "-qslots", "0,1,1", "-sample", "2x2", "-optimize", "-outfile", out, ppm}},
+        {"exiftool", {"-q", "-overwrite_original", "-TagsFromFile", phone, "-all:all", out}},
+    });
+    return out;
+}
+
+// A phone's photo whose Huffman tables were zeroed (their segments kept) comes back exactly
+// without a sample. The same phone's other photo as the sample, its tables differing only
+// where the photo's own survived, must not leave the user with less: the photo comes back
+// as exactly.
+TEST_F(SampleRebuild, AnotherShotOfThePhoneNeverGivesLessThanThePlainRepair) {
+    const QString phone = fixture("camera-jpeg/apple-iphone-5s.jpg");
+    ASSERT_TRUE(QFileInfo::exists(phone)) << "missing fixture camera-jpeg/apple-iphone-5s.jpg";
+    QByteArray b = readAll(phone);
+    for (int at = enginetest::segmentOffset(b, 0xC4), n = 1; at > 0; at = enginetest::segmentOffset(b, 0xC4, n++)) {
+        const int length = uint8_t(b[at + 2]) << 8 | uint8_t(b[at + 3]);
+        b.replace(at + 4, length - 2, QByteArray(length - 2, '\0'));
+    }
+    const QString damaged = dir + "/phone.jpg";
+    ASSERT_TRUE(writeAll(damaged, b));
+    gState.repairedFiles.clear();
+    EXPECT_TRUE(engine.RebuildJpegFromSample(otherShotOfThePhone(phone), damaged));
+    EXPECT_EQ(gState.repairedFiles, QStringList{"phone.jpg"});
+    EXPECT_TRUE(samePixels(QImage(gState.workFolderPath + "/phone.jpg"), QImage(phone)));
+    EXPECT_EQ(gState.rowsLost.value("phone.jpg"), 0);
 }
 
 }  // namespace
