@@ -62,6 +62,8 @@ QString misfitNote(jpg_repair::SampleMisfit misfit) {
     case jpg_repair::SampleMisfit::Tables:
         return QCoreApplication::translate(
             "BrowseRepairDlg", "The sample was not used: with its tables the photo does not read as one whole picture.");
+    case jpg_repair::SampleMisfit::NoScan:
+        return brimlow::noScanReason();
     case jpg_repair::SampleMisfit::None:
         break;
     }
@@ -201,7 +203,7 @@ void BrowseRepairDlg::RepairJpegWithSample() {
         }, Qt::QueuedConnection);
     }
     const int total = paths.size();
-    int made = 0;
+    int made = 0, nothingLeft = 0;
     emit Showlabel();
     emit SetProgressBarValue(unsigned(total));
 
@@ -218,8 +220,19 @@ void BrowseRepairDlg::RepairJpegWithSample() {
         const bool ok = engine.RebuildJpegFromSample(sample, target);
         sampleRepairSucceeded = ok;
         if (!ok) {
-            // The row says why the sample was refused; it keeps its link for another.
+            // The row says why the sample was refused; it keeps its link for another, unless
+            // nothing of the photo is left for any sample to read.
             showSampleRefusal(id, misfitNote(engine.sampleMisfit));
+            if (engine.sampleMisfit == jpg_repair::SampleMisfit::NoScan) {
+                ++nothingLeft;
+                QMetaObject::invokeMethod(this, [this, id] {
+                    if (QTreeWidgetItem* row = rowById(resultsTree, id))
+                        setRowStatus(row, RowStatus::NoOutput);
+                    const int index = buttonIndex(rowButtons, id);
+                    if (index >= 0)
+                        emit showCustomButton(unsigned(index));
+                }, Qt::QueuedConnection);
+            }
             continue;
         }
         ++made;
@@ -284,7 +297,11 @@ void BrowseRepairDlg::RepairJpegWithSample() {
             row->setData(0, Qt::CheckStateRole, QVariant());
         }, Qt::QueuedConnection);
     }
-    reportRunEnd(s.stopRequested != 0 ? RunEnd::Stopped : made == 0 ? RunEnd::SampleDidNotHelp : RunEnd::Completed);
+    // Another sample is no advice for photos that have nothing left to read.
+    const bool noSampleHelps = made == 0 && nothingLeft == total;
+    reportRunEnd(s.stopRequested != 0                 ? RunEnd::Stopped
+                 : made == 0 && !noSampleHelps ? RunEnd::SampleDidNotHelp
+                                               : RunEnd::Completed);
     emit CompletionMsgBox();
 }
 

@@ -97,6 +97,12 @@ QString noOutputReason() {
     return QCoreApplication::translate("BrowseRepairDlg", "No photo could be recovered from the file.");
 }
 
+QString noScanReason() {
+    return QCoreApplication::translate("BrowseRepairDlg",
+                                       "The file ends before the photo's picture data: nothing of the photo is left "
+                                       "to repair, with or without a sample.");
+}
+
 QString formatSizeKB(int64_t size) {
     // Whole KB, rounded down, at every size: a file of a few MB is not rounded to whole MB.
     return QString::number(std::max<int64_t>(0, size) / 1024);

@@ -47,6 +47,9 @@ bool isListableSuffix(const QString& upperSuffix);
 QString unrepairableReason(const QString& path, const QString& upperSuffix);
 // The tool tip of a row that ended without any output for another reason.
 QString noOutputReason();
+// The tool tip of a JPEG row whose file ends before any byte of its photo's scan: nothing is
+// left that a repair or a sample could bring back.
+QString noScanReason();
 
 // "3397" style size text: the whole KB (1024 bytes) of the size, rounded down.
 QString formatSizeKB(int64_t size);

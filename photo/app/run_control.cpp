@@ -847,7 +847,9 @@ bool BrowseRepairDlg::listRowOutputs(int p, const BatchRow& row, bool failed, bo
         });
     if ((order.isEmpty() || noPhoto) && status == RowStatus::None) {
         status = RowStatus::NoOutput;
-        const QString reason = writeFailure.isEmpty() ? brimlow::noOutputReason() : writeFailure;
+        const QString reason = !writeFailure.isEmpty() ? writeFailure
+                               : noPhoto               ? brimlow::noScanReason()
+                                                       : brimlow::noOutputReason();
         postToGui([item, status, reason] {
             brimlow::setRowStatus(item, status);
             item->setToolTip(brimlow::kResName, reason);

@@ -69,7 +69,7 @@ struct Candidate {
 
 }  // namespace
 
-std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEnd) {
+std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEnd, bool withPictureIndex) {
     headerEnd = std::min(headerEnd, src.size());
     // Where a segment's length ends: on the next marker, fill bytes (FF FF ...) and a
     // standalone TEM allowed before it, or on a zeroed stretch (the tables behind it lost).
@@ -161,7 +161,7 @@ std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEn
             if (startsWith(seg, 4, "Exif\0", 5))
                 keep = exifReads(seg);
             else if (code == kApp2 && startsWith(seg, 4, "MPF\0", 4))
-                keep = false;
+                keep = keep && withPictureIndex;
             else if (code == kApp2 && startsWith(seg, 4, "ICC_PROFILE\0", 12)) {
                 keep = seg.size() >= 18;
                 c.iccPart = keep ? seg[16] : 0;

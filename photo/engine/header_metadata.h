@@ -23,10 +23,10 @@ struct Span {
 // inside that stretch, or on a zeroed stretch where its content reads as what it says. An
 // APP1 must be XMP, a vendor's named block or an Exif block whose TIFF header reads, and a
 // colour profile goes whole (every chunk once, in order) or not at all. A multi-picture
-// index is left out: it points at pictures behind the photo that a repaired photo does not
-// carry. The stretch is walked byte by byte where its segments do not chain, so a damaged
+// index is kept only where the caller carries the pictures it points at (withPictureIndex),
+// and re-points it. The stretch is walked byte by byte where its segments do not chain, so a damaged
 // or zeroed start still gives the segments behind it.
-std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEnd);
+std::vector<Span> intactSegments(ByteReader& src, int64_t from, int64_t headerEnd, bool withPictureIndex = false);
 
 // What a cut left of the Exif block at `segment` (from its 0xFF) up to `end`: an Exif segment
 // of those bytes whose first directory reads, its link to the thumbnail's directory cleared

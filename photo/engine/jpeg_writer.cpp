@@ -4,6 +4,7 @@
 // scan data mended back into stuffed zeros, and marker pairs inserted into the scan dropped.
 #include "photo/engine/hoffmann.h"
 #include "photo/engine/header_metadata.h"
+#include "photo/engine/image_tail.h"
 #include "common/copy_range.h"
 #include "photo/state/jpeg_limits.h"
 #include "photo/engine/jpeg_markers.h"
@@ -401,8 +402,27 @@ bool oneToThreeTables(const JpegSegmentNode& node) {
     return node.marker == DQT && (node.length == 67 || node.length == 132 || node.length == 197);
 }
 
+// Where the photo's first scan ends on its own end of image in the user's file (past its
+// two bytes), so that what follows it is the file's own: -1 where the scan ran to the
+// file's end or its header starts again before an end of image.
+int64_t mainImageEnd(ByteReader& src, const std::deque<JpegSegmentNode>& list, size_t first, bool progressive,
+                     const DataEndIndex* known) {
+    for (size_t i = first; i + 1 < list.size(); ++i) {
+        if (list[i].marker != SOS)
+            continue;
+        const int64_t end = list[i + 1].offset;
+        if (list[i + 1].marker != EOI || end > src.size())
+            return -1;
+        const int64_t dataFrom = list[i].offset + list[i].length;
+        if (!progressive && headerAgainAfterScan(src, dataFrom, end - 2, known) < end - 2)
+            return -1;
+        return end;
+    }
+    return -1;
+}
+
 void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentNode>& list, size_t first,
-                  const DataEndIndex* known) {
+                  const DataEndIndex* known, bool mainImage) {
     ByteReader src;
     const QString sourcePath = gState.readTempImage == 1 ? gState.tempImagePath : gState.selectedFilePath;
     // Reads here are whole segments and scans, mostly past any window: keep it small.
@@ -419,6 +439,11 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     self.doubtfulPairs.clear();
     self.tableLostWhole = false;
     self.huffmanGuessed = false;
+    self.carried = imagetail::Plan();
+    // What the user's file holds behind the photo goes with it, and its index with it.
+    if (mainImage && gState.readTempImage != 1 && !stopped())
+        self.carried = imagetail::plan(src, mainImageEnd(src, list, first, progressive, known),
+                                       out.path() + QStringLiteral(".listed"));
     RebuiltJpegWriter writer(self, out, src, restartsExplained, known);
 
     out.write("\xFF\xD8", 2);
@@ -429,7 +454,9 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
     for (size_t i = first; i < list.size(); ++i)
         lastScan = list[i].marker == SOS ? std::max(lastScan, list[i].offset - 2) : lastScan;
     if (lastScan >= 0)
-        headermeta::write(src, headermeta::intactSegments(src, first == 0 ? 0 : list[first].offset - 2, lastScan + 2),
+        headermeta::write(src,
+                          headermeta::intactSegments(src, first == 0 ? 0 : list[first].offset - 2, lastScan + 2,
+                                                     self.carried.keepsIndex()),
                           out);
     for (size_t i = first; i < list.size(); ++i) {
         const JpegSegmentNode& node = list[i];
@@ -477,11 +504,11 @@ void writeRebuilt(SaveFile& self, OutputFile& out, const std::deque<JpegSegmentN
 void SaveFile::WriteRebuiltJpeg(OutputFile& out, int imageNumber) {
     const auto& list = gState.segmentList;
     writeRebuilt(*this, out, list, imageNumber == 1 ? std::min(jpg_repair::AfterFirstImage(list), embeddedFrom_) : 0,
-                 dataEnds_);
+                 dataEnds_, imageNumber == 0);
 }
 
-void SaveFile::WriteRebuiltJpegAlt(OutputFile& out) {
-    writeRebuilt(*this, out, gState.altSegmentList, 0, dataEnds_);
+void SaveFile::WriteRebuiltJpegAlt(OutputFile& out, bool mainImage) {
+    writeRebuilt(*this, out, gState.altSegmentList, 0, dataEnds_, mainImage);
 }
 
 void SaveFile::CopyRebuiltFile(OutputFile& out) {

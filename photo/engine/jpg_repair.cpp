@@ -58,6 +58,39 @@ size_t jpg_repair::AfterFirstImage(const std::deque<JpegSegmentNode>& list) {
     return step == 3 ? i : list.size();
 }
 
+bool jpg_repair::CutBeforeScanData(ByteReader& in) {
+    const int64_t size = in.size();
+    if (size < 4 || in.u16be(0) != 0xFFD8)
+        return false;
+    // A scan segment further on (the cut did not come first, a length was damaged): the
+    // photo's data may well be there.
+    auto scanFurtherOn = [&](int64_t from) {
+        for (int64_t q = from; q + 1 < size; ++q) {
+            if ((q & 0xFFFFF) == 0 && stopped())
+                return true;
+            if (in.u8(q) == 0xFF && in.u8(q + 1) == 0xDA)
+                return true;
+        }
+        return false;
+    };
+    for (int64_t p = 2;;) {
+        while (p + 1 < size && in.u8(p) == 0xFF && in.u8(p + 1) == 0xFF)
+            ++p;  // fill bytes before a marker
+        if (p + 4 > size)
+            return p + 2 > size || in.u8(p) == 0xFF;
+        const uint8_t code = in.u8(p + 1);
+        const int length = in.u16be(p + 2);
+        if (in.u8(p) != 0xFF || code < 0xC0 || (code >= 0xD0 && code <= 0xD9) || code == 0xFF || length < 2)
+            return false;
+        const int64_t next = p + 2 + length;
+        if (code == 0xDA)
+            return next >= size;
+        if (next >= size)
+            return !scanFurtherOn(p + 4);
+        p = next;
+    }
+}
+
 int64_t lastMarkerPair(ByteReader& in, uint8_t code) {
     constexpr int64_t kChunk = int64_t(PhotoLimits::kChunk);
     std::vector<uint8_t> buf(size_t(kChunk) + 1);

@@ -26,10 +26,17 @@ public:
     // byte of the photo's scan: no sample can bring the photo back.
     bool cutBeforeScan = false;
     bool RebuildJpegFromSample(QString samplePath, QString damagedPath);
+    // The file ends before the first byte of its photo's scan data: its leading segments,
+    // walked by their lengths, reach the file's end (inside one of them, between two, or at
+    // the scan's own segment) and no scan segment stands further on. However large the Exif,
+    // XMP or colour profile the cut fell in, no sample brings back a scan that is not there.
+    // A chain broken by damage proves nothing, and answers false.
+    static bool CutBeforeScanData(ByteReader& in);
     // Why the last sample rebuild made nothing, where the sample itself does not fit the
     // photo: its picture size is not the photo's, or its tables do not make the scan read
     // as one whole photo.
-    enum class SampleMisfit { None, Size, Tables };
+    // NoScan: the photo holds no byte of its scan, so nothing is left for any sample to read.
+    enum class SampleMisfit { None, Size, Tables, NoScan };
     SampleMisfit sampleMisfit = SampleMisfit::None;
 
     // Engine state helpers.

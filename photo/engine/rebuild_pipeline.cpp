@@ -3,12 +3,14 @@
 // load, then stored in the work folder and recorded.
 #include "photo/state/jpeg_limits.h"
 #include "photo/engine/header_metadata.h"
+#include "photo/engine/image_tail.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/photo_verdict.h"
 #include "photo/engine/save_file.h"
 #include "photo/engine/scan_check.h"
 #include "photo/engine/temp_wiper.h"
+#include "common/byte_reader.h"
 #include "common/copy_range.h"
 #include "common/free_name.h"
 #include "platform/work_base.h"
@@ -133,9 +135,16 @@ void SaveFile::SaveRepairedJpeg() {
         headerCut_ = scancheck::HeaderCut();
         mainSource_ = s.readTempImage == 1 ? s.tempImagePath : s.selectedFilePath;
         mainScan_ = -1;
+        scanGone_ = false;
         // The scanner's list answers where the scans end: only segment headers are read here.
-        if (source.open(mainSource_, 16 * 1024))
+        if (source.open(mainSource_, 16 * 1024)) {
             mainFrame_ = scancheck::mainFrame(source, nullptr, &mainScan_, dataEnds_, &headerCut_);
+            // A file cut before its photo's scan data has no main picture to give, only
+            // the pictures nested in its header.
+            scanGone_ = s.readTempImage != 1 && jpg_repair::CutBeforeScanData(source);
+            if (scanGone_)
+                mainFrame_.reset();
+        }
     }
     if (app1Remaining == 0 && app2Remaining == 0 && app13Remaining == 0 && s.damagedFlag == 1) {
         RepairImageAndThumbnailsAlt();
@@ -193,6 +202,18 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
         }
     }
     dropScratch();
+    // The photo carries what its file holds whole behind it; a listed picture the damage
+    // reached is counted instead.
+    if (loads && dest == s.mainOutputPath && !carried.empty()) {
+        ByteReader src;
+        if (!src.open(s.selectedFilePath, PhotoLimits::kChunk) || !imagetail::append(dest, src, carried))
+            qDebug() << "error: what follows the photo was not carried";
+        if (carried.lostPictures > 0)
+            s.picturesLost.insert(name, carried.lostPictures);
+        else
+            s.picturesLost.remove(name);
+    }
+    carried = imagetail::Plan();
     ++s.outputImageCount;
     AppendResult(dest, name);
     if (loads && verdict.lostRows > 0)
@@ -240,7 +261,7 @@ int SaveFile::RepairImageAndThumbnails() {
 
     const QString invalid = QStringLiteral("    ");
     bool mainStored = false;
-    if (CheckImageMarkers(0) == 0) {
+    if (CheckImageMarkers(0) == 0 || scanGone_) {
         CountMainImageInvalid(invalid);
     } else if (!scratch.isEmpty() &&
                writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpeg(out, 0); })) {
@@ -355,7 +376,7 @@ void SaveFile::StoreCutPreview(const QString& scratch) {
 // False when it gave no picture: nothing to rebuild, or a rebuild that does not load.
 bool SaveFile::RebuildMainImageAlt(const QString& scratch) {
     GlobalState& s = gState;
-    if (scratch.isEmpty() || stopped())
+    if (scratch.isEmpty() || stopped() || scanGone_)
         return false;
     s.readTempImage = 0;
     s.currentFile.close();
@@ -368,7 +389,7 @@ bool SaveFile::RebuildMainImageAlt(const QString& scratch) {
     s.currentFile.close();
     bool stored = false;
     if (CheckImageMarkersAlt(0) == 1 &&
-        writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpegAlt(out); })) {
+        writeRebuilt(scratch + outputName, [this](OutputFile& out) { WriteRebuiltJpegAlt(out, true); })) {
         if (!IsMainPicture(s.rebuiltFilePath)) {
             QFile::remove(s.rebuiltFilePath);  // a nested picture: it gets its own turn
         } else {

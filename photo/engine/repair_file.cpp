@@ -122,8 +122,8 @@ bool jpg_repair::RepairByDroppingAppSegment(QString path) {
     int64_t mainHeader = -1, mainScan = -1;
     scancheck::HeaderCut cut;
     const std::optional<scancheck::Frame> main = scancheck::mainFrame(in, &mainHeader, &mainScan, nullptr, &cut);
-    cutBeforeScan = cut.cut();
-    if (!main)
+    cutBeforeScan = cut.cut() || CutBeforeScanData(in);
+    if (!main || cutBeforeScan)
         return false;
     auto keepIfMain = [&](int64_t from) {
         if (!writeFrom(in, from, s.rebuiltFilePath))

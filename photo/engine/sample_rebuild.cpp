@@ -18,8 +18,10 @@
 #include "photo/quantization/dqt_health.h"
 #include "photo/quantization/dqt_mend.h"
 #include "photo/quantization/dqt_standard.h"
+#include "platform/work_base.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -1021,6 +1023,66 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
 
 }  // namespace
 
+namespace {
+
+// The plain repair of the damaged file, run aside in a private folder of its own: where it
+// gives the whole photo (listed, no row lost, decoding without a fault), that photo is moved
+// to dest. A sample whose tables differ from the file's own surviving ones must not leave
+// the user with less than the repair without it. The run's state is left as it was.
+bool wholePlainRepair(const QString& damagedPath, const QString& dest) {
+    GlobalState& s = gState;
+    const QString folder = platform::workFolder(QStringLiteral("Vantrel-plain"));
+    if (folder.isEmpty() || stopped())
+        return false;
+    const QString name = QLatin1Char('/') + QFileInfo(damagedPath).fileName();
+    const QString savedWork = s.workFolderPath, savedPath = s.selectedFilePath, savedName = s.selectedFileName,
+                  savedSuffix = s.fileSuffix;
+    const QStringList savedFiles = s.repairedFiles;
+    const QMap<QString, int> savedRows = s.rowsLost, savedPictures = s.picturesLost;
+    const int savedInvalid = s.invalidFileCount;
+    const uint16_t savedCount = s.outputImageCount;
+    s.workFolderPath = folder;
+    s.selectedFilePath = damagedPath;
+    s.selectedFileName = name;
+    s.repairedFiles.clear();
+    s.rowsLost.clear();
+    s.invalidFileCount = 0;
+    // A file of the batch: it starts from the state the batch job gives each file.
+    const int savedBatch = s.batchRunning.load();
+    s.batchRunning = 1;
+    {
+        jpg_repair fresh;
+        fresh.ResetState();
+        fresh.FreeAltSegmentList();
+    }
+    s.damagedFlag = 0;
+    s.embeddedImageFound = 0;
+    s.readTempImage = 0;
+    s.altRescanOfOriginal = 0;
+    jpg_repair().RepairFile(damagedPath);
+    s.batchRunning = savedBatch;
+    const QString made = folder + name;
+    bool whole = s.repairedFiles.contains(name) && s.rowsLost.value(name) == 0 && QFileInfo(made).isFile();
+    if (whole) {
+        const scancheck::Result r = scancheck::decode(made, imagecheck::pixelBudget(made));
+        whole = r.clean() && r.rowsBeforeDamage >= r.frame.height && r.firstImplausibleRow < 0 &&
+                (QFile::remove(dest) || !QFileInfo::exists(dest)) && QFile::rename(made, dest);
+    }
+    QDir(folder).removeRecursively();  // ours
+    s.workFolderPath = savedWork;
+    s.selectedFilePath = savedPath;
+    s.selectedFileName = savedName;
+    s.fileSuffix = savedSuffix;
+    s.repairedFiles = savedFiles;
+    s.rowsLost = savedRows;
+    s.picturesLost = savedPictures;
+    s.invalidFileCount = savedInvalid;
+    s.outputImageCount = savedCount;
+    return whole;
+}
+
+}  // namespace
+
 bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) {
     GlobalState& s = gState;
     sampleMisfit = SampleMisfit::None;
@@ -1048,6 +1110,14 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
         damaged.close();
         return false;
     }
+    // No sample brings back a scan the file does not hold; a picture nested in its header
+    // would otherwise come out under the photo's name.
+    if (CutBeforeScanData(damaged)) {
+        sampleMisfit = SampleMisfit::NoScan;
+        sample.close();
+        damaged.close();
+        return false;
+    }
     const SampleFacts facts = readSampleFacts(sample, damaged, s.workFolderPath);
     sample.close();
 
@@ -1066,7 +1136,15 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     if (!written) {
         sampleMisfit = best.header.empty() && s.stopRequested == 0 ? best.misfit : SampleMisfit::None;
         QFile::remove(s.rebuiltFilePath);  // ours, and incomplete, or no repair
-        return false;
+        const QString rebuilt = s.rebuiltFilePath, name = s.selectedFileName;
+        if (!wholePlainRepair(damagedPath, rebuilt))
+            return false;
+        sampleMisfit = SampleMisfit::None;
+        s.rebuiltFilePath = rebuilt;
+        s.selectedFileName = name;
+        s.repairedFiles.append(name);
+        s.rowsLost.remove(name);
+        return true;
     }
     s.repairedFiles.append(s.selectedFileName);
     if (best.lostRows > 0)

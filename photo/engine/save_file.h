@@ -5,6 +5,7 @@
 #include "common/output_file.h"
 #include "photo/engine/data_end_index.h"
 #include "photo/engine/image_grading.h"
+#include "photo/engine/image_tail.h"
 #include "photo/engine/scan_faults.h"
 
 #include <QObject>
@@ -75,7 +76,8 @@ public:
     // Rebuilt JPEG writer: a clean image from the main list (image 1 = the image after the
     // first complete one), from the alternate list, or a copy of rebuiltFilePath.
     void WriteRebuiltJpeg(OutputFile& out, int imageNumber);
-    void WriteRebuiltJpegAlt(OutputFile& out);
+    // mainImage: the list is the file's main picture, which carries what stands behind it.
+    void WriteRebuiltJpegAlt(OutputFile& out, bool mainImage = false);
     void CopyRebuiltFile(OutputFile& out);
 
     // Output position of the first SOS the last writing call wrote.
@@ -95,6 +97,9 @@ public:
     // The last writing call wrote a Huffman table whose counts were lost: it is known by
     // its length and class alone, a guess the scan has to confirm.
     bool huffmanGuessed = false;
+    // What of the user's file behind the main picture the last writing call's output is to
+    // carry once it is stored (its header kept the index where a listed picture is carried).
+    imagetail::Plan carried;
 
     // Embedded-image bookkeeping of SaveRepairedJpeg: totals are twice the complete images
     // of each carrier kind; the copy steps consume the remainders.
@@ -139,6 +144,9 @@ private:
     int64_t mainScan_ = -1;
     // Where the file ends inside its header, when it does.
     scancheck::HeaderCut headerCut_;
+    // The file ends before its photo's scan data (jpg_repair::CutBeforeScanData): whatever a
+    // rebuild of the main list gives is a picture nested in the header, or no picture.
+    bool scanGone_ = false;
     // Where the segments of the embedded image copied behind the main list begin: image 1
     // is never written from further on, as a main image whose header was lost is no
     // complete first image to step over.

@@ -186,13 +186,29 @@ void PreviewWriter::finish() {
     for (const Candidate& c : directoryJpegs(file_)) {
         if (RawFile::stopped())
             break;
-        if (file_.startsJpeg(c.start) && write(slot + 1, c))
+        if (file_.startsJpeg(c.start) && write(slot + 1, c)) {
+            written_.back().named = true;
             ++slot;
+        }
     }
+    const QString folder = gState.workFolderPath;
+    // A picture a search found inside the bytes of a preview the directories name (the
+    // thumbnail of that preview's own Exif, met first by a byte scan) is part of that
+    // preview, not one more of the file.
+    std::vector<Written> kept;
+    for (const Written& w : written_) {
+        const bool inside = std::any_of(written_.begin(), written_.end(), [&](const Written& o) {
+            return o.named && o.start <= w.start && w.start + w.length <= o.start + o.length && o.length > w.length;
+        });
+        if (inside)
+            QFile::remove(folder + QLatin1Char('/') + w.part);
+        else
+            kept.push_back(w);
+    }
+    written_ = std::move(kept);
     std::stable_sort(written_.begin(), written_.end(), [](const Written& a, const Written& b) {
         return a.area != b.area ? a.area > b.area : a.slot < b.slot;
     });
-    const QString folder = gState.workFolderPath;
     int n = 0;
     for (const Written& w : written_) {
         const QString part = folder + QLatin1Char('/') + w.part;

@@ -114,6 +114,7 @@ private:
         int slot = 0;
         int64_t area = 0;  // decoded pixels
         QString part;      // where it waits for its name
+        bool named = false;  // the file's directories name it
     };
     // Whether the range holds the same bytes as an earlier output.
     bool sameBytes(const Written& earlier, int64_t start, int64_t length);

@@ -1,6 +1,7 @@
 // Advance Repair from a results row: the two dialogs, the sample chosen, and the sample
 // jobs on the repair worker rebuilding real camera photos whose header was wiped.
 #include "tests/support/hang_guard.h"
+#include "photo/app/batch_rows.h"
 #include "photo/app/tests/wait_for.h"
 #include "photo/app/tests/window_fixture.h"
 #include "tests/support/heic_state.h"
@@ -282,6 +283,42 @@ TEST_F(WindowAdvanceRepair, FailedRebuildLeavesTheRowTriedWithoutProgress) {
         EXPECT_FALSE(window->sampleRepairSucceeded);
         EXPECT_EQ(window->form().label->text().toStdString(), "The sample file did not help.");
     }
+}
+
+// A photo whose file ends inside the colour profile that fills most of its header (a CMYK
+// file's, in many chunks), before any byte of its scan, given its own original as the
+// sample: no sample can help, so the row says the photo's data is gone, loses its link and
+// ends as nothing made, and the message does not send the user after another sample.
+TEST_F(WindowAdvanceRepair, APhotoWithNoScanLeftIsNotSentForAnotherSample) {
+    window->show();
+    const QByteArray photo = readAll(fixture(kSamsung));
+    ASSERT_FALSE(photo.isEmpty()) << "missing " << kSamsung;
+    int tables = 2;  // the photo's own tables, past its Exif and the thumbnail there
+    while (tables + 4 < photo.size() && uint8_t(photo[tables + 1]) != 0xDB)
+        tables += 2 + (uint8_t(photo[tables + 2]) << 8 | uint8_t(photo[tables + 3]));
+    QByteArray profile;
+    for (int k = 1; k <= 8; ++k) {
+        QByteArray seg("\xFF\xE2\xFD\xEA" "ICC_PROFILE", 15);
+        seg += '\0';
+        seg += char(k);
+        seg += char(8);
+        seg += QByteArray(65000 - 14, char('a' + k));
+        profile += seg;
+    }
+    const QByteArray file = photo.left(tables) + profile + photo.mid(tables);
+    const QString cut = in + "/cut/IMG.jpg";
+    QDir().mkpath(QFileInfo(cut).path());
+    ASSERT_TRUE(writeAll(cut, file.left(tables + profile.size() * 85 / 100)));
+    QTreeWidgetItem* item = row(cut, 2);
+    requestWithSample(item, fixture(kSamsung), false, nullptr);
+    EXPECT_TRUE(waitFor([&] { return status(item) == 3; })) << status(item);
+    EXPECT_EQ(item->toolTip(0), brimlow::noScanReason());
+    EXPECT_EQ(item->childCount(), 0);
+    auto* link = qobject_cast<CustomButton*>(window->resultsTree->itemWidget(item, 1));
+    ASSERT_NE(link, nullptr);
+    EXPECT_FALSE(link->isEnabled() && link->text() == "Advance Repair") << "Advance Repair still offered";
+    EXPECT_NE(window->form().label->text().toStdString(), "The sample file did not help.");
+    EXPECT_FALSE(QFileInfo::exists(gState.workFolderPath + "/IMG.jpg"));
 }
 
 // A JPEG request given up after Browse leaves no JPEG job behind: the next, a HEIC

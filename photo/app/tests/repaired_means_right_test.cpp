@@ -2,6 +2,7 @@
 // damaged the ways a repair can get wrong unseen (another camera's sample, a damaged
 // quantization table, a cut scan), judged as a viewer would judge them (djpeg).
 #include "photo/app/tests/batch_fixture.h"
+#include "photo/app/batch_rows.h"
 #include "photo/app/tests/wait_for.h"
 #include "photo/ui/advance_repair_dialogs.h"
 #include "platform/settings_store.h"
@@ -348,7 +349,7 @@ TEST_F(RepairedMeansRight, APhotoCutInsideItsExifListsOnlyItsPreview) {
     ASSERT_EQ(w->resultsTree->topLevelItemCount(), 1);
     QTreeWidgetItem* r = row(w.get(), 0);
     EXPECT_EQ(r->text(4), "3");
-    EXPECT_EQ(r->toolTip(0), "No photo could be recovered from the file.");
+    EXPECT_EQ(r->toolTip(0), brimlow::noScanReason());
     EXPECT_EQ(childOfKind(r, "Repaired"), nullptr);
     EXPECT_EQ(childOfKind(r, "Partly repaired"), nullptr);
     auto* link = qobject_cast<CustomButton*>(w->resultsTree->itemWidget(r, 1));

@@ -3,6 +3,7 @@
 // photo comes out under the photo's name, and with its own camera, date and orientation.
 #include "pipeline_test_util.h"
 #include "photo/engine/scan_check.h"
+#include "tests/support/builders.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 
@@ -84,6 +85,69 @@ TEST_F(CameraLayoutRun, ACutInsideTheExifGivesThePreviewAsAThumbnailOnly) {
         EXPECT_LE(frameSize(thumb).height(), c.preview.height());
         EXPECT_EQ(djpeg(thumb), 0);
         EXPECT_EQ(tags(thumb), tags(original));
+    }
+}
+
+// A file whose header holds far more than the Exif (a phone's extended XMP, a CMYK file's
+// colour profile in many chunks) cut anywhere before the first byte of its scan: inside
+// that block, right after it, in the tables or at the scan's own segment. Nothing comes out
+// under the photo's name (not its Exif thumbnail either), the second chance says no scan is
+// left, and a sample, even the photo's own original, is refused for that reason.
+TEST_F(CameraLayoutRun, ACutBeforeTheScanAfterALargeHeaderLeavesNothingToRepair) {
+    const QString original = testsupport::fixture("camera-jpeg/canon-digital-ixus.jpg");
+    const QByteArray bytes = readAll(original);
+    ASSERT_FALSE(bytes.isEmpty()) << "missing camera-jpeg/canon-digital-ixus.jpg";
+    const int tables = segmentOffset(bytes, 0xDB);
+    const int scan = segmentOffset(bytes, 0xDA);
+    ASSERT_GT(tables, 0);
+    auto chunks = [](uint8_t code, const QByteArray& name, bool numbered) {
+        QByteArray all;
+        for (int k = 1; k <= 10; ++k) {
+            QByteArray body = name + (numbered ? QByteArray(1, char(k)) + QByteArray(1, char(10)) : QByteArray());
+            body += QByteArray(65000 - body.size(), char('a' + k));
+            QByteArray seg = testsupport::bytes({0xFF, code});
+            testsupport::put_u16_be(seg, uint16_t(body.size() + 2));
+            all += seg + body;
+        }
+        return all;
+    };
+    const QByteArray profile = chunks(0xE2, QByteArray("ICC_PROFILE\0", 12), true);
+    const QByteArray xmp = chunks(0xE1, QByteArray("http://ns.adobe.com/xmp/extension/\0", 35), false);
+    struct Case {
+        const char* name;
+        QByteArray block;
+        int cut;  // from the block's start
+        bool scanLeft;
+    };
+    const int afterBlock = int(profile.size()), scanAt = afterBlock + scan - tables;
+    const Case cases[] = {
+        {"profile cut at 85 %", profile, afterBlock * 85 / 100, false},
+        {"extended XMP cut at 60 %", xmp, afterBlock * 60 / 100, false},
+        {"cut right after the profile", profile, afterBlock, false},
+        {"cut in the tables", profile, afterBlock + 30, false},
+        {"cut at the scan's segment", profile, scanAt, false},
+        {"cut right after the scan's segment", profile, scanAt + 14, false},
+        {"a few hundred scan bytes left", profile, scanAt + 14 + 600, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const QByteArray file = bytes.left(tables) + c.block + bytes.mid(tables);
+        const QString input = writeTemp(file.left(tables + c.cut), "cut.jpg");
+        ByteReader in;
+        ASSERT_TRUE(in.open(input));
+        EXPECT_EQ(jpg_repair::CutBeforeScanData(in), !c.scanLeft);
+        bool noScan = false;
+        run(input, &noScan);
+        if (c.scanLeft)
+            continue;
+        EXPECT_TRUE(noScan);
+        EXPECT_FALSE(gState.repairedFiles.contains("/cut.jpg")) << gState.repairedFiles.join(", ").toStdString();
+        EXPECT_FALSE(workFiles().contains("/cut.jpg"));
+        jpg_repair engine;
+        EXPECT_FALSE(engine.RebuildJpegFromSample(original, input));
+        EXPECT_EQ(engine.sampleMisfit, jpg_repair::SampleMisfit::NoScan);
+        EXPECT_FALSE(workFiles().contains("/cut.jpg"));
     }
 }
 

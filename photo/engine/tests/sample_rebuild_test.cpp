@@ -264,9 +264,11 @@ TEST_F(SampleRebuild, OnlyASampleOfTheSameCameraRebuildsThePicture) {
 // sample is never further from the undamaged photo than the plain repair, and nothing
 // that is far from it is listed as repaired.
 #include "pipeline_test_util.h"
+#include "photo/quantization/dqt_standard.h"
 #include "tests/support/run_tool.h"
 
 #include <QImageReader>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -588,25 +590,31 @@ TEST_F(SampleRebuild, ZeroedHeadTakesASampleOfTheSameCamera) {
 // before a 4:3 frame's last row. That sample is refused, and says why, rather than leaving
 // the photo's rows followed by stripes.
 TEST_F(SampleRebuild, ASampleOfAnotherPictureSizeIsRefused) {
-    const QString original = media("wide_photo.jpg");
-    const QString damaged = headerZeroedCopy(original, dir, "wide.jpg");
+    const QString wide = media("wide_photo.jpg");
+    // A camera's photo cut to 2048x1153 (its last row of blocks one pixel row full) and the
+    // same camera's 2048x1536.
+    const QString camera = olympusCut("2048x1153+0+0"), cameraTall = olympusCut("2048x1536+0+0");
     const struct {
-        const char* sample;
+        const char* what;
+        QString photo;
+        QString sample;
         bool taken;
         jpg_repair::SampleMisfit misfit;
     } cases[] = {
-        {"wide_sample.jpg", true, jpg_repair::SampleMisfit::None},
-        {"tall_sample.jpg", false, jpg_repair::SampleMisfit::Size},
+        {"the same size", wide, media("wide_sample.jpg"), true, jpg_repair::SampleMisfit::None},
+        {"4:3 for 16:9", wide, media("tall_sample.jpg"), false, jpg_repair::SampleMisfit::Size},
+        {"a camera's 2048x1536 for its 2048x1153", camera, cameraTall, false, jpg_repair::SampleMisfit::Size},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.sample);
+        SCOPED_TRACE(c.what);
         gState.repairedFiles.clear();
+        const QString damaged = headerZeroedCopy(c.photo, dir, "wide.jpg");
         const QString out = gState.workFolderPath + "/wide.jpg";
-        EXPECT_EQ(engine.RebuildJpegFromSample(copyTo(media(c.sample), dir, "sample.jpg"), damaged), c.taken);
+        EXPECT_EQ(engine.RebuildJpegFromSample(copyTo(c.sample, dir, "sample.jpg"), damaged), c.taken);
         EXPECT_EQ(engine.sampleMisfit, c.misfit);
         EXPECT_EQ(QFileInfo::exists(out), c.taken);
         if (c.taken) {
-            EXPECT_EQ(QImage(out).size(), QImage(original).size());
+            EXPECT_EQ(QImage(out).size(), QImage(c.photo).size());
             EXPECT_EQ(gState.rowsLost.value("wide.jpg"), 0);
         }
         QFile::remove(out);
@@ -755,6 +763,58 @@ TEST_F(SampleRebuild, AFrameClaimingMoreComponentsThanItHoldsIsReadWithinItsByte
     // least, the input stays as it was.
     engine.RebuildJpegFromSample(path, path);
     EXPECT_EQ(readAll(path), photo);
+}
+
+}  // namespace
+
+namespace {
+
+// The phone's other photo: another picture, its quantization a step coarser in the fine
+// detail (as a phone sets it per shot) and its Huffman tables made for it alone, with the
+// phone's Exif.
+QString otherShotOfThePhone(const QString& phone) {
+    const QString ppm = enginetest::scratch() + "/phone-other.ppm", tables = enginetest::scratch() + "/phone-q.txt";
+    const QString out = enginetest::scratch() + "/phone-other.jpg";
+    const QByteArray b = readAll(phone);
+    QString text;
+    for (int at = enginetest::segmentOffset(b, 0xDB), n = 1; at > 0; at = enginetest::segmentOffset(b, 0xDB, n++)) {
+        const int end = at + 2 + (uint8_t(b[at + 2]) << 8 | uint8_t(b[at + 3]));
+        for (int t = at + 4; t + 65 <= end; t += 65) {
+            std::array<int, 64> natural{};
+            for (int k = 0; k < 64; ++k)
+                natural[size_t(dqt::kZigZag[size_t(k)])] = uint8_t(b[t + 1 + k]);
+            for (int k = 0; k < 64; ++k)
+                text += QString::number(natural[size_t(k)] + (k >= 32 ? 1 : 0)) + (k % 8 == 7 ? "\n" : " ");
+        }
+    }
+    EXPECT_TRUE(testsupport::writeAll(tables, text.toLatin1()));
+    runSteps({
+        {"convert", {phone, "-flop", ppm}},
+        {"cjpeg", {"-qtables", tables, "-qslots", "0,1,1", "-sample", "2x2", "-optimize", "-outfile", out, ppm}},
+        {"exiftool", {"-q", "-overwrite_original", "-TagsFromFile", phone, "-all:all", out}},
+    });
+    return out;
+}
+
+// A phone's photo whose Huffman tables were zeroed (their segments kept) comes back exactly
+// without a sample. The same phone's other photo as the sample, its tables differing only
+// where the photo's own survived, must not leave the user with less: the photo comes back
+// as exactly.
+TEST_F(SampleRebuild, AnotherShotOfThePhoneNeverGivesLessThanThePlainRepair) {
+    const QString phone = fixture("camera-jpeg/apple-iphone-5s.jpg");
+    ASSERT_TRUE(QFileInfo::exists(phone)) << "missing fixture camera-jpeg/apple-iphone-5s.jpg";
+    QByteArray b = readAll(phone);
+    for (int at = enginetest::segmentOffset(b, 0xC4), n = 1; at > 0; at = enginetest::segmentOffset(b, 0xC4, n++)) {
+        const int length = uint8_t(b[at + 2]) << 8 | uint8_t(b[at + 3]);
+        b.replace(at + 4, length - 2, QByteArray(length - 2, '\0'));
+    }
+    const QString damaged = dir + "/phone.jpg";
+    ASSERT_TRUE(writeAll(damaged, b));
+    gState.repairedFiles.clear();
+    EXPECT_TRUE(engine.RebuildJpegFromSample(otherShotOfThePhone(phone), damaged));
+    EXPECT_EQ(gState.repairedFiles, QStringList{"phone.jpg"});
+    EXPECT_TRUE(samePixels(QImage(gState.workFolderPath + "/phone.jpg"), QImage(phone)));
+    EXPECT_EQ(gState.rowsLost.value("phone.jpg"), 0);
 }
 
 }  // namespace

@@ -163,6 +163,19 @@ TEST(RawMakerNote, DngModes) {
         return t.bytes();
     };
     const QByteArray large = jpeg("raw_bare_large.jpg");
+    // A phone's layout: IFD0's strip is a camera JPEG whose Exif holds a thumbnail, which
+    // the table-led search meets first inside the preview's bytes.
+    const QByteArray camera = testsupport::readAll(testsupport::fixture("camera-jpeg/canon-digital-ixus.jpg"));
+    ASSERT_FALSE(camera.isEmpty()) << "missing camera-jpeg/canon-digital-ixus.jpg";
+    auto phone = [&](const QByteArray& preview) {
+        TiffBuilder t;
+        t.header(8);
+        const int ifd0 = t.ifd({{254, 4, 1, 1}, {259, 3, 1, 7}, {273, 4, 1, 0}, {279, 4, 1, uint32_t(preview.size())}});
+        t.zeros(8);
+        t.setValue(ifd0, 2, uint32_t(t.append(preview)));
+        t.zeros(16);
+        return t.bytes();
+    };
     struct Case {
         const char* name;
         QByteArray file;
@@ -172,6 +185,7 @@ TEST(RawMakerNote, DngModes) {
         {"little-endian with SubIFDs: every directory's preview, the largest first", subIfds(a, large),
          {{"d_1.jpg", large}, {"d_2.jpg", a}}},
         {"little-endian: the APP14 JPEG", le(a + gap + rgb, gap), {{"d_1.jpg", rgb}}},
+        {"little-endian: a preview's own thumbnail is no second preview", phone(camera), {{"d_1.jpg", camera}}},
         {"little-endian without APP14: the first table-led JPEG", le(a, gap), {{"d_1.jpg", a}}},
         {"little-endian, its FF D9 in the last six bytes", le(a, "zz"), {}},
         {"big-endian: maker-note preview and the APP14 JPEG after it", dngBig(b, rgb, 10),

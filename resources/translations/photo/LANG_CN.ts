@@ -216,16 +216,16 @@ Do you want to go back to previous screen?</source>
         <translation>未使用样本文件：使用其表格时，照片无法成为一张完整的图像。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="283"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="343"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="278"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="349"/>
         <source>Thumbnail</source>
         <translation>缩略图</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="295"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="311"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="282"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="301"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="317"/>
         <source>Repaired</source>
         <translation>已修复</translation>
     </message>
@@ -250,39 +250,44 @@ Do you want to go back to previous screen?</source>
         <translation>无法从该文件中恢复照片。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="243"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="101"/>
+        <source>The file ends before the photo&apos;s picture data: nothing of the photo is left to repair, with or without a sample.</source>
+        <translation>文件在照片的图像数据之前就已结束：无论是否使用样本，照片都没有可修复的内容。</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="249"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>照片有 %1 行无法恢复。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="247"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="253"/>
         <source>%1 columns of the photo could not be recovered.</source>
         <translation>照片有 %1 列无法恢复。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="251"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
         <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
         <translation>照片的其他图像中有 %1 张（第二视角、深度图或增益图）无法恢复。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="263"/>
         <source>The photo could not be checked for damage: it was kept as it was.</source>
         <translation>无法检查照片是否损坏：已按原样保留。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="309"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="315"/>
         <source>No damage found</source>
         <translation>未发现损坏</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="294"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="310"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="282"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="316"/>
         <source>Partly repaired</source>
         <translation>部分修复</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="342"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="348"/>
         <source>Extracted</source>
         <translation>已提取</translation>
     </message>
@@ -329,7 +334,7 @@ Do you want to go back to previous screen?</source>
         <translation> 分辨率</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="588"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="593"/>
         <location filename="../../../photo/app/language_help.cpp" line="309"/>
         <source>Are you sure you want to exit?</source>
         <translation>确定要退出吗？</translation>
@@ -1072,12 +1077,12 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="91"/>
+        <location filename="../../../photo/app/startup.cpp" line="92"/>
         <source>Brimlow already running.</source>
         <translation>Brimlow 已在运行。</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="93"/>
+        <location filename="../../../photo/app/startup.cpp" line="94"/>
         <source>OK</source>
         <translation>确定</translation>
     </message>

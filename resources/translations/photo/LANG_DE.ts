@@ -216,16 +216,16 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
         <translation>Die Beispieldatei wurde nicht verwendet: Mit ihren Tabellen ergibt das Foto kein ganzes Bild.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="283"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="343"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="278"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="349"/>
         <source>Thumbnail</source>
         <translation>Miniaturansicht</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="295"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="311"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="282"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="301"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="317"/>
         <source>Repaired</source>
         <translation>Repariert</translation>
     </message>
@@ -250,39 +250,44 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
         <translation>Aus der Datei konnte kein Foto wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="243"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="101"/>
+        <source>The file ends before the photo&apos;s picture data: nothing of the photo is left to repair, with or without a sample.</source>
+        <translation>Die Datei endet vor den Bilddaten des Fotos: Vom Foto ist nichts mehr übrig, das sich reparieren ließe, weder mit noch ohne Beispieldatei.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="249"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>%1 Zeilen des Fotos konnten nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="247"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="253"/>
         <source>%1 columns of the photo could not be recovered.</source>
         <translation>%1 Spalten des Fotos konnten nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="251"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
         <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
         <translation>%1 der weiteren Bilder des Fotos (eine zweite Ansicht, eine Tiefen- oder Gain-Map) konnten nicht wiederhergestellt werden.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="263"/>
         <source>The photo could not be checked for damage: it was kept as it was.</source>
         <translation>Das Foto konnte nicht auf Beschädigungen geprüft werden: Es wurde unverändert übernommen.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="309"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="315"/>
         <source>No damage found</source>
         <translation>Keine Beschädigung gefunden</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="294"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="310"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="282"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="316"/>
         <source>Partly repaired</source>
         <translation>Teilweise repariert</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="342"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="348"/>
         <source>Extracted</source>
         <translation>Extrahiert</translation>
     </message>
@@ -329,7 +334,7 @@ Möchten Sie zum vorherigen Bildschirm zurückkehren?</translation>
         <translation> Auflösung</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="588"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="593"/>
         <location filename="../../../photo/app/language_help.cpp" line="309"/>
         <source>Are you sure you want to exit?</source>
         <translation>Möchten Sie das Programm wirklich beenden?</translation>
@@ -1072,12 +1077,12 @@ Klicken Sie auf „Weiter“ und fügen Sie ein Beispiel-HEIC-Bild (&apos;%1&apo
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="91"/>
+        <location filename="../../../photo/app/startup.cpp" line="92"/>
         <source>Brimlow already running.</source>
         <translation>Brimlow wird bereits ausgeführt.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="93"/>
+        <location filename="../../../photo/app/startup.cpp" line="94"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

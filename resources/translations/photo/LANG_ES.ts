@@ -216,16 +216,16 @@ Do you want to go back to previous screen?</source>
         <translation>No se usó el archivo de muestra: con sus tablas, la foto no se lee como una imagen completa.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="283"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="343"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="278"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="349"/>
         <source>Thumbnail</source>
         <translation>Miniatura</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="295"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="311"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="282"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="301"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="317"/>
         <source>Repaired</source>
         <translation>Reparada</translation>
     </message>
@@ -250,39 +250,44 @@ Do you want to go back to previous screen?</source>
         <translation>No se ha podido recuperar ninguna foto del archivo.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="243"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="101"/>
+        <source>The file ends before the photo&apos;s picture data: nothing of the photo is left to repair, with or without a sample.</source>
+        <translation>El archivo termina antes de los datos de imagen de la foto: no queda nada de la foto que reparar, con o sin un archivo de muestra.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="249"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>No se pudieron recuperar %1 filas de la foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="247"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="253"/>
         <source>%1 columns of the photo could not be recovered.</source>
         <translation>No se pudieron recuperar %1 columnas de la foto.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="251"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
         <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
         <translation>No se pudieron recuperar %1 de las otras imágenes de la foto (una segunda vista, un mapa de profundidad o de ganancia).</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="263"/>
         <source>The photo could not be checked for damage: it was kept as it was.</source>
         <translation>No se pudo comprobar si la foto está dañada: se ha conservado tal como estaba.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="309"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="315"/>
         <source>No damage found</source>
         <translation>No se encontraron daños</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="294"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="310"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="282"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="316"/>
         <source>Partly repaired</source>
         <translation>Reparado en parte</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="342"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="348"/>
         <source>Extracted</source>
         <translation>Extraída</translation>
     </message>
@@ -329,7 +334,7 @@ Do you want to go back to previous screen?</source>
         <translation> Resolución</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="588"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="593"/>
         <location filename="../../../photo/app/language_help.cpp" line="309"/>
         <source>Are you sure you want to exit?</source>
         <translation>¿Salir del programa?</translation>
@@ -1072,12 +1077,12 @@ Hacer clic en «Siguiente» para añadir una imagen HEIC de muestra (&apos;%1&ap
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="91"/>
+        <location filename="../../../photo/app/startup.cpp" line="92"/>
         <source>Brimlow already running.</source>
         <translation>Brimlow ya se está ejecutando.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="93"/>
+        <location filename="../../../photo/app/startup.cpp" line="94"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>

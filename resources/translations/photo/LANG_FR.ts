@@ -216,16 +216,16 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
         <translation>Le fichier d&apos;exemple n&apos;a pas été utilisé : avec ses tables, la photo ne forme pas une image entière.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="283"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="343"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="278"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="349"/>
         <source>Thumbnail</source>
         <translation>Miniature</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="295"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="311"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="282"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="301"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="317"/>
         <source>Repaired</source>
         <translation>Réparé</translation>
     </message>
@@ -250,39 +250,44 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
         <translation>Aucune photo n&apos;a pu être récupérée dans ce fichier.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="243"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="101"/>
+        <source>The file ends before the photo&apos;s picture data: nothing of the photo is left to repair, with or without a sample.</source>
+        <translation>Le fichier s&apos;arrête avant les données d&apos;image de la photo : il ne reste rien de la photo à réparer, avec ou sans fichier échantillon.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="249"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>%1 lignes de la photo n’ont pas pu être récupérées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="247"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="253"/>
         <source>%1 columns of the photo could not be recovered.</source>
         <translation>%1 colonnes de la photo n’ont pas pu être récupérées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="251"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
         <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
         <translation>%1 des autres images de la photo (une seconde vue, une carte de profondeur ou de gain) n’ont pas pu être récupérées.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="263"/>
         <source>The photo could not be checked for damage: it was kept as it was.</source>
         <translation>La photo n&apos;a pas pu être vérifiée : elle a été conservée telle quelle.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="309"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="315"/>
         <source>No damage found</source>
         <translation>Aucun dommage détecté</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="294"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="310"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="282"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="316"/>
         <source>Partly repaired</source>
         <translation>Partiellement réparé</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="342"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="348"/>
         <source>Extracted</source>
         <translation>Extrait</translation>
     </message>
@@ -329,7 +334,7 @@ Voulez-vous revenir à l&apos;écran précédent ?</translation>
         <translation> Résolution</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="588"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="593"/>
         <location filename="../../../photo/app/language_help.cpp" line="309"/>
         <source>Are you sure you want to exit?</source>
         <translation>Voulez-vous vraiment quitter ?</translation>
@@ -1071,12 +1076,12 @@ Cliquez sur « Suivant » pour ajouter une image HEIC d&apos;exemple (&apos;%1&a
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="91"/>
+        <location filename="../../../photo/app/startup.cpp" line="92"/>
         <source>Brimlow already running.</source>
         <translation>Brimlow est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="93"/>
+        <location filename="../../../photo/app/startup.cpp" line="94"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -216,16 +216,16 @@ Do you want to go back to previous screen?</source>
         <translation>샘플 파일을 사용하지 않았습니다: 해당 테이블로는 사진이 하나의 완전한 이미지가 되지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="261"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="283"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="343"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="278"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="289"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="349"/>
         <source>Thumbnail</source>
         <translation>썸네일</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="295"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="311"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="282"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="301"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="317"/>
         <source>Repaired</source>
         <translation>복구됨</translation>
     </message>
@@ -250,39 +250,44 @@ Do you want to go back to previous screen?</source>
         <translation>이 파일에서 사진을 복원할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="243"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="101"/>
+        <source>The file ends before the photo&apos;s picture data: nothing of the photo is left to repair, with or without a sample.</source>
+        <translation>파일이 사진의 이미지 데이터 앞에서 끝납니다. 샘플이 있든 없든 복구할 수 있는 사진 부분이 남아 있지 않습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../photo/app/batch_rows.cpp" line="249"/>
         <source>%1 rows of the photo could not be recovered.</source>
         <translation>사진의 %1개 행을 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="247"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="253"/>
         <source>%1 columns of the photo could not be recovered.</source>
         <translation>사진의 %1개 열을 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="251"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
         <source>%1 of the photo&apos;s other pictures (a second view, a depth or gain map) could not be recovered.</source>
         <translation>사진의 다른 이미지 중 %1개(두 번째 시점, 깊이 맵 또는 게인 맵)를 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="257"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="263"/>
         <source>The photo could not be checked for damage: it was kept as it was.</source>
         <translation>사진의 손상 여부를 확인할 수 없습니다. 원래 상태 그대로 보관되었습니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="309"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="315"/>
         <source>No damage found</source>
         <translation>손상이 발견되지 않음</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/advance_repair.cpp" line="265"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="294"/>
-        <location filename="../../../photo/app/batch_rows.cpp" line="310"/>
+        <location filename="../../../photo/app/advance_repair.cpp" line="282"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="300"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="316"/>
         <source>Partly repaired</source>
         <translation>일부 복구됨</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/batch_rows.cpp" line="342"/>
+        <location filename="../../../photo/app/batch_rows.cpp" line="348"/>
         <source>Extracted</source>
         <translation>추출됨</translation>
     </message>
@@ -329,7 +334,7 @@ Do you want to go back to previous screen?</source>
         <translation> 해상도</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="588"/>
+        <location filename="../../../photo/app/browse_repair_dlg.cpp" line="593"/>
         <location filename="../../../photo/app/language_help.cpp" line="309"/>
         <source>Are you sure you want to exit?</source>
         <translation>종료하시겠습니까?</translation>
@@ -1072,12 +1077,12 @@ Click Next to add a sample HEIC image (&apos;%1&apos;) of the same format. The s
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="91"/>
+        <location filename="../../../photo/app/startup.cpp" line="92"/>
         <source>Brimlow already running.</source>
         <translation>Brimlow가 이미 실행 중입니다.</translation>
     </message>
     <message>
-        <location filename="../../../photo/app/startup.cpp" line="93"/>
+        <location filename="../../../photo/app/startup.cpp" line="94"/>
         <source>OK</source>
         <translation>확인</translation>
     </message>
