@@ -137,6 +137,9 @@ public:
     // header (0 otherwise), and the rows of the picture a cut took.
     int32_t heicSampleTileWidth = 0;
     int32_t heicSampleTileHeight = 0;
+    // A sample's grid that the photo no longer names: the columns of that grid turned, in
+    // which the photo's tiles must not join as well (0 otherwise).
+    int32_t heicTurnedColumns = 0;
     int32_t heicLostRows = 0;
     int32_t heicMendedTiles = 0;  // tiles the sample rebuild wrote behind a mended header
     int32_t heicLostPictures = 0;  // the photo's other pictures (a pair's eye, a map) the damage took

@@ -106,12 +106,17 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     // but is not whole (the damage reached it, or a mended header stands before what is
     // left of it) is marked as lost.
     const bool sampleGrid = heicSampleTileWidth > 0 && heicSampleTileHeight > 0;
-    const bool shown = ok && !stopped() && heic::decodesInSampleGrid(outPath, heicSampleTileWidth, heicSampleTileHeight);
+    // A grid the photo no longer names is the sample's only where the tiles tell it.
+    const bool turnable = sampleGrid && heicTurnedColumns > 0;
+    const bool shown =
+        ok && !stopped() &&
+        (turnable ? heic::tilesTellGrid(outPath, heicSampleTileWidth, heicSampleTileHeight, heicTurnedColumns)
+                  : heic::decodesInSampleGrid(outPath, heicSampleTileWidth, heicSampleTileHeight));
     const heic::TileHealth health =
         ok && !stopped() && (shown || sampleGrid) ? heic::checkTiles(outPath) : heic::TileHealth();
     // Tiles the rebuild mended step against their neighbours too: the grid is the photo's
     // while most of its tiles are whole where it put them.
-    ok = shown || (sampleGrid && heicMendedTiles > 0 && health.read && health.unread.empty() &&
+    ok = shown || (sampleGrid && !turnable && heicMendedTiles > 0 && health.read && health.unread.empty() &&
                    health.hurt.size() <= size_t(heicMendedTiles) && heic::decodesPrimaryImage(outPath));
     // A sample's grid whose picture shows but whose tiles do not join in it: its shape is
     // not the photo's.
@@ -123,7 +128,7 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     // rows: the rebuild decoded where its data ends.
     if (ok && health.read && !health.hurt.empty() && (health.tiled || heicLostRows == 0))
         lostRows = std::max({lostRows, health.lostRows, 1});
-    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
+    heicSampleTileWidth = heicSampleTileHeight = heicTurnedColumns = heicLostRows = heicMendedTiles = heicLostPictures = 0;
     heicMetadata.clear();
     if (!ok) {
         if (wasOpen)

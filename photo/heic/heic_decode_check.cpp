@@ -67,15 +67,19 @@ void acrossSeam(const Level& level, int a, int b, bool vertical, int tileWidth, 
     }
 }
 
-// The tiles of the stored picture, in reading order, laid out `columns` across: whether
-// they join as tilesJoin asks. Pixels a tile lacks (the grid cropped it) are left out.
-bool tilesJoinLaidOut(const heif_image* image, int tileWidth, int tileHeight, int columns) {
+// The tiles of the stored picture, in reading order, laid out `columns` across: how much
+// more the levels step across their seams than beside them (as tilesJoin weighs them; at
+// most kJoinAllowance where they join), or a huge value where no seam lies in the picture.
+// Pixels a tile lacks (the grid cropped it) are left out.
+constexpr double kJoinAllowance = 6.0;
+double seamExcess(const heif_image* image, int tileWidth, int tileHeight, int columns) {
+    constexpr double kNone = 1e9;
     int stride = 0;
     const uint8_t* p = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
     const int width = heif_image_get_width(image, heif_channel_interleaved);
     const int height = heif_image_get_height(image, heif_channel_interleaved);
     if (!p || width <= 0 || height <= 0 || tileWidth <= 2 || tileHeight <= 2 || columns < 1)
-        return false;
+        return kNone;
     const int stored = (width + tileWidth - 1) / tileWidth;
     const int tiles = stored * ((height + tileHeight - 1) / tileHeight);
     auto level = [&](int tile, int x, int y) {
@@ -101,7 +105,11 @@ bool tilesJoinLaidOut(const heif_image* image, int tileWidth, int tileHeight, in
         if (t + columns < tiles)
             seam(t, t + columns, false);
     }
-    return edges > 0 && across / double(edges) <= 2.0 * beside / double(edges) + 6.0;
+    return edges > 0 ? (across - 2.0 * beside) / double(edges) : kNone;
+}
+
+bool tilesJoinLaidOut(const heif_image* image, int tileWidth, int tileHeight, int columns) {
+    return seamExcess(image, tileWidth, tileHeight, columns) <= kJoinAllowance;
 }
 
 }  // namespace
@@ -189,6 +197,22 @@ bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight) {
         if (stopped() || (other != columns && tilesJoinLaidOut(image.get(), tileWidth, tileHeight, other)))
             return false;
     return true;
+}
+
+bool tilesTellGrid(const QString& path, int tileWidth, int tileHeight, int otherColumns) {
+    if (tileWidth <= 0 || tileHeight <= 0 || depth == CheckDepth::OpenOnly)
+        return decodesPrimaryImage(path, tileWidth, tileHeight);
+    Context ctx(heif_context_alloc(), heif_context_free);
+    const Handle handle = primaryHandle(path, ctx);
+    const Image image = handle ? storedRgb(handle.get()) : Image(nullptr, heif_image_release);
+    if (!image)
+        return false;
+    const int columns = (heif_image_get_width(image.get(), heif_channel_interleaved) + tileWidth - 1) / tileWidth;
+    if (otherColumns == columns || otherColumns < 1)
+        return tilesJoin(image.get(), tileWidth, tileHeight);
+    const double own = seamExcess(image.get(), tileWidth, tileHeight, columns);
+    const double other = seamExcess(image.get(), tileWidth, tileHeight, otherColumns);
+    return other > kJoinAllowance && own + kJoinAllowance < other;
 }
 
 QSize primaryImageSize(const QString& path) {

@@ -18,6 +18,11 @@ bool decodesPrimaryImage(const QString& path, int tileWidth = 0, int tileHeight 
 // tiles whose edges never meet) tell nothing of the grid's shape.
 bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight);
 
+// The check for a sample's grid that the photo itself no longer names: laid out
+// `otherColumns` across (the grid turned) its tiles must not join, and in the grid they must
+// join clearly better; else nothing tells the two apart and the grid is no more than a guess.
+bool tilesTellGrid(const QString& path, int tileWidth, int tileHeight, int otherColumns);
+
 // The primary picture's size as a viewer shows it (after the turn the file asks for), read
 // from its header without decoding; invalid when libheif cannot read the file.
 QSize primaryImageSize(const QString& path);

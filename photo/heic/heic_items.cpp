@@ -305,6 +305,11 @@ bool fitsExifSize(const ExifShape& exif, const Grid* sampleGrid) {
 
 }  // namespace
 
+bool gridUntold(ByteReader& photo, ByteReader& sample, Grid& sampleGrid) {
+    Grid own;
+    return !fileGrid(photo, own) && fileGrid(sample, sampleGrid) && sampleGrid.rows != sampleGrid.columns;
+}
+
 bool shownQuarterTurned(ByteReader& f) {
     const Box meta = childBox(f, 0, f.size(), "meta");
     if (!meta.found())

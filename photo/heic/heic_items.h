@@ -85,6 +85,11 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
 // keepsPhotoShape for the sample's own primary picture (its grid, when it is one); true when
 // the sample has no header to tell.
 bool sampleKeepsShape(ByteReader& photo, ByteReader& sample);
+// Whether the photo lost the header that told its grid while the sample's grid would lay
+// its tiles out otherwise turned (columns and rows differ): the phones' Exif blocks give the
+// sensor's size either way, so only the photo's tiles can tell (tilesTellGrid).
+// `sampleGrid` receives the sample's grid.
+bool gridUntold(ByteReader& photo, ByteReader& sample, Grid& sampleGrid);
 // Whether the file's primary picture is shown turned a quarter (its irot turns it 90 or 270
 // degrees): the rows it stores are then the columns a viewer sees.
 bool shownQuarterTurned(ByteReader& f);

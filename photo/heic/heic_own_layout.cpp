@@ -21,7 +21,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace heic {
@@ -368,7 +370,18 @@ bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileH
     const bool single = l.tiles.empty();
     if (single && l.pictures.size() > 1)
         orders.emplace_back(l.pictures.rbegin(), l.pictures.rend());
-    if (!l.tiles.empty() && !others.empty()) {
+    // A grid's tiles lie together, the other pictures before or after them: a thumbnail
+    // first, a depth map last, say. Each split of the others (in their items' order) is
+    // tried, all first to all last; a file holds a few such pictures.
+    constexpr size_t kOthersSplit = 4;
+    if (!l.tiles.empty() && !others.empty() && others.size() <= kOthersSplit) {
+        for (size_t before = others.size() + 1; before-- > 0;) {
+            std::vector<uint32_t> order(others.begin(), others.begin() + std::ptrdiff_t(before));
+            order.insert(order.end(), l.tiles.begin(), l.tiles.end());
+            order.insert(order.end(), others.begin() + std::ptrdiff_t(before), others.end());
+            orders.push_back(std::move(order));
+        }
+    } else if (!l.tiles.empty() && !others.empty()) {
         orders.push_back(others);
         orders.back().insert(orders.back().end(), l.tiles.begin(), l.tiles.end());
         orders.push_back(l.tiles);

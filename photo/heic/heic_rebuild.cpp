@@ -528,6 +528,8 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     }
     engine.heicSampleTileWidth = photo ? int32_t(tileWidth) : 0;
     engine.heicSampleTileHeight = photo ? int32_t(tileHeight) : 0;
+    Grid sampleGrid;
+    engine.heicTurnedColumns = photo && gridUntold(*photo, src, sampleGrid) ? sampleGrid.rows : 0;
     engine.heicLostRows = plan.keptRows > 0 ? int32_t(plan.fullHeight - plan.keptHeight) : 0;
     const int gridItem = plan.itemCount;
     // The damaged file's own Exif and XMP, whoever gave the header: a sample's would tell
@@ -696,7 +698,7 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
     GlobalState& s = gState;
     heicTileEntries = 0;
     heicOutputComplete = false;
-    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
+    heicSampleTileWidth = heicSampleTileHeight = heicTurnedColumns = heicLostRows = heicMendedTiles = heicLostPictures = 0;
     heicMetadata.clear();
     QString name = QFileInfo(path).completeBaseName() + QStringLiteral(".heic");
     if (!s.heicSourceFile.isOpen() || !heic::openOutput(name, {path}))
@@ -744,7 +746,7 @@ QString jpg_repair::RebuildHeicFromTemplate(QString path) {
 QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePath) {
     GlobalState& s = gState;
     heicTileEntries = 0;
-    heicSampleTileWidth = heicSampleTileHeight = heicLostRows = heicMendedTiles = heicLostPictures = 0;
+    heicSampleTileWidth = heicSampleTileHeight = heicTurnedColumns = heicLostRows = heicMendedTiles = heicLostPictures = 0;
     heicMetadata.clear();
     sampleMisfit = SampleMisfit::None;
     // The header comes from the sample, so its order is the one to use, not one left by
@@ -773,6 +775,10 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     heicOutputComplete = !stopped() && out.truncate(0) &&
                          heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight, &lostRows, &mended,
                                                  &lostPictures, &otherShape);
+    heic::Grid sampleGrid;
+    heicTurnedColumns =
+        heicOutputComplete && tileWidth > 0 && heic::gridUntold(s.heicSourceFile, sample, sampleGrid) ? sampleGrid.rows
+                                                                                                     : 0;
     heicMendedTiles = heicOutputComplete ? mended : 0;
     heicLostPictures = heicOutputComplete ? lostPictures : 0;
     heicSampleTileWidth = tileWidth;

@@ -143,7 +143,8 @@ const Tiles& tiles() {
 }
 
 int entryCount(const Spec& spec) {
-    return spec.tiles + 1 + (spec.thumbnail ? 1 : 0) + (spec.other != Spec::Other::None ? 1 : 0) + spec.extraItems;
+    return spec.tiles + 1 + (spec.thumbnail ? 1 : 0) + (spec.other != Spec::Other::None ? 1 : 0) + spec.extraItems +
+           (spec.secondEyeTiles > 0 ? spec.secondEyeTiles + 1 : 0);
 }
 
 QByteArray spsClaiming(int width, int height) {
@@ -271,6 +272,24 @@ QByteArray build(const Spec& spec) {
         }
     }
 
+    // The second eye: its grid, then its tiles, pictures of the same recipe.
+    const int eyeTiles = spec.secondEyeTiles;
+    int eyeRows = int(std::sqrt(double(std::max(eyeTiles, 1))));
+    while (eyeRows > 1 && eyeTiles % eyeRows != 0)
+        --eyeRows;
+    const int eyeCols = eyeTiles / eyeRows;
+    const int eyeGridId = eyeTiles > 0 ? nextId++ : 0;
+    QVector<int> eyeTileIds;
+    QVector<Item> eyeItems;
+    for (int k = 0; k < eyeTiles; ++k) {
+        QByteArray d;
+        const QByteArray& nal = t.slices[(n + 2 + k) % t.slices.size()];
+        put_u32_be(d, uint32_t(nal.size()));
+        d.append(nal);
+        eyeTileIds.append(nextId);
+        eyeItems.append({nextId++, d});
+    }
+
     // iinf
     QByteArray iinfPayload;
     put_u16_be(iinfPayload, uint16_t(entryCount(spec)));
@@ -287,6 +306,10 @@ QByteArray build(const Spec& spec) {
         else
             iinfPayload.append(infe(metaIds[k], "Exif"));
     }
+    if (eyeGridId)
+        iinfPayload.append(infe(eyeGridId, "grid"));
+    for (int id : eyeTileIds)
+        iinfPayload.append(infe(id, "hvc1", {}, true));
     const QByteArray iinf = make_full_box("iinf", 0, 0, iinfPayload);
 
     // iref
@@ -300,17 +323,21 @@ QByteArray build(const Spec& spec) {
         irefPayload.append(reference("auxl", otherId, {gridId}));
     for (int id : metaIds)
         irefPayload.append(reference("cdsc", id, {gridId}));
+    if (eyeGridId)
+        irefPayload.append(reference("dimg", eyeGridId, eyeTileIds));
     const QByteArray iref = make_full_box("iref", 0, 0, irefPayload);
 
-    // iprp: hvcC 1, tile ispe 2, grid ispe 3
-    const QByteArray ipco = make_box("ipco", hvcC(t) + ispe(64, 64) + ispe(64 * cols, 64 * rows));
+    // iprp: hvcC 1, tile ispe 2, grid ispe 3, the second eye's grid ispe 4
+    const QByteArray ipco = make_box("ipco", hvcC(t) + ispe(64, 64) + ispe(64 * cols, 64 * rows) +
+                                                 (eyeGridId ? ispe(64 * eyeCols, 64 * eyeRows) : QByteArray()));
     QByteArray ipmaPayload;
     QVector<int> coded = tileIds;
     if (thumbId)
         coded.append(thumbId);
     if (otherId)
         coded.append(otherId);
-    put_u32_be(ipmaPayload, uint32_t(coded.size() + 1));
+    coded += eyeTileIds;
+    put_u32_be(ipmaPayload, uint32_t(coded.size() + 1 + (eyeGridId ? 1 : 0)));
     for (int id : coded) {
         put_u16_be(ipmaPayload, uint16_t(id));
         put_u8(ipmaPayload, 2);
@@ -320,6 +347,11 @@ QByteArray build(const Spec& spec) {
     put_u16_be(ipmaPayload, uint16_t(gridId));
     put_u8(ipmaPayload, 1);
     put_u8(ipmaPayload, 0x03);
+    if (eyeGridId) {
+        put_u16_be(ipmaPayload, uint16_t(eyeGridId));
+        put_u8(ipmaPayload, 1);
+        put_u8(ipmaPayload, 0x04);
+    }
     const QByteArray iprp = make_box("iprp", ipco + make_full_box("ipma", 0, 0, ipmaPayload));
 
     QByteArray grid;
@@ -328,10 +360,28 @@ QByteArray build(const Spec& spec) {
     put_u8(grid, uint8_t(cols - 1));
     put_u16_be(grid, uint16_t(64 * cols));
     put_u16_be(grid, uint16_t(64 * rows));
+    if (eyeGridId) {
+        put_u16_be(grid, 0);
+        put_u8(grid, uint8_t(eyeRows - 1));
+        put_u8(grid, uint8_t(eyeCols - 1));
+        put_u16_be(grid, uint16_t(64 * eyeCols));
+        put_u16_be(grid, uint16_t(64 * eyeRows));
+    }
     const QByteArray idat = make_box("idat", grid);
+    // The pair: an entity group of the two eyes' grids in the group list.
+    QByteArray grpl;
+    if (eyeGridId) {
+        QByteArray ster;
+        put_u32_be(ster, 100);  // group ID
+        put_u32_be(ster, 2);
+        put_u32_be(ster, uint32_t(gridId));
+        put_u32_be(ster, uint32_t(eyeGridId));
+        grpl = make_box("grpl", make_full_box("ster", 0, 0, ster));
+    }
 
     // mdat contents: order A puts the metadata first (as phones do), order B the tiles.
-    QVector<Item> mdatItems = spec.order == Order::A ? otherItems + tileItems : tileItems + otherItems;
+    QVector<Item> mdatItems =
+        spec.order == Order::A ? otherItems + tileItems + eyeItems : tileItems + eyeItems + otherItems;
     auto ilocFor = [&](int64_t dataStart) {
         std::map<int, std::pair<uint32_t, uint32_t>> ext;
         int64_t pos = dataStart;
@@ -342,7 +392,7 @@ QByteArray build(const Spec& spec) {
         QByteArray p;
         put_u8(p, 0x44);
         put_u8(p, 0x00);
-        put_u16_be(p, uint16_t(ext.size() + 1));
+        put_u16_be(p, uint16_t(ext.size() + 1 + (eyeGridId ? 1 : 0)));
         for (auto& [id, e] : ext) {
             put_u16_be(p, uint16_t(id));
             put_u16_be(p, 0);
@@ -357,6 +407,14 @@ QByteArray build(const Spec& spec) {
         put_u16_be(p, 1);
         put_u32_be(p, 0);
         put_u32_be(p, 8);
+        if (eyeGridId) {
+            put_u16_be(p, uint16_t(eyeGridId));
+            put_u16_be(p, 1);
+            put_u16_be(p, 0);
+            put_u16_be(p, 1);
+            put_u32_be(p, 8);
+            put_u32_be(p, 8);
+        }
         return make_full_box("iloc", 1, 0, p);
     };
 
@@ -383,7 +441,7 @@ QByteArray build(const Spec& spec) {
         const QByteArray dinf = make_box("dinf", make_full_box("dref", 0, 0, drefPayload + urlBox));
         auto metaWith = [&](const QByteArray& iloc) {
             const QByteArray tail = spec.ilocBeforeIdat ? iloc + idat : idat + iloc;
-            return make_full_box("meta", 0, 0, hdlr + dinf + pitm + iinf + iref + iprp + tail);
+            return make_full_box("meta", 0, 0, hdlr + dinf + pitm + iinf + iref + iprp + tail + grpl);
         };
         const int64_t metaSize = metaWith(ilocFor(0)).size();
         const int64_t dataStart = ftyp.size() + metaSize + 8;
@@ -391,7 +449,7 @@ QByteArray build(const Spec& spec) {
     }
     const int64_t dataStart = ftyp.size() + 8;
     const QByteArray tail = spec.irefAfterIdat ? idat + iref : iref + idat;
-    const QByteArray meta = make_full_box("meta", 0, 0, hdlr + iinf + pitm + iprp + ilocFor(dataStart) + tail);
+    const QByteArray meta = make_full_box("meta", 0, 0, hdlr + iinf + pitm + iprp + ilocFor(dataStart) + tail + grpl);
     return ftyp + make_box("mdat", mdatData) + meta;
 }
 
@@ -549,6 +607,113 @@ QByteArray withItemsRearranged(const QString& path, const std::vector<uint32_t>&
     }
     close();
     return out.append(b.mid(int(mdatEnd)));
+}
+
+QByteArray withDepthMap(const QString& path) {
+    constexpr int kThumbnail = 50, kGrid = 49, kDepth = 52;
+    const QByteArray b = readAll(path);
+    const int64_t meta = findBox(b, "meta", false), mdat = findBox(b, "mdat", false);
+    heic::Iloc loc;
+    if (meta < 0 || mdat < meta || be32(b, mdat) != 1 || !readIloc(path, loc) || loc.offsetSize != 4 ||
+        loc.lengthSize != 4 || loc.baseSize != 0)
+        return {};
+    QByteArray thumbnail;
+    for (const heic::Item& item : loc.items)
+        if (item.id == kThumbnail && item.extents.size() == 1)
+            thumbnail = b.mid(int(item.extents[0].offset), int(item.extents[0].length));
+    if (thumbnail.isEmpty())
+        return {};
+    auto put32 = [](QByteArray& to, int64_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            to[int(at + i)] = char(v >> (24 - 8 * i));
+    };
+    auto grown = [&](QByteArray box, const QByteArray& tail) {
+        put32(box, 0, uint32_t(box.size() + tail.size()));
+        return box + tail;
+    };
+    // The thumbnail's properties (the ipma entry of item 50 with its colour left out: a
+    // depth map has none) and a new auxC, the last of ipco.
+    const int64_t iprp = findBox(b, "iprp"), iinf = findBox(b, "iinf"), iref = findBox(b, "iref"),
+                  iloc = findBox(b, "iloc");
+    if (iprp < 0 || iinf < 0 || iref < 0 || iloc < 0 || b[int(iinf) + 8] != 0 || b[int(iref) + 8] != 0 ||
+        b[int(iloc) + 8] != 1)
+        return {};
+    const QByteArray iprpBox = b.mid(int(iprp), int(be32(b, iprp)));
+    const int ipco = iprpBox.indexOf("ipco") - 4, ipma = iprpBox.indexOf("ipma") - 4;
+    if (ipco < 8 || ipma < 8 || (be32(iprpBox, ipma + 8) & 1) != 0)
+        return {};
+    int properties = 0;
+    for (int64_t p = ipco + 8; p + 8 <= ipco + int64_t(be32(iprpBox, ipco)); p += be32(iprpBox, p))
+        ++properties;
+    const QByteArray urn("urn:mpeg:hevc:2015:auxid:2", 27);
+    const QByteArray auxC = make_full_box("auxC", 0, 0, urn);
+    QByteArray association;
+    put_u16_be(association, kDepth);
+    QByteArray indices;
+    for (int64_t q = ipma + 16, k = 0; k < int64_t(be32(iprpBox, ipma + 12)); ++k) {
+        const int id = int(uint8_t(iprpBox[int(q)])) << 8 | uint8_t(iprpBox[int(q + 1)]);
+        const int n = uint8_t(iprpBox[int(q + 2)]);
+        if (id == kThumbnail)
+            for (int i = 0; i < n; ++i) {
+                const uint8_t index = uint8_t(iprpBox[int(q + 3 + i)]);
+                if ((index & 0x7F) != 7)  // its colour profile
+                    indices.append(char(index));
+            }
+        q += 3 + n;
+    }
+    indices.append(char(0x80 | (properties + 1)));
+    put_u8(association, uint8_t(indices.size()));
+    association.append(indices);
+    QByteArray ipmaBox = iprpBox.mid(ipma, int(be32(iprpBox, ipma)));
+    put32(ipmaBox, 12, be32(ipmaBox, 12) + 1);
+    const QByteArray newIprp = grown(iprpBox.left(8), grown(iprpBox.mid(ipco, int(be32(iprpBox, ipco))), auxC) +
+                                                          grown(ipmaBox, association));
+    // The item entry, the reference and the location (filled in below).
+    QByteArray iinfBox = b.mid(int(iinf), int(be32(b, iinf)));
+    iinfBox[12] = char(uint8_t(iinfBox[12]) + (uint8_t(iinfBox[13]) == 0xFF ? 1 : 0));
+    iinfBox[13] = char(uint8_t(iinfBox[13]) + 1);
+    iinfBox = grown(iinfBox, infe(kDepth, "hvc1", {}, true));
+    const QByteArray irefBox = grown(b.mid(int(iref), int(be32(b, iref))), reference("auxl", kDepth, {kGrid}));
+    QByteArray ilocBox = b.mid(int(iloc), int(be32(b, iloc)));
+    const int count = int(uint8_t(ilocBox[14])) << 8 | uint8_t(ilocBox[15]);
+    ilocBox[14] = char((count + 1) >> 8);
+    ilocBox[15] = char(count + 1);
+    QByteArray entry;
+    put_u16_be(entry, kDepth);
+    put_u16_be(entry, 0);
+    put_u16_be(entry, 0);
+    put_u16_be(entry, 1);
+    put_u32_be(entry, 0);
+    put_u32_be(entry, uint32_t(thumbnail.size()));
+    ilocBox = grown(ilocBox, entry);
+    // The meta box again, its children in their order with those grown.
+    QByteArray children;
+    for (int64_t p = meta + 12; p + 8 <= meta + int64_t(be32(b, meta)); p += be32(b, p)) {
+        if (p == iinf)
+            children += iinfBox;
+        else if (p == iref)
+            children += irefBox;
+        else if (p == iprp)
+            children += newIprp;
+        else if (p == iloc)
+            children += ilocBox;
+        else
+            children += b.mid(int(p), int(be32(b, p)));
+    }
+    QByteArray out = b.left(int(meta)) + grown(b.mid(int(meta), 12), children);
+    const int64_t moved = out.size() - (meta + int64_t(be32(b, meta)));
+    const int64_t ilocAt = findBox(out, "iloc");
+    // Every item of the media data moves with the grown header; the depth map goes last.
+    for (const heic::Item& item : loc.items)
+        if (item.method == 0)
+            for (const heic::Extent& x : item.extents)
+                put32(out, x.offsetField + (ilocAt - iloc), uint32_t(x.offset + uint64_t(moved)));
+    const uint64_t mdatSize = uint64_t(be32(b, mdat + 8)) << 32 | be32(b, mdat + 12);
+    out += b.mid(int(mdat), int(mdatSize)) + thumbnail;
+    const int64_t newMdat = mdat + moved;
+    put32(out, newMdat + 12, uint32_t(mdatSize + uint64_t(thumbnail.size())));
+    put32(out, ilocAt + be32(out, ilocAt) - 8, uint32_t(newMdat + int64_t(mdatSize)));
+    return out + b.mid(int(mdat + int64_t(mdatSize)));
 }
 
 QImage decode(const QString& heicPath, QString* errors) {

@@ -45,13 +45,17 @@ struct Spec {
     // Bytes after each tile's slice data, within its unit: the zero words (00 00 03) some
     // encoders pad a slice with.
     QByteArray sliceTail;
+    // A stereo pair: the second eye a grid of that many tiles (items after every other one,
+    // its tiles stored after the first eye's), paired with the first by a 'ster' group.
+    int secondEyeTiles = 0;
 };
 
 // The recipe's sequence parameter set with its picture size replaced: a picture that
 // claims more samples than its slices code.
 QByteArray spsClaiming(int width, int height);
 
-// Item IDs: tiles 1..n, grid n+1, thumbnail, the other picture, then the metadata items.
+// Item IDs: tiles 1..n, grid n+1, thumbnail, the other picture, the metadata items, then the
+// second eye's grid and its tiles.
 int entryCount(const Spec& spec);
 QByteArray build(const Spec& spec);
 
@@ -75,6 +79,13 @@ QByteArray withItemsInTwoExtents(const QString& path);
 // empty when the file is not one that can be rearranged so.
 QByteArray withItemsRearranged(const QString& path, const std::vector<uint32_t>& order,
                                const std::vector<uint32_t>& newBox);
+
+// The phone file with a depth map as an item of its own, as the phones that shoot portraits
+// store one: a copy of its thumbnail's picture, named a depth map by an 'auxC' property and
+// tied to the primary picture by an 'auxl' reference, stored after the tiles. Empty when the
+// file is not laid out as the iPhone 8's (header first, item locations of version 1 with
+// 4-byte fields, a 64-bit media data size, thumbnail item 50, grid item 49).
+QByteArray withDepthMap(const QString& path);
 
 // The picture libheif, the library behind heif-convert, makes of a HEIC's primary image (a
 // null image when it fails; `errors` gets its message).

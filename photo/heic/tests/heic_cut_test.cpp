@@ -4,6 +4,7 @@
 #include "grid_heic.h"
 #include "heic_repair_steps.h"
 #include "tests/support/heic_state.h"
+#include "tests/support/run_tool.h"
 #include "photo/heic/heic_items.h"
 
 #include "common/byte_reader.h"
@@ -246,5 +247,42 @@ TEST_F(HeicCut, ItemsInSeveralExtentsAreRebuilt) {
         ASSERT_GT(height, 0);
         EXPECT_TRUE(rebuilt == expected.copy(0, top, expected.width(), height)) << "pixels differ";
         EXPECT_EQ(gState.rowsLost.value(name), expected.height() - height);
+    }
+}
+
+// A stereo pair of grids ('ster' group of two grid items, the second eye's 25 tiles stored
+// after the first eye's 48), cut where the second eye lost some tiles: the batch keeps the
+// first eye whole and leaves the second out with its references, counted as a picture lost,
+// so that heif-convert reads every picture the output holds.
+TEST_F(HeicCut, AStereoPairOfGridsKeepsNoBrokenEye) {
+    gridheic::Spec spec;
+    spec.secondEyeTiles = 25;
+    const QByteArray bytes = gridheic::build(spec);
+    const QString original = scratchDir() + QStringLiteral("/stereo-grid.heic");
+    ASSERT_TRUE(writeAll(original, bytes));
+    const QImage expected = gridheic::decode(original);
+    ASSERT_FALSE(expected.isNull());
+    const ToolResult info = runTool(QStringLiteral("heif-info"), {original}, 60000);
+    ASSERT_EQ(info.out.count(QLatin1String("image: ")), 2) << info.out.toStdString();
+    // The second eye's tiles lie in the last third of the media data.
+    const int64_t eyeStart = gridheic::ilocExtents(bytes).at(gridheic::entryCount(spec) - 24).first;
+    for (const int percent : {85, 95}) {
+        SCOPED_TRACE("cut at " + std::to_string(percent) + " %");
+        const int64_t cut = int64_t(bytes.size()) * percent / 100;
+        ASSERT_GT(cut, eyeStart);
+        resetHeicState();
+        QDir(outputDir()).removeRecursively();
+        const QString input = scratchDir() + QStringLiteral("/IMG_0042.heic");
+        ASSERT_TRUE(writeAll(input, bytes.left(int(cut))));
+        const QString name = batchRepair(input);
+        ASSERT_FALSE(name.isEmpty()) << "no output";
+        const QString output = outputDir() + QLatin1Char('/') + name;
+        EXPECT_TRUE(gridheic::decode(output) == expected) << "the first eye is whole";
+        EXPECT_EQ(gState.picturesLost.value(name), 1);
+        const ToolResult shown = runTool(QStringLiteral("heif-info"), {output}, 60000);
+        EXPECT_EQ(shown.out.count(QLatin1String("image: ")), 1) << shown.out.toStdString();
+        const QString png = scratchDir() + QStringLiteral("/eye.png");
+        const ToolResult converted = runTool(QStringLiteral("heif-convert"), {output, png}, 120000);
+        EXPECT_EQ(converted.exitCode, 0) << converted.err.toStdString();
     }
 }

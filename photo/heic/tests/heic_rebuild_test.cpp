@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -474,6 +475,64 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
             // The rows the cut took are recorded for the listing.
             EXPECT_EQ(gState.rowsLost.value(name), want == FiveRows ? 3024 - kept : 0);
             QFile::remove(output);
+        }
+    }
+}
+
+// The file whose grid lays its tiles out turned: columns and rows swapped, and the grid's
+// size and its size property with them. Its Exif block still gives the sensor's size, as a
+// phone that stores a turned photo turned writes it.
+QByteArray gridSwapped(QByteArray b) {
+    const int grid = int(gridheic::findBox(b, "idat")) + 8;
+    const char rows = b[grid + 2];
+    b[grid + 2] = b[grid + 3];
+    b[grid + 3] = rows;
+    const QByteArray width = b.mid(grid + 4, 2), height = b.mid(grid + 6, 2);
+    b.replace(grid + 4, 2, height);
+    b.replace(grid + 6, 2, width);
+    const QByteArray two(2, '\0');
+    const int ispe = b.indexOf(QByteArray("ispe\0\0\0\0", 8) + two + width + two + height);
+    EXPECT_GT(ispe, 0);
+    b.replace(ispe + 8, 8, two + height + two + width);
+    return b;
+}
+
+// Photos that lost their header and their Exif block (it lay in the zeroed head), with their
+// own original as the sample and with the original's grid turned: only the tiles can tell
+// the two apart, and they do. The turned grid is refused with the reason, never shown.
+TEST_F(HeicRebuild, AGridThePhotoNoLongerNamesIsToldByItsTiles) {
+    struct Phone {
+        const char* name;
+        int zeroed;  // bytes zeroed from the head: the header, and the Exif block after it
+    };
+    for (const Phone& phone : {Phone{kIphone8, 21000}, Phone{kIphone11, 4096}}) {
+        const QString original = phoneFile(phone.name);
+        const QByteArray bytes = readAll(original);
+        QByteArray head = bytes;
+        head.replace(0, phone.zeroed, QByteArray(phone.zeroed, '\0'));
+        ASSERT_LT(head.indexOf("Exif"), 0);
+        const QImage expected = originalPicture(original);
+        const QString turned = write(gridSwapped(bytes), QStringLiteral("turned.heic"));
+        for (const QString& sample : {original, turned}) {
+            SCOPED_TRACE(std::string(phone.name) + " with " + QFileInfo(sample).fileName().toStdString());
+            resetHeicState();
+            QDir(outputDir()).removeRecursively();
+            const QString input = write(head, QStringLiteral("IMG_0042.HEIC"));
+            jpg_repair prompt;
+            prompt.CountSampleTiles(input);
+            jpg_repair job;
+            const QString name = job.RebuildHeicFromSample(input, sample);
+            const bool made = job.CopyHeicTiles(name);
+            gState.heicSourceFile.close();
+            if (sample == turned) {
+                EXPECT_FALSE(made);
+                EXPECT_EQ(job.sampleMisfit, jpg_repair::SampleMisfit::Size);
+                expectNoOutput();
+                continue;
+            }
+            ASSERT_TRUE(made);
+            const QImage rebuilt = gridheic::decode(outputDir() + QLatin1Char('/') + name);
+            EXPECT_EQ(rebuilt.size(), expected.size());
         }
     }
 }

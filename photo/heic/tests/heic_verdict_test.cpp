@@ -138,7 +138,7 @@ namespace {
 // items heif-info lists.
 struct Shown {
     QString tags;  // "Model=…;DateTimeOriginal=…;…", empty when there is no Exif
-    bool exif = false, xmp = false, thumbnail = false;
+    bool exif = false, xmp = false, thumbnail = false, depth = false;
 };
 
 Shown shownBy(const QString& path) {
@@ -154,6 +154,7 @@ Shown shownBy(const QString& path) {
     s.exif = info.contains(QLatin1String("Exif:"));
     s.xmp = info.contains(QLatin1String("XMP:"));
     s.thumbnail = info.contains(QLatin1String("thumbnail:"));
+    s.depth = info.contains(QLatin1String("depth channel: yes"));
     return s;
 }
 
@@ -174,6 +175,7 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         Kind kind;
         bool exif, xmp, thumbnail, partly;
         int picturesLost = 0;
+        bool refused = false;  // the sample is not used
     };
     // Grids laid out as phones lay theirs out, with an iPhone's own Exif and XMP and a
     // depth map or a second view besides: header first, or media data first with a thumbnail.
@@ -222,11 +224,12 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
         {"grid+view", ZeroedLocationsAndPrimary, true, true, false, true, 1},
         {"grid+thumbnail+depth", ZeroedLocationsAndPrimary, true, true, false, true, 1},
         // Cut, and its ftyp and meta boxes zeroed: the sample's grid keeps the rows that
-        // survive, though its tiles join in no layout. The crafted depth map does not say
-        // what kind it is (it has no auxC), which libheif refuses: it is left out. Media
-        // data first, the cut took the Exif and XMP that lay after the tiles.
+        // survive. The crafted depth map does not say what kind it is (it has no auxC),
+        // which libheif refuses: it is left out. Media data first, the cut took the Exif
+        // and XMP that lay after the tiles, and with them all that could tell the sample's
+        // 8 x 6 grid from the grid turned: the tiles join in no layout, so it is refused.
         {"grid+depth", CutWithoutHeader, true, true, false, true, 1},
-        {"grid+thumbnail+depth", CutWithoutHeader, false, false, false, true, 1},
+        {"grid+thumbnail+depth", CutWithoutHeader, false, false, false, true, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " damage " + std::to_string(int(c.kind)));
@@ -277,7 +280,14 @@ TEST_F(HeicVerdict, EveryItemThatSurvivesIsKept) {
             jpg_repair job;
             name = job.RebuildHeicFromSample(input, original);
             name = job.CopyHeicTiles(name) ? name : QString();
+            if (c.refused) {
+                EXPECT_TRUE(name.isEmpty());
+                EXPECT_EQ(job.sampleMisfit, jpg_repair::SampleMisfit::Size);
+                gState.heicSourceFile.close();
+                continue;
+            }
         }
+        ASSERT_FALSE(c.refused);
         ASSERT_FALSE(name.isEmpty());
         const QString output = outputDir() + QLatin1Char('/') + name;
         ASSERT_FALSE(gridheic::decode(output).isNull());
@@ -323,6 +333,42 @@ TEST_F(HeicVerdict, ZeroWordsAfterASliceAreNoDamage) {
     ASSERT_TRUE(writeAll(input, holed));
     const heic::TileHealth hurt = heic::checkTiles(input);
     EXPECT_EQ(hurt.hurt, std::vector<uint32_t>{1});
+}
+
+// A portrait's HEIC (an iPhone 8's with a depth map after its tiles) whose item locations
+// were zeroed: the batch reads its own layout back and keeps every item, the Exif block with
+// the photo's camera, date and turn, the thumbnail and the depth map.
+TEST_F(HeicVerdict, APortraitKeepsItsExifAndDepthMap) {
+    const QByteArray portrait = gridheic::withDepthMap(phoneFile(kIphone8));
+    ASSERT_FALSE(portrait.isEmpty());
+    const QString original = scratchDir() + QStringLiteral("/portrait.heic");
+    ASSERT_TRUE(writeAll(original, portrait));
+    QString errors;
+    const QImage expected = gridheic::decode(original, &errors);
+    ASSERT_FALSE(expected.isNull()) << errors.toStdString();
+    const Shown had = shownBy(original);
+    ASSERT_TRUE(had.exif && had.thumbnail && had.depth) << "the portrait holds them";
+    QByteArray b = portrait;
+    const int64_t iloc = gridheic::findBox(b, "iloc");
+    ASSERT_GT(iloc, 0);
+    const int size = int(uint8_t(b[int(iloc)])) << 24 | uint8_t(b[int(iloc + 1)]) << 16 |
+                     uint8_t(b[int(iloc + 2)]) << 8 | uint8_t(b[int(iloc + 3)]);
+    b.replace(int(iloc) + 8, size - 8, QByteArray(size - 8, '\0'));
+    const QString input = scratchDir() + QStringLiteral("/IMG_0042.HEIC");
+    ASSERT_TRUE(writeAll(input, b));
+    jpg_repair engine;
+    ASSERT_FALSE(engine.TakeWholeHeic(input));
+    ASSERT_EQ(engine.AnalyseHeic(input), 1);
+    const QString name = engine.RebuildHeicFromTemplate(input);
+    ASSERT_TRUE(engine.CopyHeicTiles(name));
+    gState.heicSourceFile.close();
+    const QString output = outputDir() + QLatin1Char('/') + name;
+    EXPECT_TRUE(gridheic::decode(output) == expected) << "pixels differ";
+    const Shown got = shownBy(output);
+    EXPECT_EQ(got.tags, had.tags);
+    EXPECT_TRUE(got.exif && got.thumbnail && got.depth);
+    EXPECT_EQ(gState.rowsLost.value(name), 0);
+    EXPECT_EQ(gState.picturesLost.value(name), 0);
 }
 
 // Tiles that each decode whole but stand in another's place (their item locations swapped)
