@@ -628,6 +628,9 @@ void runAttempt(Thread& t, FileRun& run, IsoAttempt& a) {
     const bool rebuildDone = rebuilt || outputWritten;
     bool repaired = handlerRan && handlerWrote && !streamFailed && (run.imkh || rebuildDone) &&
                     holdsData(run.outputPath);
+    // Whatever wrote the output, the recording's own date and place go with it.
+    if (repaired && !run.imkh)
+        callHandler(t.handlers.iso.CarryRecordingMetadata, t, currentFilePath, run.outputPath);
     // What was rebuilt from a scan whose handler refused the sample is no result.
     if (streamFailed && run.outputOurs) {
         repairedVideoPaths.removeAll(run.outputPath);
