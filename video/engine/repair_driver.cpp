@@ -125,7 +125,8 @@ public:
         for (uint64_t j = 0; j <= lastIndex && !stopFlag && t_.scanPos < size_; ++j, ++t_.scanPos) {
             const int64_t pos = static_cast<int64_t>(t_.scanPos);
             const uint8_t* w = in_.window(pos, 4);
-            if (std::memcmp(w, "moov", 4) == 0) {
+            // A movie header alone ahead of the real index describes nothing to repair by.
+            if (std::memcmp(w, "moov", 4) == 0 && !headerOnlyMovie(in_, pos)) {
                 run_.moovFound = true;
                 t_.moovPos = t_.scanPos;
                 t_.moovSize = boundedBoxSize(in_, pos);

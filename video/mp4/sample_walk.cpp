@@ -46,7 +46,9 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
         char code[5] = {};
         std::memcpy(code, type, 4);
         seen.lastType = pos;
-        if (std::strcmp(code, "moov") == 0 || (isBoxTypeIn(kMoovUnderOtherNames, code) && in.fourccAt(pos + 8, "mvhd"))) {
+        const bool movie =
+            std::strcmp(code, "moov") == 0 || (isBoxTypeIn(kMoovUnderOtherNames, code) && in.fourccAt(pos + 8, "mvhd"));
+        if (movie && !headerOnlyMovie(in, pos)) {
             seen.moovSize = boundedBoxSize(in, pos);
             found = pos;
             break;
@@ -55,6 +57,8 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
         if (std::strcmp(code, "mdat") == 0) {
             seen.mdatSize = !box.ok() ? size32 : box.toEnd ? 0 : box.size;
             seen.mdatMet = true;
+        } else if (movie) {
+            // a movie header alone: the real index may follow
         } else if (isBoxTypeIn(kMoovSearchSteppedOver, code)) {
             seen.skippedSize = boundedBoxSize(in, pos);
             seen.skippedMet = true;
@@ -84,7 +88,7 @@ int64_t moovByName(ByteReader& in, const std::function<bool(int64_t typePos)>& a
 }
 
 int64_t moovByName(ByteReader& in) {
-    return moovByName(in, [&in](int64_t at) { return in.fourccAt(at + 8, "mvhd"); });
+    return moovByName(in, [&in](int64_t at) { return in.fourccAt(at + 8, "mvhd") && !headerOnlyMovie(in, at); });
 }
 
 bool findMoov(QVideoRepairThread& t, ByteReader& in) {
