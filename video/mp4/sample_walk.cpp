@@ -205,6 +205,21 @@ uint32_t commonSampleDelta(ByteReader& in, int64_t typePos) {
     return most == totals.end() ? 0 : most->first;
 }
 
+std::vector<uint32_t> varyingSampleDeltas(ByteReader& in, int64_t typePos, uint64_t most) {
+    const uint64_t entries = std::min(boundedCount(in, typePos, typePos + 8, typePos + 12, 8), VideoLimits::kMostTimeEntries);
+    std::vector<uint32_t> lengths;
+    bool varies = false;
+    for (uint64_t e = 0; e < entries; ++e) {
+        const int64_t at = typePos + 12 + static_cast<int64_t>(8 * e);
+        const uint32_t count = in.u32be(at), delta = in.u32be(at + 4);
+        if (count > most - lengths.size())
+            return {};
+        varies = varies || (!lengths.empty() && delta != lengths.front());
+        lengths.insert(lengths.end(), count, delta);
+    }
+    return varies ? lengths : std::vector<uint32_t>{};
+}
+
 int64_t boxEndAt(ByteReader& in, int64_t typePos) {
     const IsoBox box = readBoxHeader(in, typePos - 4, in.size());
     return box.ok() && box.header == 8 && !box.toEnd ? box.end : typePos - 4;

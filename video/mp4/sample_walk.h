@@ -92,6 +92,9 @@ std::vector<uint8_t> trackMatrix(ByteReader& in, int64_t typePos);
 // no stand-in: a clip cut without re-encoding keeps a last sample or an edit that
 // lengthens or shortens it.
 uint32_t commonSampleDelta(ByteReader& in, int64_t typePos);
+// The length of each picture a time-to-sample table names, where not all are alike; empty
+// where they are, or where the table names more than `most` pictures.
+std::vector<uint32_t> varyingSampleDeltas(ByteReader& in, int64_t typePos, uint64_t most);
 
 
 // Window for reading a whole file front to back: no bigger than the file needs, so the
