@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMap>
 #include <gtest/gtest.h>
+#include <cstdint>
 
 using namespace testsupport;
 
@@ -94,6 +95,35 @@ TEST(RecordingMetadata, BrokenMetadataLeftOut) {
     const recordingmeta::Metadata m = readOf(recorded);
     EXPECT_TRUE(m.movieUserData.isEmpty());
     EXPECT_TRUE(m.timesKnown);  // what did read whole still comes
+}
+
+// The reader and the writer take a movie box the damage scrambled: no crash, no hang, and a
+// file the writer cannot rewrite is left as it was.
+TEST(RecordingMetadata, ScrambledMovieBoxes) {
+    const QByteArray phone = readAll(fixture(QStringLiteral("video/apple-iphone-6-with-gps.mov")));
+    ASSERT_FALSE(phone.isEmpty());
+    const int moov = phone.lastIndexOf("moov") - 4;
+    ASSERT_GT(moov, 0);
+    const QString path = scratchDir() + QStringLiteral("/scrambled.mov");
+    recordingmeta::Metadata whole;
+    {
+        const QString clean = scratchDir() + QStringLiteral("/clean.mov");
+        ASSERT_TRUE(writeAll(clean, phone));
+        whole = recordingmeta::readOwn(clean);
+        ASSERT_FALSE(whole.movieMeta.isEmpty());
+    }
+    uint32_t seed = 1;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes = phone;
+        for (int k = 0; k < 1 + round % 8; ++k)
+            bytes[moov + int(next() % uint32_t(bytes.size() - moov))] = char(next() >> 16);
+        ASSERT_TRUE(writeAll(path, bytes));
+        recordingmeta::readOwn(path);
+        if (!recordingmeta::carryInto(path, whole)) {
+            EXPECT_EQ(readAll(path), bytes) << "round " << round;
+        }
+    }
 }
 
 TEST(RecordingMetadata, NothingWhereTheFileHasNoMovie) {
