@@ -126,7 +126,7 @@ public:
             const int64_t pos = static_cast<int64_t>(t_.scanPos);
             const uint8_t* w = in_.window(pos, 4);
             // A movie header alone ahead of the real index describes nothing to repair by.
-            if (std::memcmp(w, "moov", 4) == 0 && !headerOnlyMovie(in_, pos)) {
+            if (std::memcmp(w, "moov", 4) == 0 && !(headerOnlyMovie(in_, pos) && moovFollows(pos, start + lastIndex))) {
                 run_.moovFound = true;
                 t_.moovPos = t_.scanPos;
                 t_.moovSize = boundedBoxSize(in_, pos);
@@ -162,12 +162,30 @@ public:
 private:
     static bool isSmall(uint64_t size) { return size < VideoLimits::kMoovSmallFile; }
 
+    // Whether another "moov" lies after `pos` up to the scan's last position: the last one
+    // there is looked for once per scan, from its end back.
+    bool moovFollows(int64_t pos, uint64_t lastPos) {
+        if (lastMoovScanEnd_ != lastPos) {
+            lastMoovScanEnd_ = lastPos;
+            lastMoov_ = -1;
+            for (int64_t p = int64_t(std::min<uint64_t>(lastPos, size_ < 4 ? 0 : size_ - 4)); p > pos && !stopFlag; --p) {
+                if (in_.fourccAt(p, "moov")) {
+                    lastMoov_ = p;
+                    break;
+                }
+            }
+        }
+        return lastMoov_ > pos;
+    }
+
     QVideoRepairThread& t_;
     ByteReader& in_;
     uint64_t size_;
     std::function<void()> readMovie_;
     bool testImkh_;
     FileRun& run_;
+    uint64_t lastMoovScanEnd_ = UINT64_MAX;
+    int64_t lastMoov_ = -1;
 };
 
 bool holdsData(const QString& path) {

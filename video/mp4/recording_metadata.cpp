@@ -313,10 +313,17 @@ bool carryInto(const QString& outputPath, const Metadata& m) {
     QFile out(outputPath);
     const int64_t fileSize = QFileInfo(outputPath).size();
     if (place.end == fileSize) {
-        // The movie box closes the file, as a muxer writing its index last leaves it.
-        if (!out.open(QIODevice::ReadWrite) || !out.seek(place.start) || out.write(moov) != moov.size())
+        // The movie box closes the file, as a muxer writing its index last leaves it: it
+        // is rewritten where it stands, and put back as it was where that fails (a full disk).
+        if (!out.open(QIODevice::ReadWrite) || !out.seek(place.start))
             return false;
-        return out.resize(place.start + moov.size());
+        if (out.write(moov) == moov.size() && out.resize(place.start + moov.size()) && out.flush())
+            return true;
+        out.unsetError();
+        if (out.seek(place.start))
+            out.write(old);
+        out.resize(fileSize);
+        return false;
     }
     if (!out.open(QIODevice::ReadOnly))
         return false;

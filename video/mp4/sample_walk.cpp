@@ -40,6 +40,7 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
     const int64_t end = in.size();
     int64_t pos = 4;
     int64_t found = -1;
+    int64_t headerOnly = -1;  // the first movie box of its header alone: taken where no other follows
     while (pos < end && !stopFlag) {
         const uint64_t size32 = in.u32be(pos - 4);
         const uint8_t* type = in.window(pos, 4);
@@ -58,7 +59,8 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
             seen.mdatSize = !box.ok() ? size32 : box.toEnd ? 0 : box.size;
             seen.mdatMet = true;
         } else if (movie) {
-            // a movie header alone: the real index may follow
+            if (headerOnly < 0)
+                headerOnly = pos;  // the real index may follow
         } else if (isBoxTypeIn(kMoovSearchSteppedOver, code)) {
             seen.skippedSize = boundedBoxSize(in, pos);
             seen.skippedMet = true;
@@ -68,6 +70,12 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
         if (!box.ok() || box.toEnd || box.cut)
             break;  // a box past the end cannot lead to a moov
         pos = box.end + 4;
+    }
+    // Where the walk broke off, the real index may lie past the break: the search by name
+    // looks for it.
+    if (found < 0 && headerOnly >= 0 && pos >= end) {
+        found = seen.lastType = headerOnly;
+        seen.moovSize = boundedBoxSize(in, headerOnly);
     }
     if (walk)
         *walk = seen;
@@ -88,7 +96,10 @@ int64_t moovByName(ByteReader& in, const std::function<bool(int64_t typePos)>& a
 }
 
 int64_t moovByName(ByteReader& in) {
-    return moovByName(in, [&in](int64_t at) { return in.fourccAt(at + 8, "mvhd") && !headerOnlyMovie(in, at); });
+    // One that names tracks first; a movie header alone only where no such box follows.
+    const int64_t withTracks =
+        moovByName(in, [&in](int64_t at) { return in.fourccAt(at + 8, "mvhd") && !headerOnlyMovie(in, at); });
+    return withTracks >= 0 ? withTracks : moovByName(in, [&in](int64_t at) { return in.fourccAt(at + 8, "mvhd"); });
 }
 
 bool findMoov(QVideoRepairThread& t, ByteReader& in) {

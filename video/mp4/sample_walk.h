@@ -19,7 +19,8 @@ namespace samplewalk {
 bool findMoov(QVideoRepairThread& t, ByteReader& in);
 // A movie box found by its name in the file's last kMoovNameTail bytes, as cameras write
 // it last: the first whose first child is its movie header and that names tracks (or was
-// broken by the damage past telling). Its type field, or -1.
+// broken by the damage past telling); a movie header alone only where none does. Its type
+// field, or -1.
 int64_t moovByName(ByteReader& in);
 // The same search, taking the first candidate (its type field) that `accepted` takes.
 int64_t moovByName(ByteReader& in, const std::function<bool(int64_t typePos)>& accepted);
