@@ -17,6 +17,20 @@ MediaHeaderTimes readMediaHeaderTimes(ByteReader& in, int64_t typePos) {
     return t;
 }
 
+bool headerOnlyMovie(ByteReader& in, int64_t typePos) {
+    const IsoBox moov = typePos >= 4 ? readBoxHeader(in, typePos - 4, in.size()) : IsoBox{};
+    if (!moov.ok() || moov.cut || moov.toEnd)
+        return false;
+    int64_t pos = moov.payload();
+    while (pos + 8 <= moov.end) {
+        const IsoBox child = readBoxHeader(in, pos, moov.end);
+        if (!child.ok() || child.cut || child.toEnd || in.u32be(child.typePos()) == fourcc("trak"))
+            return false;
+        pos = child.end;
+    }
+    return pos == moov.end;
+}
+
 uint32_t boundedBoxSize(ByteReader& in, int64_t typePos) {
     const int64_t start = typePos - 4;
     if (start < 0 || start >= in.size())

@@ -20,3 +20,8 @@ MediaHeaderTimes readMediaHeaderTimes(ByteReader& in, int64_t typePos);
 // size included, bounded by the file's end; a size of 0, or one below its own header,
 // runs to the file's end. Never more than a 32-bit field holds.
 uint32_t boundedBoxSize(ByteReader& in, int64_t typePos);
+
+// Whether the movie box whose type field is at typePos reads whole and names no track: a
+// movie header alone, as an editor leaves ahead of the real index. A box the damage broke
+// is not one: what tracks it held cannot be told.
+bool headerOnlyMovie(ByteReader& in, int64_t typePos);

@@ -125,7 +125,8 @@ public:
         for (uint64_t j = 0; j <= lastIndex && !stopFlag && t_.scanPos < size_; ++j, ++t_.scanPos) {
             const int64_t pos = static_cast<int64_t>(t_.scanPos);
             const uint8_t* w = in_.window(pos, 4);
-            if (std::memcmp(w, "moov", 4) == 0) {
+            // A movie header alone ahead of the real index describes nothing to repair by.
+            if (std::memcmp(w, "moov", 4) == 0 && !(headerOnlyMovie(in_, pos) && moovFollows(pos, start + lastIndex))) {
                 run_.moovFound = true;
                 t_.moovPos = t_.scanPos;
                 t_.moovSize = boundedBoxSize(in_, pos);
@@ -161,12 +162,30 @@ public:
 private:
     static bool isSmall(uint64_t size) { return size < VideoLimits::kMoovSmallFile; }
 
+    // Whether another "moov" lies after `pos` up to the scan's last position: the last one
+    // there is looked for once per scan, from its end back.
+    bool moovFollows(int64_t pos, uint64_t lastPos) {
+        if (lastMoovScanEnd_ != lastPos) {
+            lastMoovScanEnd_ = lastPos;
+            lastMoov_ = -1;
+            for (int64_t p = int64_t(std::min<uint64_t>(lastPos, size_ < 4 ? 0 : size_ - 4)); p > pos && !stopFlag; --p) {
+                if (in_.fourccAt(p, "moov")) {
+                    lastMoov_ = p;
+                    break;
+                }
+            }
+        }
+        return lastMoov_ > pos;
+    }
+
     QVideoRepairThread& t_;
     ByteReader& in_;
     uint64_t size_;
     std::function<void()> readMovie_;
     bool testImkh_;
     FileRun& run_;
+    uint64_t lastMoovScanEnd_ = UINT64_MAX;
+    int64_t lastMoov_ = -1;
 };
 
 bool holdsData(const QString& path) {
@@ -643,6 +662,9 @@ void runAttempt(Thread& t, FileRun& run, IsoAttempt& a) {
     const bool rebuildDone = rebuilt || outputWritten;
     bool repaired = handlerRan && handlerWrote && !streamFailed && (run.imkh || rebuildDone) &&
                     holdsData(run.outputPath);
+    // Whatever wrote the output, the recording's own date and place go with it.
+    if (repaired && !run.imkh)
+        callHandler(t.handlers.iso.CarryRecordingMetadata, t, currentFilePath, run.outputPath);
     // What was rebuilt from a scan whose handler refused the sample is no result.
     if (streamFailed && run.outputOurs) {
         repairedVideoPaths.removeAll(run.outputPath);

@@ -88,6 +88,9 @@ struct VideoHandlers {
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairTwosWithReference;
         std::function<bool(Thread&, const QString& path, const QString& samplePath)> RepairSowtWithReference;
         std::function<bool(Thread&, const QString& logFilePath)> RebuildMoovFromLog;
+        // The damaged file's own date, place and camera carried into its repaired output;
+        // false where it has none left or the output holds no movie box.
+        std::function<bool(Thread&, const QString& path, const QString& outputPath)> CarryRecordingMetadata;
     };
     // Media-tool steps the stream paths end in, and the frame scanner they fall back to
     struct MediaToolSteps {

@@ -18,6 +18,7 @@
 #include "video/mp4/moov_rebuild.h"
 #include "video/mp4/movie_counts.h"
 #include "video/mp4/pcm_paths.h"
+#include "video/mp4/recording_metadata.h"
 #include "video/mp4/stream_path.h"
 
 VideoHandlers VideoHandlers::defaults() {
@@ -44,6 +45,7 @@ VideoHandlers VideoHandlers::defaults() {
     h.iso.RepairTwosWithReference = ::RepairTwosWithReference;
     h.iso.RepairSowtWithReference = ::RepairSowtWithReference;
     h.iso.RebuildMoovFromLog = ::RebuildMoovFromLog;
+    h.iso.CarryRecordingMetadata = ::CarryRecordingMetadata;
     h.tool.MuxH264WithAac = ::MuxH264WithAac;
     h.tool.MuxH264Only = ::MuxH264Only;
     h.tool.MuxHevcWithAac = ::MuxHevcWithAac;

@@ -40,13 +40,16 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
     const int64_t end = in.size();
     int64_t pos = 4;
     int64_t found = -1;
+    int64_t headerOnly = -1;  // the first movie box of its header alone: taken where no other follows
     while (pos < end && !stopFlag) {
         const uint64_t size32 = in.u32be(pos - 4);
         const uint8_t* type = in.window(pos, 4);
         char code[5] = {};
         std::memcpy(code, type, 4);
         seen.lastType = pos;
-        if (std::strcmp(code, "moov") == 0 || (isBoxTypeIn(kMoovUnderOtherNames, code) && in.fourccAt(pos + 8, "mvhd"))) {
+        const bool movie =
+            std::strcmp(code, "moov") == 0 || (isBoxTypeIn(kMoovUnderOtherNames, code) && in.fourccAt(pos + 8, "mvhd"));
+        if (movie && !headerOnlyMovie(in, pos)) {
             seen.moovSize = boundedBoxSize(in, pos);
             found = pos;
             break;
@@ -55,6 +58,9 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
         if (std::strcmp(code, "mdat") == 0) {
             seen.mdatSize = !box.ok() ? size32 : box.toEnd ? 0 : box.size;
             seen.mdatMet = true;
+        } else if (movie) {
+            if (headerOnly < 0)
+                headerOnly = pos;  // the real index may follow
         } else if (isBoxTypeIn(kMoovSearchSteppedOver, code)) {
             seen.skippedSize = boundedBoxSize(in, pos);
             seen.skippedMet = true;
@@ -64,6 +70,12 @@ int64_t locateMoov(ByteReader& in, TopLevelWalk* walk) {
         if (!box.ok() || box.toEnd || box.cut)
             break;  // a box past the end cannot lead to a moov
         pos = box.end + 4;
+    }
+    // Where the walk broke off, the real index may lie past the break: the search by name
+    // looks for it.
+    if (found < 0 && headerOnly >= 0 && pos >= end) {
+        found = seen.lastType = headerOnly;
+        seen.moovSize = boundedBoxSize(in, headerOnly);
     }
     if (walk)
         *walk = seen;
@@ -84,7 +96,10 @@ int64_t moovByName(ByteReader& in, const std::function<bool(int64_t typePos)>& a
 }
 
 int64_t moovByName(ByteReader& in) {
-    return moovByName(in, [&in](int64_t at) { return in.fourccAt(at + 8, "mvhd"); });
+    // One that names tracks first; a movie header alone only where no such box follows.
+    const int64_t withTracks =
+        moovByName(in, [&in](int64_t at) { return in.fourccAt(at + 8, "mvhd") && !headerOnlyMovie(in, at); });
+    return withTracks >= 0 ? withTracks : moovByName(in, [&in](int64_t at) { return in.fourccAt(at + 8, "mvhd"); });
 }
 
 bool findMoov(QVideoRepairThread& t, ByteReader& in) {
@@ -199,6 +214,21 @@ uint32_t commonSampleDelta(ByteReader& in, int64_t typePos) {
     const auto most = std::max_element(totals.begin(), totals.end(),
                                        [](const auto& a, const auto& b) { return a.second < b.second; });
     return most == totals.end() ? 0 : most->first;
+}
+
+std::vector<uint32_t> varyingSampleDeltas(ByteReader& in, int64_t typePos, uint64_t most) {
+    const uint64_t entries = std::min(boundedCount(in, typePos, typePos + 8, typePos + 12, 8), VideoLimits::kMostTimeEntries);
+    std::vector<uint32_t> lengths;
+    bool varies = false;
+    for (uint64_t e = 0; e < entries; ++e) {
+        const int64_t at = typePos + 12 + static_cast<int64_t>(8 * e);
+        const uint32_t count = in.u32be(at), delta = in.u32be(at + 4);
+        if (count > most - lengths.size())
+            return {};
+        varies = varies || (!lengths.empty() && delta != lengths.front());
+        lengths.insert(lengths.end(), count, delta);
+    }
+    return varies ? lengths : std::vector<uint32_t>{};
 }
 
 int64_t boxEndAt(ByteReader& in, int64_t typePos) {

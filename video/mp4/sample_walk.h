@@ -18,7 +18,9 @@ namespace samplewalk {
 // looked for by its name (moovByName). False when neither finds one, or on a stop.
 bool findMoov(QVideoRepairThread& t, ByteReader& in);
 // A movie box found by its name in the file's last kMoovNameTail bytes, as cameras write
-// it last: the first whose first child is its movie header. Its type field, or -1.
+// it last: the first whose first child is its movie header and that names tracks (or was
+// broken by the damage past telling); a movie header alone only where none does. Its type
+// field, or -1.
 int64_t moovByName(ByteReader& in);
 // The same search, taking the first candidate (its type field) that `accepted` takes.
 int64_t moovByName(ByteReader& in, const std::function<bool(int64_t typePos)>& accepted);
@@ -91,6 +93,9 @@ std::vector<uint8_t> trackMatrix(ByteReader& in, int64_t typePos);
 // no stand-in: a clip cut without re-encoding keeps a last sample or an edit that
 // lengthens or shortens it.
 uint32_t commonSampleDelta(ByteReader& in, int64_t typePos);
+// The length of each picture a time-to-sample table names, where not all are alike; empty
+// where they are, or where the table names more than `most` pictures.
+std::vector<uint32_t> varyingSampleDeltas(ByteReader& in, int64_t typePos, uint64_t most);
 
 
 // Window for reading a whole file front to back: no bigger than the file needs, so the

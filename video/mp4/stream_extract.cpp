@@ -1235,6 +1235,33 @@ double samplePace(const StreamPathState& s) {
                                                             : 0;
 }
 
+// The fewest and the most sound frames a picture that runs of `pictures` consecutive
+// pictures of the sample hold, where its pictures' lengths vary: such a writer keeps no
+// one pace of sound to pictures, only the span its own runs show. Both 0 where its
+// lengths do not vary.
+struct PaceSpan {
+    double fewest = 0, most = 0;
+};
+PaceSpan varyingPace(const StreamPathState& s, uint64_t pictures) {
+    const std::vector<uint32_t>& lengths = s.videoPictureLengths;
+    const double framesASecond = soundFramesASecond(s);
+    if (lengths.empty() || pictures == 0 || s.videoTimescale == 0 || framesASecond <= 0)
+        return {};
+    const size_t run = size_t(std::min<uint64_t>(pictures, lengths.size()));
+    uint64_t ticks = 0;
+    for (size_t k = 0; k < run; ++k)
+        ticks += lengths[k];
+    uint64_t least = ticks, most = ticks;
+    for (size_t k = run; k < lengths.size(); ++k) {
+        ticks += lengths[k];
+        ticks -= lengths[k - run];
+        least = std::min(least, ticks);
+        most = std::max(most, ticks);
+    }
+    const double perTick = framesASecond / double(s.videoTimescale) / double(run);
+    return {double(least) * perTick, double(most) * perTick};
+}
+
 // A recording keeps one pace of sound frames to pictures; a sample whose own pace differs
 // comes from another camera or setting (another sound rate or frame rate), and its timing
 // would stretch the pictures or the sound. The pace is compared over the span both streams
@@ -1269,9 +1296,12 @@ bool paceFits(const StreamPathState& s, uint64_t pictures, const CutEnds& ends) 
     for (const bool lost : {ends.startLost, ends.endLost})
         spare += lost ? std::max(double(ends.gapFrames), double(ends.runPictures) * pace)
                       : kTrackEndSeconds * framesASecond;
-    const double expected = double(pictures) * pace;
-    return framed <= (expected + lostPictures * pace) * (1 + kSlack) + spare &&
-           framed + unframed + spare >= expected * (1 - kSlack);
+    // Pictures of varying lengths: the cut's run may be any of the sample's own runs.
+    const PaceSpan span = varyingPace(s, pictures);
+    const double fewest = span.fewest > 0 ? std::min(pace, span.fewest) : pace;
+    const double most = std::max(pace, span.most);
+    return framed <= (double(pictures) + lostPictures) * most * (1 + kSlack) + spare &&
+           framed + unframed + spare >= double(pictures) * fewest * (1 - kSlack);
 }
 
 // A cut file's media data box still says how long the recording was (losttail::inTail, at

@@ -287,6 +287,9 @@ void learnVideoProfile(ByteReader& in, const samplewalk::TrackTables& tables, in
         s.firstUnitTypes[type] = firstCounts[type] >= 2;
 }
 
+// Pictures of varying lengths the pace check goes by, one length each: an hour at 30 a second.
+constexpr uint64_t kMostVaryingPictures = 108000;
+
 // Reads the sample's moov: parameter sets into the raw video file, signatures into the
 // list, and the video's timing, from its first video track.
 void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, OutputFile& list, bool hevc) {
@@ -323,8 +326,10 @@ void scanSampleMoov(QVideoRepairThread& t, ByteReader& in, OutputFile& video, Ou
         else
             writeAvcParameterSets(in, video, a, s);
     }
-    if (track->stts)
+    if (track->stts) {
         s.videoSampleDelta = samplewalk::commonSampleDelta(in, track->stts);
+        s.videoPictureLengths = samplewalk::varyingSampleDeltas(in, track->stts, kMostVaryingPictures);
+    }
     if (track->stsz)
         videoSampleCount = in.u32be(track->stsz + 12);
     if (track->chunks) {

@@ -54,6 +54,10 @@ struct StreamPathState {
     uint32_t videoTimescale = 0;
     uint64_t videoDuration = 0;
     uint32_t videoSampleDelta = 0;  // the length of most of its pictures (its stts), in that scale; 0: none
+    // The length of each of its pictures, in that scale, where they vary (a writer that
+    // records each picture as long as it waited for it); empty where they do not, or where
+    // the table is too long to hold here.
+    std::vector<uint32_t> videoPictureLengths;
     // Where the sample's video edit list starts its pictures, in the video time scale: how
     // far the encoder's pictures are decoded ahead of being shown. -1: no edit list.
     int64_t videoEditStart = -1;

@@ -37,3 +37,10 @@ recipe_prores_aac_sample_mov() { _prores_aac 1; }
 _qtrle() { ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -c:v qtrle "${bitexact[@]}" -f mov "$out"; }
 recipe_qtrle_mov()        { _qtrle 2; }
 recipe_qtrle_sample_mov() { _qtrle 1; }
+# The same forms with the index at the front ("faststart"), as editors export them, and
+# Cinepak; a zeroed head takes the index with it.
+_front() { ff -f lavfi -i "$(vsrc 320x240 25 "$2")" -c:v "$1" "${bitexact[@]}" -movflags faststart -f mov "$out"; }
+recipe_qtrle_front_mov()          { _front qtrle 2; }
+recipe_qtrle_front_sample_mov()   { _front qtrle 1; }
+recipe_cinepak_front_mov()        { _front cinepak 2; }
+recipe_cinepak_front_sample_mov() { _front cinepak 1; }

@@ -39,6 +39,8 @@ const CodecCase kCases[] = {
     {"prores_aac.mov", Damage::Cut70, "prores_aac.mov"},  // its own original as the sample
     {"qtrle.mov", Damage::HeadZeroed, "qtrle_sample.mov", "rle"},
     {"qtrle.mov", Damage::MiddleZeroed, nullptr},
+    {"qtrle_front.mov", Damage::HeadZeroed, "qtrle_front_sample.mov", "rle"},
+    {"cinepak_front.mov", Damage::HeadZeroed, "cinepak_front_sample.mov", "cvid"},
     {"mjpeg_pcm.mov", Damage::HeadZeroed, "mjpeg_pcm_sample.mov"},
     {"mjpeg_pcm.mov", Damage::MiddleZeroed, nullptr},
     {"mjpeg_pcm.mov", Damage::Cut70, "mjpeg_pcm_sample.mov"},
