@@ -52,14 +52,15 @@ struct TrackLoss {
 // Against what the damaged file's index names (indexed), else the length its header states:
 // what plays past the output's end (end: where its last packet ends; each: seconds a unit
 // plays). Where neither tells of a loss, a cut the bytes its header states show (lostBytes:
-// how long they play) still counts: the recording is the largest they tell. No sample table
+// how long they play, from cutFrom, where the later of the output's tracks ends: the cut
+// took both at one place) still counts: the recording is the largest they tell. No sample table
 // holds more units, whatever a damaged header says. held: the output's units (-1: not
 // known, and nothing can be told).
 // headStart: where the recording's first packet the output keeps stands on a time line
 // that starts with the recording (0: not known): the units before it are lost at the head,
 // beyond what its end lacks.
-TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int64_t held, double each, double start,
-                    double end, double headStart) {
+TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, double cutFrom, int64_t held, double each,
+                    double start, double end, double headStart) {
     const double most = double(VideoLimits::kMostSamples);
     TrackLoss loss;
     if (held < 0)
@@ -69,9 +70,10 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int
     const double pace = end > start && held > 0 ? (end - start) / double(held) : each;
     // A stated length is rounded by its muxer and may hold a last unit's play time: only a
     // whole unit short of it is lost.
-    const auto pastTheEnd = [&](double seconds) {
+    // What a length tells by bytes is a measure, not a bound: to the nearest unit.
+    const auto pastTheEnd = [&](double seconds, double nearest) {
         const double lost = std::max(0.0, seconds - (end > 0 ? end : double(held) * each));
-        const uint64_t units = uint64_t(std::min(std::floor(lost / pace + 1e-6), most));
+        const uint64_t units = uint64_t(std::min(std::floor(lost / pace + nearest + 1e-6), most));
         loss.units = units;
         loss.recorded = held + int64_t(units);
         loss.ms = units > 0 ? quint64(lost * 1000.0 + 0.5) : 0;
@@ -81,10 +83,10 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int
         loss.units = shortOf(loss.recorded, held);
         loss.ms = milliseconds(loss.units, each);
     } else if (statedSeconds > 0 && each > 0) {
-        pastTheEnd(statedSeconds);
+        pastTheEnd(statedSeconds, 0);
     }
     if (loss.units == 0 && lostBytes > 0 && end > 0 && pace > 0)
-        pastTheEnd(end + lostBytes);
+        pastTheEnd(std::max(end, cutFrom) + lostBytes, 0.5);
     // An index names the head too.
     const uint64_t head = indexed < 0 && headStart > 0 && pace > 0
                               ? uint64_t(std::min(std::floor(headStart / pace + 1e-6), most))
@@ -132,10 +134,21 @@ double headLost(const QString& output, const MediaCounts& held) {
 // believed no further than that, nor beyond what no cut takes of what it leaves.
 double secondsOfLostBytes(const StatedLength& stated, const QString& damaged, const MediaCounts& held) {
     const int64_t size = QFileInfo(damaged).size();
-    const double kept = std::max(held.pictureEnd - held.pictureStart, held.soundEnd - held.soundStart);
+    // The kept bytes hold the time from the earlier track's start to the later one's end.
+    const double start = held.soundEnd > 0 && held.pictureEnd > 0 ? std::min(held.pictureStart, held.soundStart)
+                         : held.pictureEnd > 0                     ? held.pictureStart
+                                                                   : held.soundStart;
+    const double kept = std::max(held.pictureEnd, held.soundEnd) - start;
     if (stated.bytes <= size || size <= 0 || kept <= 0)
         return 0;
     return double(std::min(stated.bytes - size, VideoLimits::kLargestCutShare * size)) / double(size) * kept;
+}
+
+// Whether a track ending at end plays past a stated length by more than one of its units
+// (each seconds; a muxer's rounding is less).
+bool playsPast(double end, double stated, double each) {
+    constexpr double kRounding = 0.0015;
+    return stated > 0 && end > stated + std::max(each, 0.0) + kRounding;
 }
 
 // What one track of a cut output lacks by the other's clock: the units it would have played
@@ -405,12 +418,19 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     if (job.isoMedia && indexed.pictures < 0 && !job.sample.isEmpty() && checks.CountIndexed &&
         checks.SameRecording && checks.SameRecording(job.damaged, job.sample))
         indexed = checks.CountIndexed(job.sample, -1);
-    const StatedLength stated = statedLength(job.damaged);
+    StatedLength stated = statedLength(job.damaged);
+    // A length the output's own track plays past by more than a unit is none of this
+    // recording's (a header written before the recording ended, or a damaged one).
+    if (playsPast(held.pictureEnd, stated.pictureSeconds, held.pictureSeconds))
+        stated.pictureSeconds = -1;
+    if (playsPast(held.soundEnd, stated.soundSeconds, held.soundFrameSeconds))
+        stated.soundSeconds = -1;
     const double lostBytes = secondsOfLostBytes(stated, job.damaged, held);
     const double head = headLost(job.output, held);
-    const TrackLoss pictures = trackLoss(indexed.pictures, stated.pictureSeconds, lostBytes, held.pictures,
+    const double cutFrom = std::max(held.pictureEnd, held.soundEnd);
+    const TrackLoss pictures = trackLoss(indexed.pictures, stated.pictureSeconds, lostBytes, cutFrom, held.pictures,
                                          held.pictureSeconds, held.pictureStart, held.pictureEnd, head);
-    const TrackLoss sound = trackLoss(indexed.soundFrames, stated.soundSeconds, lostBytes, held.soundFrames,
+    const TrackLoss sound = trackLoss(indexed.soundFrames, stated.soundSeconds, lostBytes, cutFrom, held.soundFrames,
                                       held.soundFrameSeconds, held.soundStart, held.soundEnd, head);
 
     // Every container file is a video; an MP4-family file may hold sound alone.
@@ -560,12 +580,6 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         uint64_t(job.written.pictures - held.pictures) > lacks.pictures) {
         lacks.pictures = uint64_t(job.written.pictures - held.pictures);
         v.pictureMs = milliseconds(lacks.pictures, held.pictureSeconds);
-    }
-    // Pictures read that a player does not get, where the output complains, are lacking too.
-    if (out.done() && out.errorLines > 0 && out.picturesRead > out.picturesDecoded && !job.soundOnly) {
-        const uint64_t undecoded = uint64_t(out.picturesRead - out.picturesDecoded);
-        lacks.pictures += undecoded;
-        v.pictureMs += milliseconds(undecoded, held.pictureSeconds);
     }
     v.lacks = lacks;
     v.marked = lacks.counted || lacks.pictures > 0 || lacks.soundFrames > 0 || v.soundLost;

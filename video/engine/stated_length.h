@@ -17,8 +17,7 @@ struct StatedLength {
 };
 
 // AVI (frame count and stream lengths), Matroska/WebM (Duration, else the last time its
-// Cues name where they stand in front of the clusters), FLV (the header's sound
-// flag: its rebuild counts a cut from the onMetaData duration itself), ASF/WMV (play
-// duration less the preroll).
+// Cues name where they stand in front of the clusters), FLV (the onMetaData duration and
+// file size, and the header's sound flag), ASF/WMV (play duration less the preroll).
 // Nothing stated for other files. A stated length beyond any recording's is not believed.
 StatedLength statedLength(const QString& path);

@@ -113,16 +113,48 @@ INSTANTIATE_TEST_SUITE_P(
                       ROWS("vp8_vorbis.webm", "clip.webm", true),
                       Row{"mpeg2_ps.mpg", "clip.mpg", Harm::MiddleZeroed}));
 
-// Marks still off the truth: a header stating too short a length under a cut (the AVI and ASF
-// mark a fifth too few, the FLV none), and a Matroska or FLV zeroed inside, whose time line
-// shows more pictures lacking than the damage took. Run with --gtest_also_run_disabled_tests.
+// A header stating half a second under a cut: the length the output plays past is not
+// believed, and the size the header states tells the cut by the kept part's pace. Zeroed
+// inside, the mark counts what the zeroed bytes held, not the pictures kept that depend on
+// them.
+INSTANTIATE_TEST_SUITE_P(StatedTooShortOrZeroed, MarkTruth,
+                         ::testing::Values(Row{"verdict_clip.flv", "short.flv", Harm::StatedShort},
+                                           Row{"verdict_clip.mkv", "short.mkv", Harm::StatedShort},
+                                           Row{"verdict_clip.flv", "clip.flv", Harm::MiddleZeroed},
+                                           Row{"verdict_clip.mkv", "clip.mkv", Harm::MiddleZeroed}));
+
+// Marks still off the truth: an AVI or ASF header stating a quarter under a cut (marked 28 of
+// 33 and 29 of 34 pictures): the head of these clips weighs more bytes a second than the part
+// the cut took, so the kept part's pace tells too little. Run with
+// --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
     ::testing::Values(Row{"divx_pcm_short_header.avi", "divx-short.avi", Harm::StatedShort},
-                      Row{"wmv2_wmav2_short_header.wmv", "short.wmv", Harm::StatedShort},
-                      Row{"verdict_clip.flv", "short.flv", Harm::StatedShort},
-                      Row{"verdict_clip.mkv", "short.mkv", Harm::StatedShort},
-                      Row{"verdict_clip.flv", "clip.flv", Harm::MiddleZeroed},
-                      Row{"verdict_clip.mkv", "clip.mkv", Harm::MiddleZeroed}));
+                      Row{"wmv2_wmav2_short_header.wmv", "short.wmv", Harm::StatedShort}));
+
+// Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
+// two that match none of the recording's. An output that plays no more than the damaged file
+// already does, or whose pictures mostly fail, is no repair, whatever it was marked to lack.
+// Still kept today: the output holds 6 pictures, all decoding, where the damaged file lists 7;
+// the Matroska rebuild counts only whole clusters ahead of the damage as what the file plays
+// (none here: the clip is one cluster), so the verdict sees more played. Run with
+// --gtest_also_run_disabled_tests.
+TEST(MarkTruthNoRepair, DISABLED_ShortClipZeroedInsideIsNotCompleted) {
+    const QString source = media(QStringLiteral("h264_ac3_30_pictures.mkv"));
+    ASSERT_FALSE(source.isEmpty());
+    const QString dir = scratchDir();
+    const QString damaged = dir + QStringLiteral("/short.mkv");
+    QByteArray bytes = readAll(source);
+    ASSERT_GT(bytes.size(), 32 * 1024);
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    constexpr int64_t kZeroed = 16 * 1024;
+    ASSERT_TRUE(zeroRange(damaged, bytes.size() / 2 - kZeroed / 2, kZeroed));
+    const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), dir + QStringLiteral("/dest"));
+    const int pictures = countPackets(r.output, QStringLiteral("v"));
+    EXPECT_FALSE(r.repaired) << "output holds " << pictures << " pictures, marked " << r.picturesLeftOut << " left out";
+    EXPECT_EQ(r.leftOutReports(), 0);
+    EXPECT_NE(r.notRepaired, NotRepairedWhy::None);
+    EXPECT_FALSE(QFileInfo::exists(r.output));
+}
 
 }  // namespace
