@@ -15,11 +15,9 @@
 
 namespace {
 
-QString noBetterThanInput(const QString& output, const QString& input, const MediaCounts& written,
-                          const MediaCounts& inputPlays) {
-    ByteReader source;  // read-only
-    if (source.open(input) && OutputSameAsInput(source, output))
-        return QStringLiteral("the output is the damaged file itself, byte for byte");
+// Why an output holding `written` plays less than a damaged file that plays `inputPlays`
+// (fewer pictures, or fewer sound frames); empty where it does not.
+QString fewerThanInputPlays(const MediaCounts& written, const MediaCounts& inputPlays) {
     if (written.pictures >= 0 && inputPlays.pictures > written.pictures)
         return QStringLiteral("the output holds %1 pictures, the damaged file already plays %2")
             .arg(written.pictures)
@@ -29,6 +27,14 @@ QString noBetterThanInput(const QString& output, const QString& input, const Med
             .arg(written.soundFrames)
             .arg(inputPlays.soundFrames);
     return {};
+}
+
+QString noBetterThanInput(const QString& output, const QString& input, const MediaCounts& written,
+                          const MediaCounts& inputPlays) {
+    ByteReader source;  // read-only
+    if (source.open(input) && OutputSameAsInput(source, output))
+        return QStringLiteral("the output is the damaged file itself, byte for byte");
+    return fewerThanInputPlays(written, inputPlays);
 }
 
 // The rebuild kept every picture and sound frame as it stood (it may have mended framing
@@ -257,7 +263,8 @@ double oneUnit(const MediaReading& r) {
 struct Changes {
     int seen = 0;
     int shown = 0;
-    int64_t inputSound = -1;  // the sound frames the damaged file's listing holds (-1: not listed)
+    int64_t inputSound = -1;     // the sound frames the damaged file's listing holds (-1: not listed)
+    int64_t inputPictures = -1;  // ... and its pictures
 };
 
 // held: what the output holds; indexed: what the damaged file's index names. unfinished:
@@ -266,8 +273,10 @@ Changes whatChanged(const VerdictJob& job, const VideoHandlers::OutputChecks& ch
                     const MediaCounts& held, const MediaCounts& indexed, bool decodesBetter, QString* unfinished) {
     Changes result;
     const MediaReading in = job.inputListing ? job.inputListing() : MediaReading{};
-    if (in.done())
+    if (in.done()) {
         result.inputSound = in.counts.soundFrames;
+        result.inputPictures = in.counts.pictures;
+    }
     if (in.read == MediaReading::Read::Unfinished)
         *unfinished = QStringLiteral("the damaged file could not be listed beside it: ") + in.why;
     // What the damaged file plays: the rebuild's own count where it made one, else its
@@ -400,7 +409,8 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         v.reason = QStringLiteral("it could not be checked: ") + out.why;
     }
     if (out.read == MediaReading::Read::Unreadable && !job.soundOnly)
-        return refuse(NotRepairedWhy::NoPictures, QStringLiteral("no player opens it"));
+        return refuse(NotRepairedWhy::NoPictures,
+                      QStringLiteral("no player opens it") + (out.why.isEmpty() ? QString() : QStringLiteral(": ") + out.why));
     const QString broken = brokenTiming(out);
     if (!broken.isEmpty())
         return refuse(NotRepairedWhy::DoesNotPlay, broken);
@@ -484,6 +494,19 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     QString unfinished;
     const Changes seen = whatChanged(job, checks, out, held, indexed, decodesBetter, &unfinished);
     const int changes = seen.seen;
+    // An output keeping no more than half the pictures the damaged file lists is set against
+    // what the damaged file decodes, where its reading decodes every one: holding fewer than
+    // that, it is no better than the file as it stands, whatever sound or length it mended
+    // (a rebuild's own count of what the file plays may miss pictures a player still finds).
+    if (out.done() && !job.soundOnly && held.pictures >= 0 && seen.inputPictures > held.pictures &&
+        seen.inputPictures >= 2 * held.pictures && checks.Read &&
+        !stopFlag) {
+        const MediaReading whole = checks.Read(job.damaged, ReadPlaces{});
+        if (whole.done() && whole.picturesRead >= whole.counts.pictures)
+            if (const QString fewer = fewerThanInputPlays(held, {whole.picturesDecoded, -1});
+                !fewer.isEmpty())
+                return refuse(NotRepairedWhy::NoBetterThanInput, fewer);
+    }
     // A reading that could not end tells nothing of what a player sees changed: the output
     // stands as the rebuild wrote it, not checked, and is never taken for no change.
     if (changes <= 0 && !unfinished.isEmpty() && v.checked) {

@@ -139,13 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
 // the Matroska rebuild counts only whole clusters ahead of the damage as what the file plays
 // (none here: the clip is one cluster), so the verdict sees more played. Run with
 // --gtest_also_run_disabled_tests.
-TEST(MarkTruthNoRepair, DISABLED_ShortClipZeroedInsideIsNotCompleted) {
+TEST(MarkTruthNoRepair, ShortClipZeroedInsideIsNotCompleted) {
     const QString source = media(QStringLiteral("h264_ac3_30_pictures.mkv"));
     ASSERT_FALSE(source.isEmpty());
     const QString dir = scratchDir();
     const QString damaged = dir + QStringLiteral("/short.mkv");
     QByteArray bytes = readAll(source);
-    ASSERT_GT(bytes.size(), 32 * 1024);
+    ASSERT_GT(bytes.size(), 24 * 1024);
     ASSERT_TRUE(writeAll(damaged, bytes));
     constexpr int64_t kZeroed = 16 * 1024;
     ASSERT_TRUE(zeroRange(damaged, bytes.size() / 2 - kZeroed / 2, kZeroed));
