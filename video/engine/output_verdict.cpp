@@ -435,6 +435,13 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         stated.pictureSeconds = -1;
     if (playsPast(held.soundEnd, stated.soundSeconds, held.soundFrameSeconds))
         stated.soundSeconds = -1;
+    // A length the rebuild counted the cut from itself: believed, the size it states tells
+    // nothing more.
+    if (stated.countedByRebuild) {
+        if (stated.pictureSeconds > 0 && stated.soundSeconds > 0)
+            stated.bytes = -1;
+        stated.pictureSeconds = stated.soundSeconds = -1;
+    }
     const double lostBytes = secondsOfLostBytes(stated, job.damaged, held);
     const double head = headLost(job.output, held);
     const double cutFrom = std::max(held.pictureEnd, held.soundEnd);
@@ -494,13 +501,13 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     QString unfinished;
     const Changes seen = whatChanged(job, checks, out, held, indexed, decodesBetter, &unfinished);
     const int changes = seen.seen;
-    // An output keeping no more than half the pictures the damaged file lists is set against
-    // what the damaged file decodes, where its reading decodes every one: holding fewer than
-    // that, it is no better than the file as it stands, whatever sound or length it mended
-    // (a rebuild's own count of what the file plays may miss pictures a player still finds).
-    if (out.done() && !job.soundOnly && held.pictures >= 0 && seen.inputPictures > held.pictures &&
-        seen.inputPictures >= 2 * held.pictures && checks.Read &&
-        !stopFlag) {
+    // A container rebuild's output keeping no more than half the pictures the damaged file
+    // lists is set against what the damaged file decodes, where its reading decodes every one:
+    // holding fewer than that, it is no better than the file as it stands, whatever sound or
+    // length it mended (the rebuild's own count of what the file plays may miss pictures a
+    // player still finds).
+    if (job.judgedAgainstInput && out.done() && !job.soundOnly && held.pictures >= 0 &&
+        seen.inputPictures > held.pictures && seen.inputPictures >= 2 * held.pictures && checks.Read && !stopFlag) {
         const MediaReading whole = checks.Read(job.damaged, ReadPlaces{});
         if (whole.done() && whole.picturesRead >= whole.counts.pictures)
             if (const QString fewer = fewerThanInputPlays(held, {whole.picturesDecoded, -1});

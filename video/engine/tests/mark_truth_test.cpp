@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"h264_aac.avi", "h264-aac.avi", Harm::MiddleZeroed},
                       Row{"divx_pcm.avi", "divx-pcm.avi", Harm::Cut70},
                       CUTS("wmv2_wmav2_long.wmv", "long.wmv", true), Row{"wmv2_wmav2_long.wmv", "long.wmv", Harm::MiddleZeroed},
-                      CUTS("verdict_clip.flv", "clip.flv", true), Row{"verdict_clip.flv", "clip.flv", Harm::MiddleZeroed},
+                      Row{"verdict_clip.flv", "clip.flv", Harm::Cut50}, Row{"verdict_clip.flv", "clip.flv", Harm::Cut70},
+                      Row{"verdict_clip.flv", "clip.flv", Harm::MiddleZeroed},
                       Row{"verdict_clip.flv", "short.flv", Harm::StatedShort},
                       Row{"h264_aac_no_duration.flv", "live.flv", Harm::Cut70},
                       CUTS("h264_aac.ts", "clip188.mts", true), Row{"h264_aac.ts", "clip188.mts", Harm::MiddleZeroed},
@@ -140,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
 //   took, so the kept part's pace tells too little.
 // - An AVI of AAC cut at nine tenths (56 sound frames marked, 53 lacking): its header counts
 //   three sound frames more than its packets.
+// - An FLV cut at nine tenths (66 sound frames marked, 62 lacking): its rebuild counts the
+//   sound from the stated duration past where the pictures end.
 // - A transport stream whose first 64 KiB are zeroed (21 of 50 pictures and none of 42 sound
 //   frames marked): its clock starts anywhere, so nothing tells the head it lost; the bytes
 //   at the kept pace tell the pictures, but twice the sound, which its muxer interleaves late.
@@ -148,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Row{"divx_pcm_short_header.avi", "divx-short.avi", Harm::StatedShort},
                       Row{"wmv2_wmav2_short_header.wmv", "short.wmv", Harm::StatedShort},
                       Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
+                      Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
                       Row{"h264_aac.ts", "clip188.mts", Harm::HeadZeroed},
                       Row{"h264_aac.m2ts", "clip.mts", Harm::HeadZeroed}));
 
