@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
 //   took, so the kept part's pace tells too little.
 // - An AVI of AAC cut at nine tenths (56 sound frames marked, 53 lacking): its header counts
 //   three sound frames more than its packets.
-// - An FLV cut at nine tenths (66 sound frames marked, 62 lacking): its rebuild counts the
-//   sound from the stated duration past where the pictures end.
+// - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
+//   sound from the stated duration, from where the later of the two tracks ends.
 // - A transport stream whose first 64 KiB are zeroed (21 of 50 pictures and none of 42 sound
 //   frames marked): its clock starts anywhere, so nothing tells the head it lost; the bytes
 //   at the kept pace tell the pictures, but twice the sound, which its muxer interleaves late.
