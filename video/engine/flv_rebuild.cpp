@@ -251,9 +251,12 @@ public:
         const uint8_t type = in_.u8(pos++);
         switch (type) {
         case 0x00:  // number
-            if ((name == kStatedDurationName || name == kStatedFileSizeName) && pos + 8 <= end_) {
+            if (name >= kStatedDurationName && pos + 8 <= end_) {
                 const uint64_t bits = in_.u64be(pos);
-                std::memcpy(name == kStatedDurationName ? &out_.statedDuration : &out_.statedFileSize, &bits, 8);
+                std::memcpy(name == kStatedDurationName   ? &out_.statedDuration
+                            : name == kStatedFileSizeName ? &out_.statedFileSize
+                                                          : &out_.statedDataSize,
+                            &bits, 8);
             } else if (name >= 0 && pos + 8 <= end_) {
                 out_.values[size_t(name)] = QByteArray(reinterpret_cast<const char*>(in_.window(pos, 8)), 8);
                 out_.found[size_t(name)] = true;
@@ -281,6 +284,7 @@ public:
 private:
     static constexpr int kStatedDurationName = 1000;
     static constexpr int kStatedFileSizeName = 1001;
+    static constexpr int kStatedDataSizeName = 1002;
     int64_t within(int64_t pos) const { return pos <= end_ ? pos : -1; }
 
     // Named values up to the empty name and the object-end marker.
@@ -301,6 +305,8 @@ private:
                 named = kStatedDurationName;
             if (depth == 0 && length == 8 && std::memcmp(in_.window(nameAt, length), "filesize", 8) == 0)
                 named = kStatedFileSizeName;
+            if (depth == 0 && length == 8 && std::memcmp(in_.window(nameAt, length), "datasize", 8) == 0)
+                named = kStatedDataSizeName;
             pos = value(nameAt + length, named, depth + 1);
         }
         return -1;
@@ -669,7 +675,12 @@ bool RebuildFlv(QVideoRepairThread& thread, const QString& fileName) {
     if (!scan.videoMet || scan.logged == 0 || fileSize <= VideoLimits::kFlvSmallestFile || stopFlag)
         return false;
 
-    const FlvDescription description = ReadFlvDescription(in, trailers, fileSize, scan.excess);
+    FlvDescription description = ReadFlvDescription(in, trailers, fileSize, scan.excess);
+    // A stated length the kept tags play past by more than a picture is none of this
+    // recording's: the cut is counted as if nothing were stated.
+    const double keptEnd = std::max(scan.pictureTimes.end(), scan.soundTimes.end());
+    if (description.statedDuration * 1000.0 + std::max(scan.pictureTimes.step(), 1.0) < keptEnd)
+        description.statedDuration = -1;
 
     const QString outPath = thread.workFolder + QLatin1Char('/') + fileName;
     repairedVideoPaths.append(outPath);

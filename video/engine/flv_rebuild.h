@@ -26,6 +26,7 @@ struct FlvDescription {
     uint64_t valuesRead = 0;   // AMF values read in them: the work the search did
     double statedDuration = -1;  // seconds, as onMetaData states the recording's length; -1: none
     double statedFileSize = -1;  // bytes, as onMetaData states the whole file's size; -1: none
+    double statedDataSize = -1;  // bytes, as onMetaData states its tags' data; -1: none
 };
 
 // The description from the script tags that start in the file's first bytes, each read

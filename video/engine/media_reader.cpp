@@ -1603,6 +1603,13 @@ MediaReading readMedia(const QString& path, const ReadPlaces& places, const Read
         r.read = MediaReading::Read::Done;
         return r;
     }
+    // Pictures that name no codec the library knows no player shows: the file is refused as
+    // a player refuses it, not left unread.
+    if (!listing.video.pictures.empty() && f->streams[listing.video.index]->codecpar->codec_id == AV_CODEC_ID_NONE) {
+        r.read = MediaReading::Read::Unreadable;
+        r.why = QStringLiteral("its pictures name no codec a player knows");
+        return r;
+    }
     // The listing's context stays open: its streams, read to the end, describe them best.
     if (listing.video.pictures.empty()) {
         const Tally& sound = listing.sound;

@@ -725,6 +725,9 @@ private:
             waitingForKey_.erase(waiting);
         built_->add(p, b);
         built_->tally(layout_, b);
+        const uint64_t type = trackType(layout_, b.track);
+        if (!layout_.damageMet && (type == kVideoTrack || type == kAudioTrack))
+            layout_.inputPlays[type == kVideoTrack ? 0 : 1] += b.frames;
     }
 
     // A cluster head at p; where the walk goes on.
@@ -750,8 +753,8 @@ private:
             t_.reportProgress(static_cast<unsigned long>(found_));
             return head.wholeEnd;
         }
-        // Cut or damaged: its whole blocks go into a cluster of the same timecode.
-        layout_.damageMet = true;
+        // Cut or damaged: its whole blocks go into a cluster of the same timecode. Those ahead
+        // of its damage a player plays as the file stands.
         out_.emplace_back();
         built_ = &out_.back();
         built_->timecode = head.timecode;

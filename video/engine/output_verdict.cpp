@@ -15,11 +15,9 @@
 
 namespace {
 
-QString noBetterThanInput(const QString& output, const QString& input, const MediaCounts& written,
-                          const MediaCounts& inputPlays) {
-    ByteReader source;  // read-only
-    if (source.open(input) && OutputSameAsInput(source, output))
-        return QStringLiteral("the output is the damaged file itself, byte for byte");
+// Why an output holding `written` plays less than a damaged file that plays `inputPlays`
+// (fewer pictures, or fewer sound frames); empty where it does not.
+QString fewerThanInputPlays(const MediaCounts& written, const MediaCounts& inputPlays) {
     if (written.pictures >= 0 && inputPlays.pictures > written.pictures)
         return QStringLiteral("the output holds %1 pictures, the damaged file already plays %2")
             .arg(written.pictures)
@@ -29,6 +27,14 @@ QString noBetterThanInput(const QString& output, const QString& input, const Med
             .arg(written.soundFrames)
             .arg(inputPlays.soundFrames);
     return {};
+}
+
+QString noBetterThanInput(const QString& output, const QString& input, const MediaCounts& written,
+                          const MediaCounts& inputPlays) {
+    ByteReader source;  // read-only
+    if (source.open(input) && OutputSameAsInput(source, output))
+        return QStringLiteral("the output is the damaged file itself, byte for byte");
+    return fewerThanInputPlays(written, inputPlays);
 }
 
 // The rebuild kept every picture and sound frame as it stood (it may have mended framing
@@ -52,14 +58,15 @@ struct TrackLoss {
 // Against what the damaged file's index names (indexed), else the length its header states:
 // what plays past the output's end (end: where its last packet ends; each: seconds a unit
 // plays). Where neither tells of a loss, a cut the bytes its header states show (lostBytes:
-// how long they play) still counts: the recording is the largest they tell. No sample table
+// how long they play, from cutFrom, where the later of the output's tracks ends: the cut
+// took both at one place) still counts: the recording is the largest they tell. No sample table
 // holds more units, whatever a damaged header says. held: the output's units (-1: not
 // known, and nothing can be told).
 // headStart: where the recording's first packet the output keeps stands on a time line
 // that starts with the recording (0: not known): the units before it are lost at the head,
 // beyond what its end lacks.
-TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int64_t held, double each, double start,
-                    double end, double headStart) {
+TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, double cutFrom, int64_t held, double each,
+                    double start, double end, double headStart) {
     const double most = double(VideoLimits::kMostSamples);
     TrackLoss loss;
     if (held < 0)
@@ -69,9 +76,10 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int
     const double pace = end > start && held > 0 ? (end - start) / double(held) : each;
     // A stated length is rounded by its muxer and may hold a last unit's play time: only a
     // whole unit short of it is lost.
-    const auto pastTheEnd = [&](double seconds) {
+    // What a length tells by bytes is a measure, not a bound: to the nearest unit.
+    const auto pastTheEnd = [&](double seconds, double nearest) {
         const double lost = std::max(0.0, seconds - (end > 0 ? end : double(held) * each));
-        const uint64_t units = uint64_t(std::min(std::floor(lost / pace + 1e-6), most));
+        const uint64_t units = uint64_t(std::min(std::floor(lost / pace + nearest + 1e-6), most));
         loss.units = units;
         loss.recorded = held + int64_t(units);
         loss.ms = units > 0 ? quint64(lost * 1000.0 + 0.5) : 0;
@@ -81,10 +89,10 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, int
         loss.units = shortOf(loss.recorded, held);
         loss.ms = milliseconds(loss.units, each);
     } else if (statedSeconds > 0 && each > 0) {
-        pastTheEnd(statedSeconds);
+        pastTheEnd(statedSeconds, 0);
     }
     if (loss.units == 0 && lostBytes > 0 && end > 0 && pace > 0)
-        pastTheEnd(end + lostBytes);
+        pastTheEnd(std::max(end, cutFrom) + lostBytes, 0.5);
     // An index names the head too.
     const uint64_t head = indexed < 0 && headStart > 0 && pace > 0
                               ? uint64_t(std::min(std::floor(headStart / pace + 1e-6), most))
@@ -132,10 +140,21 @@ double headLost(const QString& output, const MediaCounts& held) {
 // believed no further than that, nor beyond what no cut takes of what it leaves.
 double secondsOfLostBytes(const StatedLength& stated, const QString& damaged, const MediaCounts& held) {
     const int64_t size = QFileInfo(damaged).size();
-    const double kept = std::max(held.pictureEnd - held.pictureStart, held.soundEnd - held.soundStart);
+    // The kept bytes hold the time from the earlier track's start to the later one's end.
+    const double start = held.soundEnd > 0 && held.pictureEnd > 0 ? std::min(held.pictureStart, held.soundStart)
+                         : held.pictureEnd > 0                     ? held.pictureStart
+                                                                   : held.soundStart;
+    const double kept = std::max(held.pictureEnd, held.soundEnd) - start;
     if (stated.bytes <= size || size <= 0 || kept <= 0)
         return 0;
     return double(std::min(stated.bytes - size, VideoLimits::kLargestCutShare * size)) / double(size) * kept;
+}
+
+// Whether a track ending at end plays past a stated length by more than one of its units
+// (each seconds; a muxer's rounding is less).
+bool playsPast(double end, double stated, double each) {
+    constexpr double kRounding = 0.0015;
+    return stated > 0 && end > stated + std::max(each, 0.0) + kRounding;
 }
 
 // What one track of a cut output lacks by the other's clock: the units it would have played
@@ -244,7 +263,8 @@ double oneUnit(const MediaReading& r) {
 struct Changes {
     int seen = 0;
     int shown = 0;
-    int64_t inputSound = -1;  // the sound frames the damaged file's listing holds (-1: not listed)
+    int64_t inputSound = -1;     // the sound frames the damaged file's listing holds (-1: not listed)
+    int64_t inputPictures = -1;  // ... and its pictures
 };
 
 // held: what the output holds; indexed: what the damaged file's index names. unfinished:
@@ -253,8 +273,10 @@ Changes whatChanged(const VerdictJob& job, const VideoHandlers::OutputChecks& ch
                     const MediaCounts& held, const MediaCounts& indexed, bool decodesBetter, QString* unfinished) {
     Changes result;
     const MediaReading in = job.inputListing ? job.inputListing() : MediaReading{};
-    if (in.done())
+    if (in.done()) {
         result.inputSound = in.counts.soundFrames;
+        result.inputPictures = in.counts.pictures;
+    }
     if (in.read == MediaReading::Read::Unfinished)
         *unfinished = QStringLiteral("the damaged file could not be listed beside it: ") + in.why;
     // What the damaged file plays: the rebuild's own count where it made one, else its
@@ -387,7 +409,8 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         v.reason = QStringLiteral("it could not be checked: ") + out.why;
     }
     if (out.read == MediaReading::Read::Unreadable && !job.soundOnly)
-        return refuse(NotRepairedWhy::NoPictures, QStringLiteral("no player opens it"));
+        return refuse(NotRepairedWhy::NoPictures,
+                      QStringLiteral("no player opens it") + (out.why.isEmpty() ? QString() : QStringLiteral(": ") + out.why));
     const QString broken = brokenTiming(out);
     if (!broken.isEmpty())
         return refuse(NotRepairedWhy::DoesNotPlay, broken);
@@ -405,12 +428,26 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     if (job.isoMedia && indexed.pictures < 0 && !job.sample.isEmpty() && checks.CountIndexed &&
         checks.SameRecording && checks.SameRecording(job.damaged, job.sample))
         indexed = checks.CountIndexed(job.sample, -1);
-    const StatedLength stated = statedLength(job.damaged);
+    StatedLength stated = statedLength(job.damaged);
+    // A length the output's own track plays past by more than a unit is none of this
+    // recording's (a header written before the recording ended, or a damaged one).
+    if (playsPast(held.pictureEnd, stated.pictureSeconds, held.pictureSeconds))
+        stated.pictureSeconds = -1;
+    if (playsPast(held.soundEnd, stated.soundSeconds, held.soundFrameSeconds))
+        stated.soundSeconds = -1;
+    // A length the rebuild counted the cut from itself: believed, the size it states tells
+    // nothing more.
+    if (stated.countedByRebuild) {
+        if (stated.pictureSeconds > 0 && stated.soundSeconds > 0)
+            stated.bytes = -1;
+        stated.pictureSeconds = stated.soundSeconds = -1;
+    }
     const double lostBytes = secondsOfLostBytes(stated, job.damaged, held);
     const double head = headLost(job.output, held);
-    const TrackLoss pictures = trackLoss(indexed.pictures, stated.pictureSeconds, lostBytes, held.pictures,
+    const double cutFrom = std::max(held.pictureEnd, held.soundEnd);
+    const TrackLoss pictures = trackLoss(indexed.pictures, stated.pictureSeconds, lostBytes, cutFrom, held.pictures,
                                          held.pictureSeconds, held.pictureStart, held.pictureEnd, head);
-    const TrackLoss sound = trackLoss(indexed.soundFrames, stated.soundSeconds, lostBytes, held.soundFrames,
+    const TrackLoss sound = trackLoss(indexed.soundFrames, stated.soundSeconds, lostBytes, cutFrom, held.soundFrames,
                                       held.soundFrameSeconds, held.soundStart, held.soundEnd, head);
 
     // Every container file is a video; an MP4-family file may hold sound alone.
@@ -464,6 +501,19 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     QString unfinished;
     const Changes seen = whatChanged(job, checks, out, held, indexed, decodesBetter, &unfinished);
     const int changes = seen.seen;
+    // A container rebuild's output keeping no more than half the pictures the damaged file
+    // lists is set against what the damaged file decodes, where its reading decodes every one:
+    // holding fewer than that, it is no better than the file as it stands, whatever sound or
+    // length it mended (the rebuild's own count of what the file plays may miss pictures a
+    // player still finds).
+    if (job.judgedAgainstInput && out.done() && !job.soundOnly && held.pictures >= 0 &&
+        seen.inputPictures > held.pictures && seen.inputPictures >= 2 * held.pictures && checks.Read && !stopFlag) {
+        const MediaReading whole = checks.Read(job.damaged, ReadPlaces{});
+        if (whole.done() && whole.picturesRead >= whole.counts.pictures)
+            if (const QString fewer = fewerThanInputPlays(held, {whole.picturesDecoded, -1});
+                !fewer.isEmpty())
+                return refuse(NotRepairedWhy::NoBetterThanInput, fewer);
+    }
     // A reading that could not end tells nothing of what a player sees changed: the output
     // stands as the rebuild wrote it, not checked, and is never taken for no change.
     if (changes <= 0 && !unfinished.isEmpty() && v.checked) {
@@ -560,12 +610,6 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         uint64_t(job.written.pictures - held.pictures) > lacks.pictures) {
         lacks.pictures = uint64_t(job.written.pictures - held.pictures);
         v.pictureMs = milliseconds(lacks.pictures, held.pictureSeconds);
-    }
-    // Pictures read that a player does not get, where the output complains, are lacking too.
-    if (out.done() && out.errorLines > 0 && out.picturesRead > out.picturesDecoded && !job.soundOnly) {
-        const uint64_t undecoded = uint64_t(out.picturesRead - out.picturesDecoded);
-        lacks.pictures += undecoded;
-        v.pictureMs += milliseconds(undecoded, held.pictureSeconds);
     }
     v.lacks = lacks;
     v.marked = lacks.counted || lacks.pictures > 0 || lacks.soundFrames > 0 || v.soundLost;

@@ -2,6 +2,7 @@
 
 #include "common/byte_reader.h"
 #include "video/engine/avi_header_names.h"
+#include "video/engine/flv_rebuild.h"
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/video_limits.h"
 #include "video/engine/video_state.h"
@@ -182,11 +183,19 @@ StatedLength matroskaLength(ByteReader& in) {
     return stated;
 }
 
-// The header's sound flag. The onMetaData duration is the FLV rebuild's own to read: it
-// counts a cut per stream from it, where the sound ends before the pictures.
+// The header's sound flag, and what onMetaData states: the recording's length, which the FLV
+// rebuild counts a cut from per stream (the pictures may end before the sound), and the whole
+// file's size, else its tags' data, which the file holds at the least.
 StatedLength flvLength(ByteReader& in) {
+    constexpr double kMostBytes = 1e15;
     StatedLength stated;
     stated.sound = (in.u8(4) & 0x04) ? 1 : 0;
+    const FlvDescription d = ReadFlvDescription(in, in, in.size());
+    stated.pictureSeconds = stated.soundSeconds = d.statedDuration;
+    stated.countedByRebuild = true;
+    const double bytes = d.statedFileSize >= 1 ? d.statedFileSize : d.statedDataSize;
+    if (bytes >= 1 && bytes < kMostBytes)
+        stated.bytes = int64_t(bytes);
     return stated;
 }
 

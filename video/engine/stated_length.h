@@ -14,11 +14,14 @@ struct StatedLength {
     // How many bytes the header says the whole file holds (-1: not stated). A cut file falls
     // short of it; what it lacks plays as long as the same bytes of its kept part.
     int64_t bytes = -1;
+    // The length is its rebuild's own to count a cut by (an FLV's, per stream): it tells only
+    // whether it is believed, and a believed one leaves the size nothing to tell.
+    bool countedByRebuild = false;
 };
 
 // AVI (frame count and stream lengths), Matroska/WebM (Duration, else the last time its
-// Cues name where they stand in front of the clusters), FLV (the header's sound
-// flag: its rebuild counts a cut from the onMetaData duration itself), ASF/WMV (play
-// duration less the preroll).
+// Cues name where they stand in front of the clusters), FLV (the onMetaData duration, which
+// its rebuild counts a cut from itself, the file size and the header's sound flag), ASF/WMV
+// (play duration less the preroll).
 // Nothing stated for other files. A stated length beyond any recording's is not believed.
 StatedLength statedLength(const QString& path);

@@ -117,3 +117,10 @@ _h264_aac_ts() {
 }
 recipe_h264_aac_ts() { _h264_aac_ts 0; }
 recipe_h264_aac_m2ts() { _h264_aac_ts 1; }
+
+# Thirty pictures of H.264 with AC-3 sound in Matroska: so short a clip that 16 KiB zeroed in
+# its middle leaves nearly nothing whole.
+recipe_h264_ac3_30_pictures_mkv() {
+  ff -f lavfi -i "testsrc=size=640x480:rate=25:duration=1.2" -f lavfi -i "$(asrc 48000 1.2)" -frames:v 30 \
+     -c:v libx264 -preset veryfast -crf 8 -pix_fmt yuv420p -c:a ac3 "${bitexact[@]}" -f matroska "$out"
+}

@@ -22,7 +22,9 @@ using namespace testsupport;
 
 namespace {
 
-enum class Harm { Cut70, MiddleZeroed, StatedShort };
+// Cuts at half, seven tenths and nine tenths of the file; 64 KiB zeroed in its middle or at
+// its head; a cut at seven tenths under a header stating half a second.
+enum class Harm { Cut50, Cut70, Cut90, MiddleZeroed, HeadZeroed, StatedShort };
 
 struct Row {
     const char* recipe;
@@ -76,8 +78,14 @@ TEST_P(MarkTruth, MarkCountsWhatTheOutputLacksOfTheRecording) {
         ASSERT_TRUE(stateHalfASecond(bytes, damaged));
     }
     ASSERT_TRUE(writeAll(damaged, bytes));
-    ASSERT_TRUE(realfiles::applyDamage(damaged, size, row.harm == Harm::MiddleZeroed ? realfiles::Damage::MiddleZeroed
-                                                                                      : realfiles::Damage::Cut70));
+    switch (row.harm) {
+    case Harm::Cut50: ASSERT_TRUE(truncateFile(damaged, size / 2)); break;
+    case Harm::Cut90: ASSERT_TRUE(truncateFile(damaged, size * 9 / 10)); break;
+    case Harm::MiddleZeroed: ASSERT_TRUE(realfiles::applyDamage(damaged, size, realfiles::Damage::MiddleZeroed)); break;
+    case Harm::HeadZeroed: ASSERT_TRUE(realfiles::applyDamage(damaged, size, realfiles::Damage::HeadZeroed)); break;
+    case Harm::Cut70:
+    case Harm::StatedShort: ASSERT_TRUE(realfiles::applyDamage(damaged, size, realfiles::Damage::Cut70)); break;
+    }
 
     const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), dir + QStringLiteral("/dest"));
     ASSERT_TRUE(r.repaired);
@@ -102,27 +110,74 @@ TEST_P(MarkTruth, MarkCountsWhatTheOutputLacksOfTheRecording) {
     EXPECT_EQ(r.picturesLeftOut > 0, r.pictureMsLeftOut > 0);
 }
 
-#define ROWS(recipe, name, ...)                                                                                      \
-    Row{recipe, name, Harm::Cut70, __VA_ARGS__}, Row { recipe, name, Harm::MiddleZeroed, __VA_ARGS__ }
+#define CUTS(recipe, name, ...)                                                                                      \
+    Row{recipe, name, Harm::Cut50, __VA_ARGS__}, Row{recipe, name, Harm::Cut70, __VA_ARGS__},                        \
+        Row { recipe, name, Harm::Cut90, __VA_ARGS__ }
 
+// Each container cut, zeroed inside, and where the row makes sense, cut under no stated length
+// (a live FLV or WebM recorder's file: the mark is the least it lost) or a header stating too
+// short a one.
 INSTANTIATE_TEST_SUITE_P(
     Containers, MarkTruth,
-    ::testing::Values(ROWS("h264_aac.avi", "h264-aac.avi", true), Row{"divx_pcm.avi", "divx-pcm.avi", Harm::Cut70},
-                      ROWS("wmv2_wmav2_long.wmv", "long.wmv", true), Row{"verdict_clip.flv", "clip.flv", Harm::Cut70},
-                      ROWS("h264_aac.m2ts", "clip.mts", true), Row{"verdict_clip.mkv", "clip.mkv", Harm::Cut70},
-                      ROWS("vp8_vorbis.webm", "clip.webm", true),
+    ::testing::Values(Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut50}, Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut70},
+                      Row{"h264_aac.avi", "h264-aac.avi", Harm::MiddleZeroed},
+                      Row{"divx_pcm.avi", "divx-pcm.avi", Harm::Cut70},
+                      CUTS("wmv2_wmav2_long.wmv", "long.wmv", true), Row{"wmv2_wmav2_long.wmv", "long.wmv", Harm::MiddleZeroed},
+                      Row{"verdict_clip.flv", "clip.flv", Harm::Cut50}, Row{"verdict_clip.flv", "clip.flv", Harm::Cut70},
+                      Row{"verdict_clip.flv", "clip.flv", Harm::MiddleZeroed},
+                      Row{"verdict_clip.flv", "short.flv", Harm::StatedShort},
+                      Row{"h264_aac_no_duration.flv", "live.flv", Harm::Cut70},
+                      CUTS("h264_aac.ts", "clip188.mts", true), Row{"h264_aac.ts", "clip188.mts", Harm::MiddleZeroed},
+                      CUTS("h264_aac.m2ts", "clip.mts", true), Row{"h264_aac.m2ts", "clip.mts", Harm::MiddleZeroed},
+                      CUTS("verdict_clip.mkv", "clip.mkv", true), Row{"verdict_clip.mkv", "clip.mkv", Harm::MiddleZeroed},
+                      Row{"verdict_clip.mkv", "short.mkv", Harm::StatedShort},
+                      CUTS("vp8_vorbis.webm", "clip.webm", true), Row{"vp8_vorbis.webm", "clip.webm", Harm::MiddleZeroed},
+                      Row{"vp9_opus_live.webm", "live.webm", Harm::Cut70},
                       Row{"mpeg2_ps.mpg", "clip.mpg", Harm::MiddleZeroed}));
 
-// Marks still off the truth: a header stating too short a length under a cut (the AVI and ASF
-// mark a fifth too few, the FLV none), and a Matroska or FLV zeroed inside, whose time line
-// shows more pictures lacking than the damage took. Run with --gtest_also_run_disabled_tests.
+// Marks still off the truth. Run with --gtest_also_run_disabled_tests.
+// - An AVI or ASF header stating a quarter under a cut (marked 28 of 33 and 29 of 34
+//   pictures): the head of these clips weighs more bytes a second than the part the cut
+//   took, so the kept part's pace tells too little.
+// - An AVI of AAC cut at nine tenths (56 sound frames marked, 53 lacking): its header counts
+//   three sound frames more than its packets.
+// - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
+//   sound from the stated duration, from where the later of the two tracks ends.
+// - A transport stream whose first 64 KiB are zeroed (21 of 50 pictures and none of 42 sound
+//   frames marked): its clock starts anywhere, so nothing tells the head it lost; the bytes
+//   at the kept pace tell the pictures, but twice the sound, which its muxer interleaves late.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
     ::testing::Values(Row{"divx_pcm_short_header.avi", "divx-short.avi", Harm::StatedShort},
                       Row{"wmv2_wmav2_short_header.wmv", "short.wmv", Harm::StatedShort},
-                      Row{"verdict_clip.flv", "short.flv", Harm::StatedShort},
-                      Row{"verdict_clip.mkv", "short.mkv", Harm::StatedShort},
-                      Row{"verdict_clip.flv", "clip.flv", Harm::MiddleZeroed},
-                      Row{"verdict_clip.mkv", "clip.mkv", Harm::MiddleZeroed}));
+                      Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
+                      Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
+                      Row{"h264_aac.ts", "clip188.mts", Harm::HeadZeroed},
+                      Row{"h264_aac.m2ts", "clip.mts", Harm::HeadZeroed}));
+
+// Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
+// two that match none of the recording's. An output that plays no more than the damaged file
+// already does, or whose pictures mostly fail, is no repair, whatever it was marked to lack.
+// Still kept today: the output holds 6 pictures, all decoding, where the damaged file lists 7;
+// the Matroska rebuild counts only whole clusters ahead of the damage as what the file plays
+// (none here: the clip is one cluster), so the verdict sees more played. Run with
+// --gtest_also_run_disabled_tests.
+TEST(MarkTruthNoRepair, ShortClipZeroedInsideIsNotCompleted) {
+    const QString source = media(QStringLiteral("h264_ac3_30_pictures.mkv"));
+    ASSERT_FALSE(source.isEmpty());
+    const QString dir = scratchDir();
+    const QString damaged = dir + QStringLiteral("/short.mkv");
+    QByteArray bytes = readAll(source);
+    ASSERT_GT(bytes.size(), 24 * 1024);
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    constexpr int64_t kZeroed = 16 * 1024;
+    ASSERT_TRUE(zeroRange(damaged, bytes.size() / 2 - kZeroed / 2, kZeroed));
+    const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), dir + QStringLiteral("/dest"));
+    const int pictures = countPackets(r.output, QStringLiteral("v"));
+    EXPECT_FALSE(r.repaired) << "output holds " << pictures << " pictures, marked " << r.picturesLeftOut << " left out";
+    EXPECT_EQ(r.leftOutReports(), 0);
+    EXPECT_NE(r.notRepaired, NotRepairedWhy::None);
+    EXPECT_FALSE(QFileInfo::exists(r.output));
+}
 
 }  // namespace

@@ -673,3 +673,30 @@ TEST(OutputJudge, TheProbesComplaintsCount) {
 }
 
 }  // namespace
+
+// An output whose pictures name a codec nothing knows (a rebuild that wrote the wrong tag)
+// opens, but no player shows a picture of it: the reading refuses it, and so does the verdict.
+TEST(OutputJudge, PicturesOfNoKnownCodecAreNoRepair) {
+    const QString source = media(QStringLiteral("divx_pcm.avi"));
+    ASSERT_FALSE(source.isEmpty());
+    QByteArray bytes = readAll(source);
+    const int strf = bytes.indexOf("strf");
+    const int strh = bytes.indexOf("strh");
+    ASSERT_GT(strh, 0);
+    ASSERT_GT(strf, strh);
+    bytes.replace(strh + 12, 4, "ZZZZ");  // the stream header's handler
+    bytes.replace(strf + 8 + 16, 4, "ZZZZ");  // the bitmap header's compression
+    const QString output = scratchDir() + QStringLiteral("/unknown.avi");
+    ASSERT_TRUE(writeAll(output, bytes));
+    const MediaReading r = readMedia(output);
+    EXPECT_EQ(r.read, MediaReading::Read::Unreadable) << r.why.toStdString();
+    VideoHandlers::OutputChecks checks;
+    checks.Read = [](const QString& file, const ReadPlaces& places) { return readMedia(file, places); };
+    VerdictJob job;
+    job.output = output;
+    job.damaged = source;
+    const OutputVerdict v = judgeOutput(job, checks);
+    EXPECT_FALSE(v.repair);
+    EXPECT_EQ(v.why, NotRepairedWhy::NoPictures);
+    EXPECT_TRUE(v.reason.contains(QStringLiteral("codec"))) << v.reason.toStdString();
+}
