@@ -618,8 +618,6 @@ bool fragmentedAttempt(Thread& t, FileRun& run, IsoAttempt& a) {
         return false;
     a.found = a.ran = !stopFlag;
     a.repaired = wrote && !stopFlag && holdsData(run.outputPath);
-    if (a.repaired)
-        callHandler(t.handlers.iso.CarryRecordingMetadata, t, currentFilePath, run.outputPath);
     return true;
 }
 

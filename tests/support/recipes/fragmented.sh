@@ -3,7 +3,7 @@
 _fragmented() {
   ff -f lavfi -i "$(vsrc 320x240 25 "$2")" -f lavfi -i "$(asrc 48000 "$2")" \
      -c:v libx264 -preset veryfast -g 12 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" \
-     -f mp4 -movflags "$1" "$out"
+     "${@:3}" -f mp4 -movflags "$1" "$out"
 }
 recipe_h264_aac_frag_mp4()         { _fragmented +frag_keyframe+empty_moov 6; }
 recipe_h264_aac_frag_moofbase_mp4() { _fragmented +frag_keyframe+empty_moov+default_base_moof 6; }
@@ -12,3 +12,10 @@ recipe_h264_aac_dash_mp4()         { _fragmented dash 6; }
 recipe_h264_aac_frag_sibling_mp4()         { _fragmented +frag_keyframe+empty_moov 3; }
 recipe_h264_aac_frag_moofbase_sibling_mp4() { _fragmented +frag_keyframe+empty_moov+default_base_moof 3; }
 recipe_h264_aac_dash_sibling_mp4()         { _fragmented dash 3; }
+# A recording that names its own date and place, and a sibling naming others.
+recipe_h264_aac_frag_tagged_mp4() {
+  _fragmented +frag_keyframe+empty_moov 6 -metadata title="Harbour walk" -metadata creation_time=2021-05-01T10:00:00Z
+}
+recipe_h264_aac_frag_tagged_sibling_mp4() {
+  _fragmented +frag_keyframe+empty_moov 3 -metadata title="Another day" -metadata creation_time=2019-01-01T08:00:00Z
+}

@@ -179,4 +179,43 @@ std::string rowName(const ::testing::TestParamInfo<Row>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, FragmentedMp4, ::testing::ValuesIn(kRows), rowName);
 
+// The recording's own title and date, as a player lists them.
+QString tagsOf(const QString& path) {
+    const ToolResult r = runTool(QStringLiteral("ffprobe"),
+                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                  QStringLiteral("format_tags=title,creation_time"), QStringLiteral("-of"),
+                                  QStringLiteral("compact=p=0"), path});
+    return r.out.trimmed();
+}
+
+// A fragmented recording keeps its own date and title through the repair; with its head gone,
+// the sample's (another recording's) are never written in their place.
+TEST(FragmentedMp4Tags, TheRecordingsOwnAreKeptAndNeverTheSamples) {
+    const QString source = media(QStringLiteral("h264_aac_frag_tagged.mp4"));
+    const QString sibling = media(QStringLiteral("h264_aac_frag_tagged_sibling.mp4"));
+    ASSERT_FALSE(source.isEmpty());
+    ASSERT_FALSE(sibling.isEmpty());
+    const QString own = tagsOf(source);
+    const QString others = tagsOf(sibling);
+    ASSERT_TRUE(own.contains(QStringLiteral("Harbour walk"))) << own.toStdString();
+    ASSERT_TRUE(others.contains(QStringLiteral("Another day"))) << others.toStdString();
+    for (const Damage damage : {Damage::MiddleZeroed, Damage::HeadZeroed}) {
+        const bool head = damage == Damage::HeadZeroed;
+        const QString dir = QDir(scratchDir()).filePath(QStringLiteral("fragmented-tags-%1").arg(int(damage)));
+        QDir(dir).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir));
+        const QString damaged = dir + QStringLiteral("/clip.mp4");
+        ASSERT_TRUE(copyFile(source, damaged));
+        ASSERT_TRUE(realfiles::applyDamage(damaged, QFileInfo(source).size(), damage));
+        const realfiles::DriverRun r =
+            realfiles::repairThroughDriver(damaged, head ? sibling : QString(), dir + QStringLiteral("/dest"));
+        ASSERT_TRUE(r.repaired) << realfiles::damageName(damage);
+        const QString got = tagsOf(r.output);
+        if (head)
+            EXPECT_FALSE(got.contains(QStringLiteral("Another day"))) << got.toStdString();
+        else
+            EXPECT_EQ(got, own);
+    }
+}
+
 }  // namespace
