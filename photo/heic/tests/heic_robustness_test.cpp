@@ -117,8 +117,9 @@ TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
     ASSERT_TRUE(writeAll(headerless, noHeader));
     gState.workFolderPath = dir + QStringLiteral("/RepairedFiles");
 
-    // The deadline is far beyond what the work takes (a few seconds); a walk that loops
-    // for ever fails here instead of stalling the run.
+    // The deadline is far beyond what the work takes (about a minute of one core, several on a
+    // machine busy with the other tests); a walk that loops for ever fails here instead of
+    // stalling the run.
     auto work = std::async(std::launch::async, [&] {
         std::mt19937 rng(20261214);
         for (const QString& src : sources) {
@@ -146,7 +147,7 @@ TEST(HeicRobustness, MutatedPhoneFilesNeverCrashOrHang) {
             }
         }
     });
-    if (work.wait_for(std::chrono::minutes(5)) != std::future_status::ready) {
+    if (work.wait_for(std::chrono::minutes(12)) != std::future_status::ready) {
         gState.stopRequested = 1;
         work.wait();
         FAIL() << "a HEIC walk did not end within its deadline";
