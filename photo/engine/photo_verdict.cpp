@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,25 @@ int firstRowAstray(const scancheck::Result& check) {
     }
     return scanrecovery::firstAstrayRow(check.levels, count, size_t(check.frame.components), check.mcusAcross,
                                         check.mcuHeight, check.frame.height);
+}
+
+// Pixel rows of the decode that are not the photo's, as its blocks show them: rows read out of
+// step or carried off in brightness, and every row from the decode's first warning on. None
+// where the decode kept no levels for the whole picture.
+std::optional<int> rowsShownWrong(const scancheck::Result& check) {
+    const size_t comps = size_t(check.frame.components);
+    const size_t perRow = comps * size_t(std::max<int64_t>(0, check.mcusAcross));
+    const int64_t mcuRows = (int64_t(check.frame.height) + check.mcuHeight - 1) / std::max(1, check.mcuHeight);
+    if (!check.decoded || perRow == 0 || check.levels.size() != perRow * size_t(mcuRows))
+        return std::nullopt;
+    std::vector<bool> off = scanrecovery::rowsNotThePhotos(check.levels, comps, check.mcusAcross, check.mcuHeight,
+                                                           check.frame.height);
+    if (off.empty())
+        return std::nullopt;
+    const int warned = check.clean() ? check.frame.height : std::max(0, check.rowsBeforeDamage);
+    for (int y = warned; y < check.frame.height; ++y)
+        off[size_t(y)] = true;
+    return int(std::count(off.begin(), off.end(), true));
 }
 
 }  // namespace
@@ -108,24 +128,30 @@ Verdict judge(const Rebuild& rebuild) {
             lost = std::max(1, check.frame.height - check.rowsBeforeDamage);
             // A scan whose code does not end with its data (a decode warns only at its end,
             // or the data ends first) went out of step somewhere: from where the blocks went
-            // astray on, no row is the photo's.
-            if (loads && faultRows().astray >= 0)
+            // astray on, no row is the photo's. Where a zeroed stretch read as the blocks
+            // above carried down, from the rows its displaced code held.
+            if (loads && faultRows().zeroed >= 0)
+                lost = std::max(lost, check.frame.height - faultRows().zeroed);
+            else if (loads && faultRows().astray >= 0)
                 lost = std::max(lost, check.frame.height - faultRows().astray);
         }
     }
     // Flipped bits that the code reads as other blocks show in no decode fault: the first
-    // block no encoder writes places them, and every row from there is counted lost. A clean
-    // decode watched every block itself; only a scan it warned about is walked again.
+    // block no encoder writes places them. A clean decode watched every block itself; only a
+    // scan it warned about is walked again. Bits that put the code out of step and back
+    // without a single such block show where the rows stop joining the row above. Either way
+    // the rows that are not the photo's are those the blocks show read out of step or carried
+    // off in brightness (at least the row of blocks where it shows); where the decode kept no
+    // levels to tell them, every row from there.
     if (loads && output == scratchFile) {
         const int garbled = check.clean() ? check.firstImplausibleRow : faultRows().implausible;
-        if (garbled >= 0)
-            lost = std::max(lost, check.frame.height - garbled);
-        // Bits that put the code out of step and back without a single such block still carry
-        // the brightness of every block after them off: from the first row that does not join
-        // the row above, no row is the photo's.
         const int astray = holeReadPast ? -1 : firstRowAstray(check);
-        if (astray >= 0)
-            lost = std::max(lost, check.frame.height - astray);
+        if (garbled >= 0 || astray >= 0) {
+            const int first = garbled < 0 ? astray : astray < 0 ? garbled : std::min(garbled, astray);
+            const std::optional<int> wrong = rowsShownWrong(check);
+            lost = std::max(lost, wrong ? std::max(*wrong, std::min(check.mcuHeight, check.frame.height - first))
+                                        : check.frame.height - first);
+        }
         // Where the code breaks behind a pair that a decoder of the damaged file stops at, it
         // reads on as other blocks: that reading is kept, with the decoder's grey after it.
         if (garbled >= 0 && breakAt >= 0 && scanrecovery::endDataAt(scratchFile, breakAt)) {

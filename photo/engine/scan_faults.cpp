@@ -11,6 +11,7 @@
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -263,6 +264,24 @@ FaultRows faultRows(const QString& path, int64_t maxPixels) {
         const int64_t f = firstAstrayMcu(w.levels, w.read, r.code.parts.size(), r.code.across);
         rows.astray = f < 0 ? 0 : r.code.rowOf(f);
     }
+    // Zeros that read as blocks repeating the one before take a few bits a block: a zeroed
+    // stretch there reads as the blocks above carried down, and the code behind it is left
+    // over at the picture's end. A photo's own flat areas code as such runs too, so only the
+    // last counts, and the rows its data behind it codes are the ones shown wrong.
+    if (!w.fits && w.fault < 0 && w.read == r.code.mcus && r.scan.zerosAreCode && r.scan.markers.empty()) {
+        const std::vector<uint8_t>& d = r.scan.data;
+        size_t runEnd = 0;
+        for (size_t i = 0, zeros = 0; i < d.size(); ++i) {
+            zeros = d[i] == 0 ? zeros + 1 : 0;
+            if (zeros >= kDamageRun)
+                runEnd = i + 1;
+        }
+        if (runEnd > 0) {
+            const std::vector<uint8_t> behind(d.begin() + ptrdiff_t(runEnd), d.end());
+            const Walk rest = walkScan(r.code, behind, {}, false, UINT64_MAX, false);
+            rows.zeroed = r.code.rowOf(std::max<int64_t>(0, r.code.mcus - rest.read));
+        }
+    }
     return rows;
 }
 
@@ -350,6 +369,166 @@ int firstAstrayRow(const std::vector<int16_t>& levels, size_t count, size_t comp
     // The row of blocks above blends into the first one astray where colour is sampled over
     // two rows.
     return f < 0 ? -1 : int(std::min<int64_t>(std::max<int64_t>(0, f / across - 1) * mcuHeight, height - 1));
+}
+
+namespace {
+
+// A row of blocks is read out of step where its join to the row above (the blocks' spread
+// about the row's own median step, summed over its components) is this many times the
+// photo's median join, and at least kNoisyJoin (eight levels); the rows after it stay so
+// while their join is over a kStillNoisy-th of that. (On the camera photos with flipped bits,
+// rows read out of step joined 5 to 50 times worse than the photo's own; inside such a
+// stretch some rows join only a third as badly as its worst.)
+constexpr double kNoisyJoins = 3;
+constexpr double kNoisyJoin = 64;
+constexpr double kStillNoisy = 3;
+// A row's step stands off the rows around it (their median) by an offset where it is this
+// many times the photo's median such measure and at least kLeastOffset (two levels).
+constexpr double kOffsetOverNoise = 4;
+constexpr double kLeastOffset = 16;
+// Rows either side a row's step is weighed against.
+constexpr int64_t kAroundRows = 4;
+// A row no longer passes for the photo's under 30 dB (a mean squared error of 65). The
+// levels give an offset only to a whole sample level of a block's mean, so rows are counted
+// from about 31 dB: an offset of 8 levels, just under the line, may be one of 8.1 over it.
+constexpr double kOffError = 48;
+// Blocks within three levels of black or white show no offset that takes them further.
+constexpr double kHiddenMargin = 24;
+
+constexpr double kLowest = -1024, kHighest = 1016;
+
+// The mean squared error, in 8-bit samples over the colours shown, between blocks of these
+// levels (colour as the frame codes it: three components are luma and two chroma).
+double shownError(const std::array<double, 4>& a, const std::array<double, 4>& b, size_t comps) {
+    auto shown = [](double v) { return std::clamp(v, kLowest, kHighest) / 8; };
+    double sum = 0;
+    if (comps == 3) {
+        auto rgb = [&](const std::array<double, 4>& l) {
+            return std::array<double, 3>{shown(l[0] + 1.402 * l[2]), shown(l[0] - 0.344136 * l[1] - 0.714136 * l[2]),
+                                         shown(l[0] + 1.772 * l[1])};
+        };
+        const std::array<double, 3> x = rgb(a), y = rgb(b);
+        for (size_t c = 0; c < 3; ++c)
+            sum += (x[c] - y[c]) * (x[c] - y[c]);
+        return sum / 3;
+    }
+    for (size_t c = 0; c < comps; ++c)
+        sum += (shown(a[c]) - shown(b[c])) * (shown(a[c]) - shown(b[c]));
+    return sum / double(comps);
+}
+
+double medianOf(std::vector<double>& v) {
+    if (v.empty())
+        return 0;
+    std::nth_element(v.begin(), v.begin() + ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+std::vector<bool> rowsNotThePhotos(const std::vector<int16_t>& levels, size_t comps, int64_t across, int mcuHeight,
+                                   int height) {
+    std::vector<bool> off;
+    if (comps == 0 || comps > 4 || across <= 0 || height <= 0 || mcuHeight <= 0 ||
+        levels.size() % (comps * size_t(across)) != 0)
+        return off;
+    const int64_t rows = int64_t(levels.size() / comps) / across;
+    off.assign(size_t(height), false);
+    if (rows < 2)
+        return off;
+    auto at = [&](int64_t r, int64_t x, size_t c) { return double(levels[(size_t(r * across + x)) * comps + c]); };
+    // Per row and component its median step against the row above, and per row its join.
+    std::vector<double> step(size_t(rows) * comps, 0), join(size_t(rows), 0), scratch;
+    for (int64_t r = 1; r < rows; ++r)
+        for (size_t c = 0; c < comps; ++c) {
+            scratch.clear();
+            for (int64_t x = 0; x < across; ++x)
+                scratch.push_back(at(r, x, c) - at(r - 1, x, c));
+            const double m = medianOf(scratch);
+            step[size_t(r) * comps + c] = m;
+            double spread = 0;
+            for (int64_t x = 0; x < across; ++x)
+                spread += std::abs(at(r, x, c) - at(r - 1, x, c) - m);
+            join[size_t(r)] += spread / double(across);
+        }
+    scratch.assign(join.begin() + 1, join.end());
+    const double ownJoin = medianOf(scratch);
+    const double high = std::max(kNoisyJoin, kNoisyJoins * ownJoin), low = high / kStillNoisy;
+    std::vector<bool> noisy(size_t(rows), false);
+    for (int64_t r = 1; r < rows; ++r)
+        noisy[size_t(r)] = join[size_t(r)] > high || (noisy[size_t(r - 1)] && join[size_t(r)] > low);
+    // The photo's own step at a row: the median of the steps of the rows around it read in step.
+    auto ownStep = [&](int64_t from, int64_t to, int64_t skip, size_t c) {
+        scratch.clear();
+        for (int64_t k = std::max<int64_t>(1, from); k < std::min(rows, to); ++k)
+            if (k != skip && !noisy[size_t(k)])
+                scratch.push_back(step[size_t(k) * comps + c]);
+        return medianOf(scratch);
+    };
+    std::vector<double> offset(size_t(rows) * comps, 0), offBy(size_t(rows), 0);
+    for (int64_t r = 1; r < rows; ++r)
+        for (size_t c = 0; c < comps; ++c) {
+            const double own = ownStep(r - kAroundRows, r + kAroundRows + 1, r, c);
+            offset[size_t(r) * comps + c] = step[size_t(r) * comps + c] - own;
+            offBy[size_t(r)] += std::abs(offset[size_t(r) * comps + c]);
+        }
+    scratch.assign(offBy.begin() + 1, offBy.end());
+    const double least = std::max(kLeastOffset, kOffsetOverNoise * medianOf(scratch));
+    std::array<double, 4> carried{};
+    int64_t noisyFrom = -1, lastStep = -2;
+    for (int64_t r = 1; r < rows; ++r) {
+        if (noisy[size_t(r)]) {
+            noisyFrom = noisyFrom < 0 ? r : noisyFrom;
+        } else if (noisyFrom >= 0) {
+            // Back in step: the offset it came back with is how far this row lies from the one
+            // before the noise (and before the row it began in), less what the photo's own
+            // steps give over them.
+            const int64_t before = std::max<int64_t>(0, noisyFrom - 2);
+            for (size_t c = 0; c < comps; ++c) {
+                scratch.clear();
+                for (int64_t x = 0; x < across; ++x)
+                    scratch.push_back(at(r, x, c) - at(before, x, c));
+                const double moved = medianOf(scratch);
+                scratch.clear();
+                for (int64_t k = std::max<int64_t>(1, before - 3); k <= before; ++k)
+                    if (!noisy[size_t(k)])
+                        scratch.push_back(step[size_t(k) * comps + c]);
+                for (int64_t k = r + 1; k < std::min(rows, r + kAroundRows + 1); ++k)
+                    if (!noisy[size_t(k)])
+                        scratch.push_back(step[size_t(k) * comps + c]);
+                carried[c] += moved - medianOf(scratch) * double(r - before);
+            }
+            noisyFrom = -1;
+        } else if (offBy[size_t(r)] > least && r > lastStep + 1) {
+            // Bits out of step from inside a row show in two rows: the step is taken once.
+            for (size_t c = 0; c < comps; ++c)
+                carried[c] += offset[size_t(r) * comps + c];
+            lastStep = r;
+        }
+        double error = 0;
+        for (int64_t x = 0; x < across && !noisy[size_t(r)]; ++x) {
+            // Black or white shows no offset that takes it further.
+            const double first = at(r, x, 0);
+            if (first <= kLowest + kHiddenMargin || first >= kHighest - kHiddenMargin)
+                continue;
+            std::array<double, 4> shown{}, photo{};
+            for (size_t c = 0; c < comps; ++c) {
+                shown[c] = at(r, x, c);
+                photo[c] = shown[c] - carried[c];
+            }
+            error += shownError(shown, photo, comps);
+        }
+        if (noisy[size_t(r)] || error / double(across) > kOffError) {
+            // Its neighbours' pixel rows next to it blend into it where colour is sampled over
+            // two rows; the code went out of step inside the row above the first read so.
+            const int64_t first = noisy[size_t(r)] && !noisy[size_t(r - 1)] ? r - 1 : r;
+            const int64_t from = std::max<int64_t>(0, first * mcuHeight - 1);
+            const int64_t to = std::min<int64_t>(height, (r + 1) * int64_t(mcuHeight) + 1);
+            for (int64_t y = from; y < to; ++y)
+                off[size_t(y)] = true;
+        }
+    }
+    return off;
 }
 
 }  // namespace scanrecovery

@@ -52,6 +52,11 @@ struct FaultRows {
     // stands out (nothing tells where, and every row may be off); -1 when the scan's count
     // fits its data or its code breaks before its data ends (the decode places that).
     int astray = -1;
+    // For a scan whose code reads to its last block with data left over, where zero bits read
+    // as blocks that repeat the one before: the row of the block that reads the last zeroed
+    // stretch of its data. The zeros read as the blocks above carried down, and the rest of
+    // the picture's code is what is left over. -1 otherwise.
+    int zeroed = -1;
 };
 FaultRows faultRows(const QString& path, int64_t maxPixels);
 
@@ -61,5 +66,17 @@ FaultRows faultRows(const QString& path, int64_t maxPixels);
 // joins the row above. Only the first `count` levels are weighed.
 int firstAstrayRow(const std::vector<int16_t>& levels, size_t count, size_t comps, int64_t across, int mcuHeight,
                    int height);
+
+// Per pixel row of a picture, whether its blocks as a decoder showed them (levels as for
+// firstAstrayRow) are not the photo's. Blocks read out of step are noise: their rows join
+// the row above far worse than the photo's rows do, until the code falls back into step.
+// Behind them, and behind bits that put the code out of step and back at once, each block is
+// carried off by the brightness its predictor lost: their row of blocks steps against the
+// rows around it and every row after it keeps the offset, until another such step changes
+// it. A row counts while it is that noise or its offset is beyond what 30 dB lets a row be
+// off by; blocks shown black or white hide their offset and count for nothing. Empty where
+// the levels do not give whole rows of MCUs.
+std::vector<bool> rowsNotThePhotos(const std::vector<int16_t>& levels, size_t comps, int64_t across, int mcuHeight,
+                                   int height);
 
 }  // namespace scanrecovery

@@ -78,9 +78,11 @@ QString healthyPhoto(const QString& entry) {
     if (!entry.startsWith("made/"))
         return testsupport::fixture(entry);
     const QString ppm = scratch() + "/black-band.ppm", jpeg = scratch() + "/black-band.jpg";
+    // Its noise seeded: the same photo, and the same damage to it, on every run.
     testsupport::ToolResult r = testsupport::runTool(
-        "convert", {"-size", "1200x900", "gradient:rgb(90,120,160)-rgb(170,150,110)", "-attenuate", "0.3", "+noise",
-                    "Gaussian", "(", "-size", "1200x700", "xc:black", ")", "-geometry", "+0+100", "-composite", ppm},
+        "convert", {"-seed", "1", "-size", "1200x900", "gradient:rgb(90,120,160)-rgb(170,150,110)", "-attenuate",
+                    "0.3", "+noise", "Gaussian", "(", "-size", "1200x700", "xc:black", ")", "-geometry", "+0+100",
+                    "-composite", ppm},
         120 * 1000);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     r = testsupport::runTool("cjpeg", {"-optimize", "-quality", "90", "-outfile", jpeg, ppm}, 120 * 1000);
@@ -204,7 +206,9 @@ using CountedRows = PipelineRun;
 // them: the rows counted lost are about the rows of the output that are not the photo's (within
 // a tenth, or 64 rows), and a photo that comes back bit for bit is counted whole. Before, an
 // 8 KiB hole the code fell back into step after counted every row below it lost (840 rows
-// where 55 differ).
+// where 55 differ); 16 flipped bits counted the rows from the first block gone astray (360
+// where 672 differ, 800 where 1,325 do, 884 where 184 do over the black band), and a hole in
+// the band every row from its top edge (852 where 100 differ).
 TEST_F(CountedRows, AreTheRowsThatDifferFromTheOriginal) {
     struct Damage {
         const char* what;
@@ -215,10 +219,13 @@ TEST_F(CountedRows, AreTheRowsThatDifferFromTheOriginal) {
         {"8 KiB zeroed", hole8k},
         {"cut at 70 %", [](QByteArray f) { return cutAt70(f); }},
         {"tables zeroed", tablesZeroed},
+        {"16 bits flipped in its second half", [](QByteArray f) { return flipBits(f, 16); }},
     };
-    // Without and with restart markers, colour over two and over four pixels.
+    // Without and with restart markers, colour over two and over four pixels; a photo mostly a
+    // flat black band, whose rows join the row above however far off they are; and one whose
+    // flipped bits read out of step for hundreds of rows.
     const char* photos[] = {"camera-jpeg/canon-powershot-s40.jpg", "camera-jpeg/htc-tytn-ii.jpg",
-                            "camera-jpeg/konica-q-m100.jpg", "camera-jpeg/olympus-c720uz.jpg"};
+                            "camera-jpeg/konica-q-m100.jpg", "camera-jpeg/olympus-c720uz.jpg", "made/black-band.jpg", "camera-jpeg/nikon-d70.jpg"};
     for (const char* camera : photos) {
         const QString original = healthyPhoto(camera);
         const QByteArray clean = readAll(original);
@@ -226,7 +233,7 @@ TEST_F(CountedRows, AreTheRowsThatDifferFromTheOriginal) {
         ASSERT_FALSE(wanted.isNull()) << camera;
         for (const Damage& d : damages) {
             // Their tables are no built-in ones: nothing rebuilds them exactly.
-            if (d.make == tablesZeroed && QString(camera).contains("olympus"))
+            if (d.make == tablesZeroed && (QString(camera).contains("olympus") || QString(camera).startsWith("made/")))
                 continue;
             SCOPED_TRACE(std::string(camera) + ", " + d.what);
             SetUp();
@@ -239,17 +246,6 @@ TEST_F(CountedRows, AreTheRowsThatDifferFromTheOriginal) {
                       << " differ\n";
             ASSERT_GE(truth, 0) << "the output is not of the photo's size";
             const int tolerance = std::max(64, truth / 10);
-            if (d.make == flipped16) {
-                // Bits flipped without restart markers carry the brightness off by amounts the
-                // count does not weigh yet (360 rows counted where 672 differ, 800 for 1,325):
-                // it holds only that a damaged photo is not listed whole, nor a whole one
-                // damaged.
-                EXPECT_LE(counted, truth + tolerance);
-                if (truth > tolerance) {
-                    EXPECT_GT(counted, 0);
-                }
-                continue;
-            }
             EXPECT_LE(std::abs(counted - truth), tolerance);
             if (d.make == tablesZeroed) {
                 EXPECT_EQ(truth, 0);
