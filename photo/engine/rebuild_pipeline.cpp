@@ -6,9 +6,11 @@
 #include "photo/engine/image_tail.h"
 #include "photo/engine/jpeg_markers.h"
 #include "photo/engine/jpg_repair.h"
+#include "photo/engine/image_check.h"
 #include "photo/engine/photo_verdict.h"
 #include "photo/engine/save_file.h"
 #include "photo/engine/scan_check.h"
+#include "photo/engine/scan_pairs.h"
 #include "photo/engine/temp_wiper.h"
 #include "common/byte_reader.h"
 #include "common/copy_range.h"
@@ -172,6 +174,11 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     if (dest.isEmpty())
         return true;
     const QString scratchFile = s.rebuiltFilePath;
+    // Stuffed pairs a transfer inserted into the scan put the code out of step after each:
+    // taken out where the scan then reads whole with the photo's own tables. Pairs the writer
+    // left in doubt are settled on the scan as written, so such a scan is not touched.
+    if (!tableLostWhole && !huffmanGuessed && doubtfulPairs.empty())
+        scanrecovery::dropInsertedPairs(scratchFile, imagecheck::pixelBudget(scratchFile));
     const photoverdict::Verdict verdict =
         photoverdict::judge({scratchFile, scanRanToEnd, tableLostWhole, huffmanGuessed, guessedDc, doubtfulPairs});
     // The scratch copies go as soon as they are used: on a nearly full disk they would

@@ -14,6 +14,7 @@
 #include "photo/engine/hoffmann.h"
 #include "photo/engine/image_grading.h"
 #include "photo/engine/scan_check.h"
+#include "photo/engine/scan_pairs.h"
 #include "photo/engine/scan_recovery.h"
 #include "photo/quantization/dqt_health.h"
 #include "photo/quantization/dqt_mend.h"
@@ -494,9 +495,15 @@ struct ScanMend {
 // to its cut or to a zeroed stretch is mended, and nothing that merely loads is kept.
 ScanMend mendScan(const QString& path, bool ownHeader, const scancheck::Result* decoded = nullptr) {
     const int64_t budget = imagecheck::pixelBudget(path);
-    const scancheck::Result check = decoded ? *decoded : scancheck::decode(path, budget);
+    scancheck::Result check = decoded ? *decoded : scancheck::decode(path, budget);
     if (check.clean())
         return {true, 0};
+    // Inserted stuffed pairs are taken out only where the whole scan then reads in step.
+    if (!scanrecovery::dropInsertedPairs(path, budget).empty()) {
+        check = scancheck::decode(path, budget);
+        if (check.clean())
+            return {true, 0};
+    }
     const bool onlyCut = check.onlyCut || check.cleanToEnd;
     if (!ownHeader && !onlyCut && !check.holeFirst)
         return {};

@@ -7,6 +7,9 @@
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 
+#include <array>
+#include <vector>
+
 using namespace enginetest;
 using testsupport::readAll;
 
@@ -222,6 +225,68 @@ TEST_F(CameraLayoutRun, StuffedRunsTheRebuildDidNotMendAreNeverListedWhole) {
                 if (djpeg(out) != 0) {
                     EXPECT_GT(gState.rowsLost.value("/stuffed.jpg"), 0);
                 }
+            }
+        }
+    }
+}
+
+// Single stuffed pairs inserted into the scan, one to sixteen of them 2 KiB apart, each where
+// it puts a decoder out of step. Where each is taken out again the photo decodes clean to the
+// original's very pixels and is whole; where the code reads on alike without either of two
+// pairs, or fell back into step unseen, nothing is guessed: the rows stay counted as lost.
+TEST_F(CameraLayoutRun, InsertedStuffedPairsAreTakenOutToTheOriginalPixels) {
+    const QByteArray pair("\xFF\x00", 2);
+    auto pixels = [](const QString& path) {
+        const QString out = path + ".pnm";
+        testsupport::runTool("djpeg", {"-outfile", out, path}, 60 * 1000);
+        return readAll(out);
+    };
+    const struct {
+        const char* fixture;  // no restart markers, one every four MCUs, one every row
+        std::array<bool, 3> mended;  // with 1, 4 and 16 pairs
+    } cases[] = {
+        {"camera-jpeg/konica-q-m100.jpg", {true, true, true}},
+        {"camera-jpeg/nikon-coolpix-e950.jpg", {true, false, false}},
+        {"camera-jpeg/canon-digital-ixus.jpg", {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        const QString original = testsupport::fixture(c.fixture);
+        const QByteArray bytes = readAll(original);
+        const QByteArray clean = pixels(original);
+        ASSERT_FALSE(clean.isEmpty());
+        const int data = bytes.lastIndexOf("\xFF\xDA") + 14;
+        // From each place on, the first byte before which a pair makes the decoder warn.
+        std::vector<int> places;
+        for (int target = data + 2048; places.size() < 16 && target + 4096 < bytes.size(); target += 2048) {
+            int p = target;
+            while (p < target + 1024 && (uint8_t(bytes[p - 1]) == 0xFF ||
+                                         djpeg(writeTemp(QByteArray(bytes).insert(p, pair), "probe.jpg")) == 0))
+                ++p;
+            ASSERT_LT(p, target + 1024) << c.fixture;
+            places.push_back(p);
+        }
+        ASSERT_EQ(places.size(), 16u);
+        for (const size_t k : {0, 1, 2}) {
+            const int runs = std::array<int, 3>{1, 4, 16}[k];
+            SCOPED_TRACE(std::string(c.fixture) + ", " + std::to_string(runs) + " pairs");
+            SetUp();
+            QByteArray damaged = bytes;
+            // From the last place back, so that each lands where the original's byte stood.
+            for (int i = runs - 1; i >= 0; --i)
+                damaged.insert(places[size_t(runs == 1 ? 7 : i)], pair);
+            const QString input = writeTemp(damaged, "stuffed.jpg");
+            ASSERT_EQ(djpeg(input), 2);
+            run(input);
+            ASSERT_TRUE(gState.repairedFiles.contains("/stuffed.jpg")) << gState.repairedFiles.join(", ").toStdString();
+            const QString out = work + "/stuffed.jpg";
+            if (c.mended[k]) {
+                EXPECT_EQ(gState.rowsLost.value("/stuffed.jpg"), 0);
+                EXPECT_EQ(djpeg(out), 0);
+                EXPECT_TRUE(pixels(out) == clean);
+                EXPECT_EQ(tags(out), tags(original));
+            } else {
+                // Never listed whole with pixels that are not the photo's.
+                EXPECT_GT(gState.rowsLost.value("/stuffed.jpg"), 0);
             }
         }
     }
