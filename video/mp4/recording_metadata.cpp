@@ -276,13 +276,13 @@ bool readTimedTrack(ByteReader& in, const IsoBox& box, int64_t budget, TimedTrac
 }
 
 uint64_t rescaled(uint64_t v, uint32_t from, uint32_t to) {
-    return from == 0 ? v : v / from * to + v % from * to / from;
+    return from == 0 ? v : v / from * to + (v % from * to + from / 2) / from;
 }
 
-// The edit of a carried timed track: nothing shown ahead of its first kept sample, then the
-// rest of its media from there.
-QByteArray timedEdits(uint64_t gap, uint64_t mediaGap, uint64_t length) {
-    const bool wide = length > INT32_MAX || mediaGap > INT32_MAX;
+// The edit of a carried timed track: nothing shown for the time its lost first samples took,
+// then its media, which starts at its first kept sample.
+QByteArray timedEdits(uint64_t gap, uint64_t length) {
+    const bool wide = length > UINT32_MAX;
     const int entries = gap > 0 ? 2 : 1;
     const int entrySize = wide ? 20 : 12;
     QByteArray elst = boxHeader(uint32_t(16 + entries * entrySize), fourcc("elst"));
@@ -303,7 +303,7 @@ QByteArray timedEdits(uint64_t gap, uint64_t mediaGap, uint64_t length) {
     };
     if (gap > 0)
         elst += entry(gap, -1);
-    elst += entry(length > gap ? length - gap : 0, int64_t(mediaGap));
+    elst += entry(length > gap ? length - gap : 0, 0);
     return boxHeader(uint32_t(8 + elst.size()), fourcc("edts")) + elst;
 }
 
@@ -378,7 +378,7 @@ QByteArray timedTrackBox(const TimedTrack& t, uint32_t id, uint32_t videoId, uin
                 else
                     putBe32(tkhd.data() + 28, uint32_t(std::min<uint64_t>(length, UINT32_MAX)));
             }
-            return tkhd + timedEdits(gap, t.leadingGap, length);
+            return tkhd + timedEdits(gap, length);
         }
         if (s.type == fourcc("tref")) {
             if (videoId == 0)

@@ -153,6 +153,39 @@ TEST(RecordingMetadata, ScrambledMovieBoxes) {
     }
 }
 
+// The decode times of a file's first data stream, a line each.
+QString dataTimes(const QString& path) {
+    return runTool(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                               QStringLiteral("d:0"), QStringLiteral("-show_entries"),
+                                               QStringLiteral("packet=dts_time"), QStringLiteral("-of"),
+                                               QStringLiteral("csv=p=0"), path})
+        .out;
+}
+
+// A lost sector over the first samples: the ones after it keep their times, the lost ones'
+// time stays empty ahead of them.
+TEST(RecordingMetadata, TimedSamplesLostAtTheStartKeepTheRestInTime) {
+    const QString phone = fixture(QStringLiteral("video/apple-iphone-6-with-gps.mov"));
+    QStringList times = dataTimes(phone).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(times.size(), 101);
+    QByteArray bytes = readAll(phone);
+    const int first = 73158;  // the first chunk of the first timed track: its two samples
+    ASSERT_EQ(bytes.mid(first, 12), QByteArray::fromHex("000000080000000000000064"));
+    bytes.replace(first, 4096, QByteArray(4096, '\0'));
+    const QString damaged = scratchDir() + QStringLiteral("/lost_start.mov");
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    const recordingmeta::Metadata m = recordingmeta::readOwn(damaged);
+    ASSERT_EQ(m.timedTracks.size(), 2u);
+    EXPECT_EQ(m.timedTracks[0].sizes.size(), 99u);
+
+    const QString out = encode(QStringLiteral("lost_start_out.mov"), {});
+    ASSERT_FALSE(out.isEmpty());
+    ASSERT_TRUE(recordingmeta::carryInto(out, m));
+    EXPECT_TRUE(decodesCleanly(out));
+    times.erase(times.begin(), times.begin() + 2);
+    EXPECT_EQ(dataTimes(out).toStdString(), times.join(QLatin1Char('\n')).toStdString() + "\n");
+}
+
 TEST(RecordingMetadata, NothingWhereTheFileHasNoMovie) {
     const QString path = scratchDir() + QStringLiteral("/no_movie.mov");
     ASSERT_TRUE(writeAll(path, QByteArray(4096, '\0')));
