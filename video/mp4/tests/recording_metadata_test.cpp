@@ -1,12 +1,14 @@
 // The movie metadata a recording states goes into another file's movie box and reads back
 // as it was, whether that box lies behind the media data or ahead of it (whose chunk
-// offsets then move), and a metadata box the damage broke stays out.
+// offsets then move), and a metadata box the damage broke stays out. A phone's timed-metadata
+// tracks come along with their samples.
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 #include "common/byte_reader.h"
 #include "video/mp4/recording_metadata.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <gtest/gtest.h>
 #include <cstdint>
@@ -26,6 +28,16 @@ QMap<QString, QString> tags(const QString& path, const QString& entries) {
             out.insert(line.mid(4, eq - 4), line.mid(eq + 1));
     }
     return out;
+}
+
+// Each data stream's sample entry and the samples a player reads of it, a line each.
+QString dataStreams(const QString& path) {
+    const ToolResult r = runTool(QStringLiteral("ffprobe"),
+                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                  QStringLiteral("d"), QStringLiteral("-count_packets"), QStringLiteral("-show_entries"),
+                                  QStringLiteral("stream=codec_tag_string,nb_read_packets"), QStringLiteral("-of"),
+                                  QStringLiteral("csv=p=0:s=\\ "), path});
+    return r.out;
 }
 
 // A short MOV of pictures and sound; extra: the muxer's options (metadata, layout).
@@ -57,11 +69,16 @@ recordingmeta::Metadata readOf(const QString& path) {
 TEST(RecordingMetadata, CarriedIntoEitherLayout) {
     const QString recorded = encode(QStringLiteral("recorded.mov"), kRecorded);
     ASSERT_FALSE(recorded.isEmpty());
-    const recordingmeta::Metadata m = readOf(recorded);
+    recordingmeta::Metadata m = readOf(recorded);
     ASSERT_FALSE(m.movieUserData.isEmpty());  // this muxer keeps its metadata box in there
     ASSERT_FALSE(m.videoUserData.isEmpty());
     const QMap<QString, QString> want = tags(recorded, QStringLiteral("format_tags"));
     ASSERT_TRUE(want.contains(QStringLiteral("com.apple.quicktime.make")));
+    const QString phone = fixture(QStringLiteral("video/apple-iphone-6-with-gps.mov"));
+    const QString phoneStreams = dataStreams(phone);
+    ASSERT_EQ(phoneStreams.toStdString(), "mebx 101\nmebx 1\n");
+    m.timedTracks = recordingmeta::readOwn(phone).timedTracks;
+    ASSERT_EQ(m.timedTracks.size(), 2u);
 
     struct Layout {
         const char* name;
@@ -76,6 +93,7 @@ TEST(RecordingMetadata, CarriedIntoEitherLayout) {
         ASSERT_TRUE(recordingmeta::carryInto(out, m)) << l.name;
         EXPECT_TRUE(decodesCleanly(out)) << l.name;  // chunk offsets still name the media
         EXPECT_EQ(countFrames(out), picturesBefore) << l.name;
+        EXPECT_EQ(dataStreams(out).toStdString(), phoneStreams.toStdString()) << l.name;
         const QMap<QString, QString> got = tags(out, QStringLiteral("format_tags"));
         for (const QString& key : {QStringLiteral("com.apple.quicktime.make"), QStringLiteral("date"),
                                    QStringLiteral("title"), QStringLiteral("creation_time")})
@@ -111,7 +129,11 @@ TEST(RecordingMetadata, ScrambledMovieBoxes) {
         ASSERT_TRUE(writeAll(clean, phone));
         whole = recordingmeta::readOwn(clean);
         ASSERT_FALSE(whole.movieMeta.isEmpty());
+        ASSERT_EQ(whole.timedTracks.size(), 2u);
     }
+    const QString target = scratchDir() + QStringLiteral("/target.mov");
+    const QByteArray plain = readAll(encode(QStringLiteral("plain.mov"), {}));
+    ASSERT_FALSE(plain.isEmpty());
     uint32_t seed = 1;
     const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
     for (int round = 0; round < 200; ++round) {
@@ -119,11 +141,49 @@ TEST(RecordingMetadata, ScrambledMovieBoxes) {
         for (int k = 0; k < 1 + round % 8; ++k)
             bytes[moov + int(next() % uint32_t(bytes.size() - moov))] = char(next() >> 16);
         ASSERT_TRUE(writeAll(path, bytes));
-        recordingmeta::readOwn(path);
+        const recordingmeta::Metadata scrambled = recordingmeta::readOwn(path);
         if (!recordingmeta::carryInto(path, whole)) {
             EXPECT_EQ(readAll(path), bytes) << "round " << round;
         }
+        // What the scrambled tables still give goes into a file with no timed tracks of its own.
+        ASSERT_TRUE(writeAll(target, plain));
+        if (recordingmeta::carryInto(target, scrambled)) {
+            EXPECT_LE(QFileInfo(target).size(), plain.size() + phone.size()) << "round " << round;
+        }
     }
+}
+
+// The decode times of a file's first data stream, a line each.
+QString dataTimes(const QString& path) {
+    return runTool(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                                               QStringLiteral("d:0"), QStringLiteral("-show_entries"),
+                                               QStringLiteral("packet=dts_time"), QStringLiteral("-of"),
+                                               QStringLiteral("csv=p=0"), path})
+        .out;
+}
+
+// A lost sector over the first samples: the ones after it keep their times, the lost ones'
+// time stays empty ahead of them.
+TEST(RecordingMetadata, TimedSamplesLostAtTheStartKeepTheRestInTime) {
+    const QString phone = fixture(QStringLiteral("video/apple-iphone-6-with-gps.mov"));
+    QStringList times = dataTimes(phone).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(times.size(), 101);
+    QByteArray bytes = readAll(phone);
+    const int first = 73158;  // the first chunk of the first timed track: its two samples
+    ASSERT_EQ(bytes.mid(first, 12), QByteArray::fromHex("000000080000000000000064"));
+    bytes.replace(first, 4096, QByteArray(4096, '\0'));
+    const QString damaged = scratchDir() + QStringLiteral("/lost_start.mov");
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    const recordingmeta::Metadata m = recordingmeta::readOwn(damaged);
+    ASSERT_EQ(m.timedTracks.size(), 2u);
+    EXPECT_EQ(m.timedTracks[0].sizes.size(), 99u);
+
+    const QString out = encode(QStringLiteral("lost_start_out.mov"), {});
+    ASSERT_FALSE(out.isEmpty());
+    ASSERT_TRUE(recordingmeta::carryInto(out, m));
+    EXPECT_TRUE(decodesCleanly(out));
+    times.erase(times.begin(), times.begin() + 2);
+    EXPECT_EQ(dataTimes(out).toStdString(), times.join(QLatin1Char('\n')).toStdString() + "\n");
 }
 
 TEST(RecordingMetadata, NothingWhereTheFileHasNoMovie) {
