@@ -1,12 +1,14 @@
 // Each container repair through the whole per-file driver (scan, scan log, writing, output
 // check) side by side with `ffmpeg -c copy` of the same damaged file: the plain tool a user
 // would try first. Median of five, the two alternating, warm page cache; the clock and the
-// processor time of each (the repair's own and its media tool's against ffmpeg's).
+// processor time of each (the repair's own and its media tool's against ffmpeg's), and the
+// page faults the repair took, which the machine's other work does not change.
 // Usage: container_remux_bench [seconds of 1080p, default 120] [folder, default /tmp] [suffix ...]
 // Suffixes: avi flv asf mts mkv mpg (default all). The source clips are made with ffmpeg once
 // per folder and kept there, so later runs time the same files. With CONTAINER_REMUX_BENCH_KEEP
 // set to a folder, the last repair of each suffix is copied there ("repaired.<suffix>"), so
 // that the outputs of two builds can be compared byte for byte.
+#include "common/heap_reuse.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QCoreApplication>
@@ -78,6 +80,13 @@ QString cutCopy(const QString& source, const QString& folder) {
     return f.resize(f.size() * 7 / 10) ? path : QString();
 }
 
+// The page faults this process took so far.
+long pageFaults() {
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    return self.ru_minflt + self.ru_majflt;
+}
+
 // Processor time so far of this process and of the children it waited for: on a busy
 // machine the clock says more of the others than of the two compared.
 std::pair<double, double> processorTime() {
@@ -96,6 +105,7 @@ double median(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    heapreuse::keepFreedBlocks();  // as the programs do
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 120;
     const QString folder = (argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp")) +
@@ -107,8 +117,8 @@ int main(int argc, char** argv) {
         suffixes = QStringList{"avi", "flv", "asf", "mts", "mkv", "mpg"};
     QDir().mkpath(folder);
 
-    std::printf("%-5s %9s %10s %10s %7s %12s %12s %7s\n", "", "cut MB", "repair s", "remux s", "ratio", "repair cpu s",
-                "remux cpu s", "ratio");
+    std::printf("%-5s %9s %10s %10s %7s %12s %12s %7s %14s\n", "", "cut MB", "repair s", "remux s", "ratio",
+                "repair cpu s", "remux cpu s", "ratio", "repair faults");
     for (const QString& suffix : suffixes) {
         const QString source = makeSource(folder, suffix, seconds);
         const QString damaged = source.isEmpty() ? QString() : cutCopy(source, folder);
@@ -117,7 +127,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QString remuxed = folder + QStringLiteral("/remux.") + suffix;
-        std::vector<double> repair, remux, repairCpu, remuxCpu;
+        std::vector<double> repair, remux, repairCpu, remuxCpu, faults;
         bool repaired = true;
         for (int run = 0; run < 6; ++run) {  // the first pair warms the cache and is not counted
             QVideoRepairThread thread;
@@ -127,11 +137,13 @@ int main(int argc, char** argv) {
             QObject::connect(&thread, &QVideoRepairThread::WriteAVIFileStatus,
                              [&ok](bool done, QString) { ok = ok || done; });
             const auto start = processorTime();
+            const long faultsBefore = pageFaults();
             QElapsedTimer t;
             t.start();
             thread.RepairFiles({damaged}, QString());
             const double a = double(t.nsecsElapsed()) / 1e9;
             const auto repairEnd = processorTime();
+            const long repairFaults = pageFaults() - faultsBefore;
             repaired = repaired && ok;
             t.restart();
             if (!ffmpeg({"-i", damaged, "-map", "0", "-c", "copy", remuxed}))
@@ -143,11 +155,13 @@ int main(int argc, char** argv) {
                 remux.push_back(b);
                 repairCpu.push_back(repairEnd.first - start.first + repairEnd.second - start.second);
                 remuxCpu.push_back(remuxEnd.second - repairEnd.second);
+                faults.push_back(double(repairFaults));
             }
         }
         const double r = median(repair), c = median(remux), rc = median(repairCpu), cc = median(remuxCpu);
-        std::printf("%-5s %9.1f %10.3f %10.3f %6.2fx %12.3f %12.3f %6.2fx%s\n", qPrintable(suffix),
-                    double(QFileInfo(damaged).size()) / 1e6, r, c, r / c, rc, cc, rc / cc, repaired ? "" : "  (not repaired)");
+        std::printf("%-5s %9.1f %10.3f %10.3f %6.2fx %12.3f %12.3f %6.2fx %14.0f%s\n", qPrintable(suffix),
+                    double(QFileInfo(damaged).size()) / 1e6, r, c, r / c, rc, cc, rc / cc, median(faults),
+                    repaired ? "" : "  (not repaired)");
         std::fflush(stdout);
         const QString keep = qEnvironmentVariable("CONTAINER_REMUX_BENCH_KEEP");
         if (!keep.isEmpty()) {

@@ -11,6 +11,7 @@
 //        most 0.6 x djpeg for a healthy photo, 0.75 x for a cut one).
 // Targets: repair <= 0.45 x djpeg in total for the whole photos, <= 1.0 x for the cut ones;
 // peak <= 32 MB above the baseline.
+#include "common/heap_reuse.h"
 #include "photo/engine/jpg_repair.h"
 #include "photo/engine/temp_wiper.h"
 #include "platform/work_base.h"
@@ -84,6 +85,7 @@ void repairOnce(const QString& path, const QString& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    heapreuse::keepFreedBlocks();  // as the programs do
     QCoreApplication app(argc, argv);
     const QString folder =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : testsupport::fixture(QStringLiteral("camera-jpeg"));

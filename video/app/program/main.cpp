@@ -1,9 +1,11 @@
+#include "common/heap_reuse.h"
 #include "ui/scale.h"
 #include "video/app/start_up.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    heapreuse::keepFreedBlocks();
     ui::prepareApplication();
     QApplication app(argc, argv);
     return videoapp::run();
