@@ -9,9 +9,12 @@
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 
+#include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 using namespace testsupport;
