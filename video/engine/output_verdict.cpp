@@ -136,8 +136,9 @@ double headLost(const QString& output, const MediaCounts& held) {
 }
 
 // How long the bytes a cut file lacks of the size its header states would play, at what a
-// second of its kept part costs (0: none lacking, or nothing to tell it by). A size is
-// believed no further than that, nor beyond what no cut takes of what it leaves.
+// second of its kept part costs, its later half where the file tells that (0: none lacking,
+// or nothing to tell it by). A size is believed no further than that, nor beyond what no
+// cut takes of what it leaves.
 double secondsOfLostBytes(const StatedLength& stated, const QString& damaged, const MediaCounts& held) {
     const int64_t size = QFileInfo(damaged).size();
     // The kept bytes hold the time from the earlier track's start to the later one's end.
@@ -147,7 +148,8 @@ double secondsOfLostBytes(const StatedLength& stated, const QString& damaged, co
     const double kept = std::max(held.pictureEnd, held.soundEnd) - start;
     if (stated.bytes <= size || size <= 0 || kept <= 0)
         return 0;
-    return double(std::min(stated.bytes - size, VideoLimits::kLargestCutShare * size)) / double(size) * kept;
+    const double lost = double(std::min(stated.bytes - size, VideoLimits::kLargestCutShare * size));
+    return stated.bytesASecond > 0 ? lost / stated.bytesASecond : lost / double(size) * kept;
 }
 
 // Whether a track ending at end plays past a stated length by more than one of its units

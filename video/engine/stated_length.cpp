@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -55,10 +56,69 @@ int64_t trailingEmptyPictureChunks(ByteReader& in) {
     return trailing;
 }
 
+// What a second of the later half of the pictures the first RIFF's movi still holds costs
+// in bytes, from where that half starts to the end of the last whole chunk (-1: fewer than
+// a few pictures, or no frame time). Each picture chunk, an empty one too, is a frame time;
+// damage ends the walk, which is bounded by the file.
+double laterHalfBytesASecond(ByteReader& in, double frameSeconds) {
+    constexpr int kMostChunksAhead = 64;
+    constexpr size_t kFewestPictures = 8;
+    if (!(frameSeconds > 0))
+        return -1;
+    const int64_t riffEnd = std::min<int64_t>(int64_t(in.u32le(4)) + 8, in.size());
+    int64_t p = 12, moviEnd = -1;
+    for (int k = 0; k < kMostChunksAhead && p + 12 <= riffEnd; ++k) {
+        const uint32_t size = in.u32le(p + 4);
+        if (in.fourccAt(p, "LIST") && in.fourccAt(p + 8, "movi")) {
+            moviEnd = std::min(p + 8 + int64_t(size), in.size());
+            p += 12;
+            break;
+        }
+        p += 8 + int64_t(size) + (size & 1);
+    }
+    if (moviEnd < 0)
+        return -1;
+    const auto isIdChar = [](uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    // Where every stride-th picture chunk starts: the stride doubles as the list fills, so
+    // that an hours-long file keeps a few thousand.
+    constexpr size_t kMostKept = 4096;
+    std::vector<int64_t> starts;
+    uint64_t stride = 1, pictures = 0;
+    int64_t wholeEnd = p;
+    while (p + 8 <= moviEnd && !stopFlag) {
+        const uint8_t* id = in.window(p, 8);
+        const uint32_t size = uint32_t(id[4]) | uint32_t(id[5]) << 8 | uint32_t(id[6]) << 16 | uint32_t(id[7]) << 24;
+        if (std::memcmp(id, "LIST", 4) == 0) {
+            p += 12;
+            continue;
+        }
+        if (!isIdChar(id[0]) || !isIdChar(id[1]) || !isIdChar(id[2]) || !isIdChar(id[3]))
+            break;
+        const int64_t end = p + 8 + int64_t(size) + (size & 1);
+        if (end > moviEnd)
+            break;  // the chunk the cut went through
+        if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b') && pictures++ % stride == 0) {
+            if (starts.size() == kMostKept) {
+                for (size_t k = 0; k < kMostKept / 2; ++k)
+                    starts[k] = starts[2 * k];
+                starts.resize(kMostKept / 2);
+                stride *= 2;
+            }
+            if ((pictures - 1) % stride == 0)
+                starts.push_back(p);
+        }
+        wholeEnd = p = end;
+    }
+    if (pictures < kFewestPictures)
+        return -1;
+    const uint64_t half = pictures / 2 / stride;  // the kept start at or before the middle picture
+    return double(wholeEnd - starts[size_t(half)]) / (double(pictures - half * stride) * frameSeconds);
+}
+
 // How long its header says the pictures (its frame count, or what its index lists, at its
 // frame time) and the sound (the sound stream's length at its rate) play, and whether it
 // names a sound stream.
-StatedLength aviLength(const QString& path, ByteReader& in) {
+StatedLength aviLength(const QString& path, ByteReader& in, double& frameSeconds) {
     StatedLength stated;
     const AviNamed n = readAviNamed(path);
     if (!n.avi)
@@ -72,6 +132,7 @@ StatedLength aviLength(const QString& path, ByteReader& in) {
         stated.pictureSeconds = double(pictures) * n.frameSeconds;
     stated.sound = n.sound.present ? 1 : 0;
     stated.soundSeconds = n.sound.seconds;
+    frameSeconds = n.frameSeconds;
     return stated;
 }
 
@@ -199,6 +260,44 @@ StatedLength flvLength(ByteReader& in) {
     return stated;
 }
 
+// A data packet's send time in milliseconds (-1: its header does not read as one): behind
+// its error correction data, its length type and property flags, and the packet length,
+// sequence and padding fields they size.
+int64_t asfSendTime(ByteReader& in, int64_t packet) {
+    int64_t at = packet;
+    const uint8_t first = in.u8(at);
+    if (first & 0x80) {
+        if ((first & 0x60) != 0)
+            return -1;  // error correction of a kind no writer uses
+        at += 1 + (first & 0x0F);
+    }
+    const uint8_t lengthFlags = in.u8(at);
+    if (lengthFlags & 0x80)
+        return -1;
+    const auto bytes = [](int code) { return code == 3 ? 4 : code; };
+    at += 2 + bytes((lengthFlags >> 5) & 3) + bytes((lengthFlags >> 1) & 3) + bytes((lengthFlags >> 3) & 3);
+    return int64_t(in.u32le(at));
+}
+
+// What a second of the later half of the whole data packets a cut ASF file still holds costs
+// in bytes, by their send times (-1: too few packets, or times that do not run on). Packets
+// are of one size, from behind the data object's head on.
+double asfLaterHalfBytesASecond(ByteReader& in, int64_t dataObject, int64_t packetSize) {
+    constexpr int64_t kDataHead = 50;  // GUID, size, file id, packet count, reserved
+    constexpr int64_t kFewestPackets = 8;
+    if (packetSize <= 0 || dataObject < 0)
+        return -1;
+    const int64_t first = dataObject + kDataHead;
+    const int64_t whole = first < in.size() ? (in.size() - first) / packetSize : 0;
+    if (whole < kFewestPackets)
+        return -1;
+    const int64_t middle = first + whole / 2 * packetSize, last = first + (whole - 1) * packetSize;
+    const int64_t from = asfSendTime(in, middle), to = asfSendTime(in, last);
+    if (from < 0 || to <= from)
+        return -1;
+    return double(last - middle) / (double(to - from) / 1e3);
+}
+
 // The File Properties object among the header object's children: its play duration (in
 // 100 ns) less the preroll (in ms); and whether a stream is sound.
 StatedLength asfLength(ByteReader& in) {
@@ -224,6 +323,11 @@ StatedLength asfLength(ByteReader& in) {
             stated.pictureSeconds = stated.soundSeconds = play - preroll;
             const uint64_t bytes = in.u64le(p + 40);
             stated.bytes = bytes > 0 ? int64_t(std::min<uint64_t>(bytes, INT64_MAX)) : -1;
+            // Packets of one size (the least and the most the object states) are what a
+            // cut file's kept part is paced by.
+            if (stated.bytes > in.size() && in.u32le(p + 92) == in.u32le(p + 96))
+                stated.bytesASecond = asfLaterHalfBytesASecond(in, int64_t(std::min<uint64_t>(in.u64le(16), INT64_MAX)),
+                                                                int64_t(in.u32le(p + 96)));
         } else if (std::memcmp(in.window(p, 16), kStreamProperties, 16) == 0 && size >= 40) {
             streams = true;
             sound = sound || std::memcmp(in.window(p + 24, 16), kAudioMedia, 16) == 0;
@@ -245,9 +349,12 @@ StatedLength statedLength(const QString& path) {
     if (!in.open(path, VideoLimits::kProbeWindow))
         return stated;
     if (in.fourccAt(0, "RIFF")) {
-        stated = aviLength(path, in);
+        double frameSeconds = 0;
+        stated = aviLength(path, in, frameSeconds);
         if (stated.pictureSeconds > 0 || stated.sound >= 0)
             stated.bytes = aviMediaEnd(in);
+        if (stated.bytes > in.size())
+            stated.bytesASecond = laterHalfBytesASecond(in, frameSeconds);
         // A writer that could not go back to its RIFF size (a pipe) could not to its frame
         // counts and stream lengths either: what they hold was written before the stream
         // was, a placeholder.

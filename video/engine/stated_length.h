@@ -14,6 +14,10 @@ struct StatedLength {
     // How many bytes the header says the whole file holds (-1: not stated). A cut file falls
     // short of it; what it lacks plays as long as the same bytes of its kept part.
     int64_t bytes = -1;
+    // What a second of the kept part's later half costs in bytes, where the file's own chunks
+    // tell it (-1: they do not): a recording's head may weigh far more than what follows,
+    // which the kept part's whole average would carry into the bytes a cut took.
+    double bytesASecond = -1;
     // The length is its rebuild's own to count a cut by (an FLV's, per stream): it tells only
     // whether it is believed, and a believed one leaves the size nothing to tell.
     bool countedByRebuild = false;

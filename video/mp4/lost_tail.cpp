@@ -59,10 +59,13 @@ Lost inTail(const Kept& kept, int64_t pastTheEnd) {
     const double tail = believedLoss(kept, pastTheEnd);
     const double written = double(kept.soundFrames);
     double lostPictures = tail / perPicture, lostFrames = 0;
-    const double ahead = written + ends - kept.pictures * pace;  // sound written past the pictures
+    // Where the cut took sound too, the recording's two tracks ended together: what ends may
+    // part them by only tells whether it did, and counted off every estimate it would bias
+    // each one short.
+    const double ahead = written - kept.pictures * pace;  // sound written past the pictures
     if (pace > 0 && (kept.pictures + lostPictures) * pace > written + ends) {
         lostPictures = std::max(0.0, (tail + ahead * perFrame) / (perPicture + pace * perFrame));
-        lostFrames = std::max(0.0, (kept.pictures + lostPictures) * pace - written - ends);
+        lostFrames = std::max(0.0, (kept.pictures + lostPictures) * pace - written);
     }
     return {units(lostPictures), units(lostFrames)};
 }

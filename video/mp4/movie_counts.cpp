@@ -1,11 +1,15 @@
 #include "video/mp4/movie_counts.h"
+
+#include "common/byte_reader.h"
 #include "video/engine/video_limits.h"
 #include "video/mp4/fragments.h"
 
 #include "video/mp4/sample_tracks.h"
+#include "video/engine/video_state.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,37 @@ int64_t framesEdited(ByteReader& in, const sampletracks::Movie& movie, const sam
         frames += (start + ticks + delta - 1) / delta;
     }
     return frames > 0 ? frames : INT64_MAX;
+}
+
+// Where a movie box behind the media data has its type field (-1: none found): the walk of
+// the top-level boxes cannot reach it once zeros took the file's head, yet its index still
+// names the whole recording. Searched back from the end over what the longest index of a
+// recording takes; one whose size runs past the file, or that does not open with its
+// header box, is none.
+int64_t movieBoxBehindData(ByteReader& in) {
+    constexpr int64_t kLongestIndex = 64 * 1024 * 1024;
+    constexpr int64_t kChunk = 64 * 1024;
+    constexpr int64_t kOverlap = 16;  // a size, a type and the first child's size and type
+    const int64_t size = in.size();
+    const int64_t from = std::max<int64_t>(4, size - kLongestIndex);
+    static const char kType[] = {'m', 'o', 'o', 'v'};
+    for (int64_t end = size; end > from && !stopFlag;) {
+        const int64_t start = std::max(from, end - kChunk);
+        const int64_t length = std::min(end + kOverlap, size) - start;
+        std::vector<uint8_t> bytes = in.bytesAt(start, size_t(length));
+        for (auto it = bytes.end(); it != bytes.begin();) {
+            const auto hit = std::find_end(bytes.begin(), it, kType, kType + 4);
+            if (hit == it)
+                break;
+            const int64_t type = start + (hit - bytes.begin());
+            const int64_t box = int64_t(in.u32be(type - 4));
+            if (box >= 16 && type - 4 + box <= size && in.fourccAt(type + 8, "mvhd"))
+                return type;
+            it = hit;
+        }
+        end = start;
+    }
+    return -1;
 }
 
 // Pictures whose middles are set side by side, spread over the recording, and the bytes of each.
@@ -84,7 +119,12 @@ MediaCounts movieIndexedCounts(const QString& path, int64_t moovTypePos) {
     // A fragmented file's movie box lists no sample: its fragments do.
     if (fragments::isFragmented(in))
         return fragments::listedCounts(in);
-    const sampletracks::Movie movie = sampletracks::readFile(in, moovTypePos);
+    sampletracks::Movie movie = sampletracks::readFile(in, moovTypePos);
+    if (movie.moov < 0) {
+        const int64_t behind = movieBoxBehindData(in);
+        if (behind >= 0 && behind != moovTypePos)
+            movie = sampletracks::readFile(in, behind);
+    }
     if (movie.moov < 0)
         return counts;
     // "stsz": version and flags, the one size every sample has (0: each its own), the count.

@@ -65,3 +65,9 @@ _h263_amr() {
 }
 recipe_h263_amr_3gp()           { _h263_amr; }
 recipe_h263_amr_faststart_3gp() { _h263_amr -movflags +faststart; }
+# A sibling of that phone's clip: other pictures, the sound once, 4.9 s.
+recipe_h263_amr_sample_3gp() {
+  ff -i "$fixtures/video/sample.3gp" -map 0:a -c copy "$work/one.amr"
+  ff -f lavfi -i "testsrc=size=176x144:rate=15:duration=4.9" -i "$work/one.amr" -map 0:v -map 1:a -c:v h263 -q:v 5 \
+     -c:a copy "${bitexact[@]}" -f 3gp "$out"
+}

@@ -14,6 +14,11 @@ _sp_h264()  { local d=4; [ "$1" = b ] && d=8; ff -f lavfi -i "$(_sp_src "$1" $d)
 
 recipe_sp_h264_aac_a_mp4() { _sp_h264 a; }
 recipe_sp_h264_aac_b_mp4() { _sp_h264 b; }
+# The same settings in a QuickTime movie, as cameras that write .mov record it.
+_sp_h264_mov() { local d=4; [ "$1" = b ] && d=8; ff -f lavfi -i "$(_sp_src "$1" $d)" -f lavfi -i "$(_sp_tone "$1" $d)" -c:v libx264 -preset veryfast -g 25 \
+                   -x264-params b-adapt=0:scenecut=0 -pix_fmt yuv420p -c:a aac -ac 2 -b:a 128k "${bitexact[@]}" -f mov "$out"; }
+recipe_sp_h264_aac_a_mov() { _sp_h264_mov a; }
+recipe_sp_h264_aac_b_mov() { _sp_h264_mov b; }
 # The same recording in High 4:4:4: a High sample of the same settings describes its pictures wrongly.
 recipe_sp_h264_444_a_mp4() { _sp_h264 a -pix_fmt yuv444p; }
 # The index ahead of the media data, as phones write it.

@@ -31,6 +31,7 @@ struct Row {
     const char* name;  // the damaged copy's name: its suffix is the container's
     Harm harm;
     bool soundComparable = true;  // the output packs its sound frames as the recording did
+    const char* sample = nullptr;  // a sibling recording of the same camera, for a repair that needs one
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name << " harm " << int(row.harm); }
@@ -87,7 +88,12 @@ TEST_P(MarkTruth, MarkCountsWhatTheOutputLacksOfTheRecording) {
     case Harm::StatedShort: ASSERT_TRUE(realfiles::applyDamage(damaged, size, realfiles::Damage::Cut70)); break;
     }
 
-    const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), dir + QStringLiteral("/dest"));
+    QString sample;
+    if (row.sample) {
+        sample = media(QString::fromLatin1(row.sample));
+        ASSERT_FALSE(sample.isEmpty()) << row.sample;
+    }
+    const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, sample, dir + QStringLiteral("/dest"));
     ASSERT_TRUE(r.repaired);
     ASSERT_TRUE(QFileInfo::exists(r.output));
     const int recordedPictures = countPackets(source, QStringLiteral("v"));
@@ -122,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut50}, Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut70},
                       Row{"h264_aac.avi", "h264-aac.avi", Harm::MiddleZeroed},
                       Row{"divx_pcm.avi", "divx-pcm.avi", Harm::Cut70},
+                      Row{"divx_pcm_short_header.avi", "divx-short.avi", Harm::StatedShort},
                       CUTS("wmv2_wmav2_long.wmv", "long.wmv", true), Row{"wmv2_wmav2_long.wmv", "long.wmv", Harm::MiddleZeroed},
+                      Row{"wmv2_wmav2_short_header.wmv", "short.wmv", Harm::StatedShort},
                       Row{"verdict_clip.flv", "clip.flv", Harm::Cut50}, Row{"verdict_clip.flv", "clip.flv", Harm::Cut70},
                       Row{"verdict_clip.flv", "clip.flv", Harm::MiddleZeroed},
                       Row{"verdict_clip.flv", "short.flv", Harm::StatedShort},
@@ -135,10 +143,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"vp9_opus_live.webm", "live.webm", Harm::Cut70},
                       Row{"mpeg2_ps.mpg", "clip.mpg", Harm::MiddleZeroed}));
 
+// An MP4, MOV or 3GP cut, zeroed in its middle, and zeroed at its head. Where the cut or the
+// zeroed head takes its index (or its media data box's head), a sibling recording of the
+// same camera stands in for it; an index in front outlasts any cut.
+#define ISO_CUTS(recipe, name, sibling)                                                                              \
+    Row{recipe, name, Harm::Cut50, true, sibling}, Row{recipe, name, Harm::Cut70, true, sibling},                    \
+        Row { recipe, name, Harm::Cut90, true, sibling }
+#define ISO_ZEROED(recipe, name, sibling) Row{recipe, name, Harm::MiddleZeroed}, Row{recipe, name, Harm::HeadZeroed, true, sibling}
+
+INSTANTIATE_TEST_SUITE_P(
+    MovieFiles, MarkTruth,
+    ::testing::Values(ISO_CUTS("sp_h264_aac_a.mp4", "clip.mp4", "sp_h264_aac_b.mp4"),
+                      ISO_ZEROED("sp_h264_aac_a.mp4", "clip.mp4", "sp_h264_aac_b.mp4"),
+                      ISO_CUTS("sp_h264_faststart_a.mp4", "front.mp4", nullptr),
+                      ISO_ZEROED("sp_h264_faststart_a.mp4", "front.mp4", "sp_h264_aac_b.mp4"),
+                      ISO_CUTS("sp_h264_aac_a.mov", "clip.mov", "sp_h264_aac_b.mov"),
+                      ISO_ZEROED("sp_h264_aac_a.mov", "clip.mov", "sp_h264_aac_b.mov"),
+                      Row{"mjpeg_aac.mov", "mjpeg.mov", Harm::Cut90, true, "mjpeg_aac_sample.mov"},
+                      ISO_ZEROED("mjpeg_aac.mov", "mjpeg.mov", "mjpeg_aac_sample.mov"),
+                      Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut50, true, "sp_mpeg4_b.3gp"},
+                      ISO_ZEROED("sp_mpeg4_a.3gp", "aac.3gp", "sp_mpeg4_b.3gp"),
+                      ISO_ZEROED("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp")));
+
 // Marks still off the truth. Run with --gtest_also_run_disabled_tests.
-// - An AVI or ASF header stating a quarter under a cut (marked 28 of 33 and 29 of 34
-//   pictures): the head of these clips weighs more bytes a second than the part the cut
-//   took, so the kept part's pace tells too little.
+// - A Motion JPEG MOV cut at half and seven tenths (40 of 37 and 25 of 22 pictures marked):
+//   its rebuild from the scan counts the picture the cut went through, and the bytes left
+//   behind the last whole frame, as pictures beside what the media data box's size tells.
+// - A 3GP of MPEG-4 pictures cut at seven and nine tenths (92 of 86 and 30 of 27): the
+//   pictures the cut took weigh more than those it kept, which the size alone cannot tell.
+// - A 3GP of AMR sound cut (359 of 386, 216 of 233, 68 of 83 sound frames): its sound runs
+//   a fifth of a second past its pictures, which the pace of the pictures the cut kept
+//   cannot tell, and its 20-byte frames weigh too little to count by their bytes.
 // - An AVI of AAC cut at nine tenths (56 sound frames marked, 53 lacking): its header counts
 //   three sound frames more than its packets.
 // - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
@@ -148,8 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
 //   at the kept pace tell the pictures, but twice the sound, which its muxer interleaves late.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
-    ::testing::Values(Row{"divx_pcm_short_header.avi", "divx-short.avi", Harm::StatedShort},
-                      Row{"wmv2_wmav2_short_header.wmv", "short.wmv", Harm::StatedShort},
+    ::testing::Values(Row{"mjpeg_aac.mov", "mjpeg.mov", Harm::Cut50, true, "mjpeg_aac_sample.mov"},
+                      Row{"mjpeg_aac.mov", "mjpeg.mov", Harm::Cut70, true, "mjpeg_aac_sample.mov"},
+                      Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut70, true, "sp_mpeg4_b.3gp"},
+                      Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut90, true, "sp_mpeg4_b.3gp"},
+                      ISO_CUTS("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp"),
                       Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
                       Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
                       Row{"h264_aac.ts", "clip188.mts", Harm::HeadZeroed},
