@@ -80,7 +80,8 @@ Verdict judge(const Rebuild& rebuild) {
     // rows is the one reading of its scan.
     const std::optional<scancheck::CutRows> cut =
         scanRanToEnd ? scancheck::copyPlainCut(scratchFile, rows, budget) : std::nullopt;
-    const scancheck::Result check = cut ? scancheck::Result() : scancheck::decode(scratchFile, budget);
+    const scancheck::Result check =
+        cut ? scancheck::Result() : rebuild.decoded ? *rebuild.decoded : scancheck::decode(scratchFile, budget);
     // A Huffman table known by its length and class alone is the photo's only where the scan
     // reads with it without a fault up to where its data ends: another encoder's table of
     // that length reads it as noise that still loads.

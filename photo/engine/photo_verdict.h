@@ -3,9 +3,11 @@
 // can be kept (the rebuild itself, its scan recovered, or its whole rows), and how many of
 // its rows are not the photo's. The rebuild's writer asks once, then stores what it is told.
 #include "photo/engine/image_grading.h"
+#include "photo/engine/scan_check.h"
 #include "photo/engine/scan_faults.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace photoverdict {
@@ -22,6 +24,8 @@ struct Rebuild {
     bool huffmanGuessed = false;
     std::vector<picturegrade::DcGuess> guessedDc;
     std::vector<scanrecovery::DoubtfulPair> doubtfulPairs;
+    // The scan's decode, where the caller already made it of the file as it stands.
+    std::optional<scancheck::Result> decoded;
 };
 
 struct Verdict {

@@ -177,10 +177,18 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     // Stuffed pairs a transfer inserted into the scan put the code out of step after each:
     // taken out where the scan then reads whole with the photo's own tables. Pairs the writer
     // left in doubt are settled on the scan as written, so such a scan is not touched.
-    if (!tableLostWhole && !huffmanGuessed && doubtfulPairs.empty())
-        scanrecovery::dropInsertedPairs(scratchFile, imagecheck::pixelBudget(scratchFile));
-    const photoverdict::Verdict verdict =
-        photoverdict::judge({scratchFile, scanRanToEnd, tableLostWhole, huffmanGuessed, guessedDc, doubtfulPairs});
+    // The walk for them costs a decode of its own: it runs only where the verdict's decode,
+    // done first and handed on, finds the scan not whole.
+    std::optional<scancheck::Result> decoded;
+    if (!tableLostWhole && !huffmanGuessed && doubtfulPairs.empty() && guessedDc.empty() && !scanRanToEnd) {
+        const int64_t budget = imagecheck::pixelBudget(scratchFile);
+        decoded = scancheck::decode(scratchFile, budget);
+        const bool whole = decoded->clean() && decoded->rowsBeforeDamage >= decoded->frame.height;
+        if (!whole && !scanrecovery::dropInsertedPairs(scratchFile, budget).empty())
+            decoded.reset();  // the scan changed: the verdict reads it anew
+    }
+    const photoverdict::Verdict verdict = photoverdict::judge(
+        {scratchFile, scanRanToEnd, tableLostWhole, huffmanGuessed, guessedDc, doubtfulPairs, decoded});
     // The scratch copies go as soon as they are used: on a nearly full disk they would
     // otherwise take the room the thumbnails that follow need.
     auto dropScratch = [&] { photoverdict::dropWorkFiles(scratchFile); };
