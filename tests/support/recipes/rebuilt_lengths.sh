@@ -1,5 +1,6 @@
 # Recordings whose rebuilt length is easily got wrong: pictures whose blocks carry their own
-# times only, tag times that run back, and a phone's short clip.
+# times only, tag times that run back, a phone's short clip and a transport stream behind
+# bytes that look like packet starts.
 
 # 0.28 s of JPEG 2000 in Matroska, alone and with sound, and 0.6 s siblings of each.
 recipe_lengths_j2k_mkv() {
@@ -47,3 +48,17 @@ _phone_mov() {
 }
 recipe_lengths_phone_mov() { _phone_mov 1.25; }
 recipe_lengths_phone_sibling_mov() { _phone_mov 2; }
+# 36 s of H.264 + MP2 in a 188-byte transport stream, behind 3000 bytes of junk in which 0x47
+# stands every 97 bytes.
+recipe_lengths_false_sync_mts() {
+  ff -f lavfi -i "$(vsrc 320x240 25 36)" -f lavfi -i "$(asrc 48000 36)" \
+     -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a mp2 -b:a 128k \
+     "${bitexact[@]}" -f mpegts "$work/a.ts"
+  python3 - "$work/a.ts" "$out" <<'PY'
+import sys
+junk = bytearray((i * 89 + 13) & 0xFF for i in range(3000))
+for i in range(0, len(junk), 97):
+    junk[i] = 0x47
+open(sys.argv[2], 'wb').write(bytes(junk) + open(sys.argv[1], 'rb').read())
+PY
+}

@@ -1,8 +1,8 @@
 // A rebuilt recording plays as long as the packets it keeps span, and no worse than the
 // damaged file: pictures whose blocks carry only their own times, tag times that run back
-// after a recorder restart, a phone clip rebuilt with a longer sibling's header. Each is
-// damaged as cards and transfers damage files and repaired through the driver, then read
-// as a player reads it.
+// after a recorder restart, a phone clip rebuilt with a longer sibling's header, transport
+// streams with bytes that look like packet starts. Each is damaged as cards and transfers
+// damage files and repaired through the driver, then read as a player reads it.
 #include "tests/support/damage.h"
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
@@ -25,6 +25,9 @@ struct Case {
     const char* recipe;
     Damage damage;
     const char* sample;  // a sibling recipe, or none
+    // Frames of each kind the damage cuts in two, which the repair leaves out where a plain
+    // copy keeps them to decode half (a transport stream's units, judged whole or not at all).
+    int cutInTwo = 0;
 };
 
 const Case kCases[] = {
@@ -38,6 +41,9 @@ const Case kCases[] = {
     {"restart_flv_middle", "lengths_restart.flv", Damage::MiddleZeroed, nullptr},
     {"phone_mov_head", "lengths_phone.mov", Damage::HeadZeroed, "lengths_phone_sibling.mov"},
     {"phone_mov_middle", "lengths_phone.mov", Damage::MiddleZeroed, "lengths_phone_sibling.mov"},
+    {"false_sync_mts_cut", "lengths_false_sync.mts", Damage::Cut70, nullptr, 1},
+    {"false_sync_mts_head", "lengths_false_sync.mts", Damage::HeadZeroed, nullptr, 1},
+    {"false_sync_mts_middle", "lengths_false_sync.mts", Damage::MiddleZeroed, nullptr, 1},
 };
 
 double furthestEnd(const realfiles::Timing& t) {
@@ -69,9 +75,10 @@ TEST_P(RebuiltLengths, PlaysAsLongAsItsPacketsAndNoWorseThanTheDamagedFile) {
     EXPECT_LE(realfiles::lineCount(errors), allowed) << c.name << ": " << errors.left(600).toStdString();
 
     // It keeps what a plain copy of the damaged file keeps.
-    EXPECT_GE(countFrames(run.output), damagedPictures) << c.name;
+    EXPECT_GE(countFrames(run.output) + c.cutInTwo, damagedPictures) << c.name;
     if (countPackets(original, QStringLiteral("a")) > 0) {
-        EXPECT_GE(countFrames(run.output, QStringLiteral("a")), remuxFrameCount(damaged, QStringLiteral("a"))) << c.name;
+        EXPECT_GE(countFrames(run.output, QStringLiteral("a")) + c.cutInTwo, remuxFrameCount(damaged, QStringLiteral("a")))
+            << c.name;
     }
 
     // Its length is what its packets span, within a picture, and never more than the recording's.
