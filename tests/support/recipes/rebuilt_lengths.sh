@@ -16,14 +16,15 @@ _j2k_sound_mkv() {
 recipe_lengths_j2k_sound_mkv() { _j2k_sound_mkv 0.28; }
 recipe_lengths_j2k_sound_sibling_mkv() { _j2k_sound_mkv 0.6; }
 
-# 20 s of H.264 + AAC in FLV whose recorder restarted its clock at 17 s: the tags from there
-# count from 0 again.
-recipe_lengths_restart_flv() {
+# 20 s of H.264 + AAC in FLV whose recorder's clock ran back at 17 s: the tags from there
+# count from 0 again ($1 = 0), or from $1 ms earlier than they should.
+_clock_back_flv() {
   ff -f lavfi -i "$(vsrc 320x240 25 20)" -f lavfi -i "$(asrc 44100 20)" \
      -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k "${bitexact[@]}" -f flv "$work/a.flv"
-  python3 - "$work/a.flv" "$out" <<'PY'
+  python3 - "$work/a.flv" "$out" "$1" <<'PY'
 import struct, sys
 b = bytearray(open(sys.argv[1], 'rb').read())
+back = int(sys.argv[3])
 p = struct.unpack_from('>I', b, 5)[0] + 4
 restart = None
 while p + 11 <= len(b):
@@ -31,7 +32,7 @@ while p + 11 <= len(b):
     ts = int.from_bytes(b[p + 4:p + 7], 'big') | b[p + 7] << 24
     if b[p] in (8, 9) and ts >= 17000:
         if restart is None:
-            restart = ts
+            restart = ts if back == 0 else back
         ts -= restart
         b[p + 4:p + 7] = (ts & 0xFFFFFF).to_bytes(3, 'big')
         b[p + 7] = ts >> 24
@@ -39,6 +40,8 @@ while p + 11 <= len(b):
 open(sys.argv[2], 'wb').write(b)
 PY
 }
+recipe_lengths_restart_flv() { _clock_back_flv 0; }
+recipe_lengths_clock_back_flv() { _clock_back_flv 3000; }
 
 # A phone's short clip: 1.25 s, a key picture each half second, of HEVC + AAC in MOV, and a 2 s sibling of the same settings.
 _phone_mov() {

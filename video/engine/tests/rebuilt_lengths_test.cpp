@@ -39,6 +39,7 @@ const Case kCases[] = {
     {"j2k_sound_mkv_middle", "lengths_j2k_sound.mkv", Damage::MiddleZeroed, nullptr},
     {"restart_flv_cut", "lengths_restart.flv", Damage::Cut70, nullptr},
     {"restart_flv_middle", "lengths_restart.flv", Damage::MiddleZeroed, nullptr},
+    {"clock_back_flv_middle", "lengths_clock_back.flv", Damage::MiddleZeroed, nullptr},
     {"phone_mov_head", "lengths_phone.mov", Damage::HeadZeroed, "lengths_phone_sibling.mov"},
     {"phone_mov_middle", "lengths_phone.mov", Damage::MiddleZeroed, "lengths_phone_sibling.mov"},
     {"false_sync_mts_cut", "lengths_false_sync.mts", Damage::Cut70, nullptr, 1},
