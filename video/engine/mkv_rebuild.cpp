@@ -878,6 +878,30 @@ std::pair<int64_t, int64_t> sourceSpan(const OutCluster& c) {
                       : std::make_pair(c.ranges.front().first, c.ranges.back().second);
 }
 
+// The shortest step of one kind's (0 pictures, 1 sound) kept blocks on their own times:
+// within a cluster of several, the mean of its steps; across clusters, between the times
+// of neighbouring blocks. 0 when fewer than two blocks are kept.
+double shortestOwnStep(const std::vector<OutCluster>& out, int k) {
+    std::vector<int64_t> times;
+    double shortest = 0;
+    const auto take = [&shortest](double step) {
+        if (step > 0 && (shortest <= 0 || step < shortest))
+            shortest = step;
+    };
+    for (const OutCluster& c : out) {
+        if (c.frames[k] == 0 || (c.pos < 0 && c.ranges.empty()))
+            continue;
+        if (c.frames[k] > c.latestFrames[k])
+            take(double(c.latest[k] - c.earliest[k]) / double(c.frames[k] - c.latestFrames[k]));
+        times.push_back(c.timecode + c.earliest[k]);
+        times.push_back(c.timecode + c.latest[k]);
+    }
+    std::sort(times.begin(), times.end());
+    for (size_t i = 1; i < times.size(); ++i)
+        take(double(times[i] - times[i - 1]));
+    return shortest;
+}
+
 // Cluster timecodes that run back, stand still or leap further ahead than the bytes between
 // two clusters could hold are no times the recording kept: such a cluster goes on one step
 // of its streams' pace behind the blocks before it. A whole cluster so moved is written as
@@ -891,9 +915,17 @@ void runClustersOn(std::vector<OutCluster>& out, MkvLayout& layout) {
         }
     layout.keptBytes = uint64_t(keptBytes);
     const double bytesPerFrame = keptFrames > 0 ? double(keptBytes) / double(keptFrames) : 0;
+    // Without whole clusters to measure, the pictures' stated DefaultDuration, else the
+    // shortest step between the kept blocks' own times tells the pace; a kind whose pace
+    // nothing tells is not judged by it (a 1 ms guess put pictures 1 ms apart).
     double step[2];
-    for (int k = 0; k < 2; ++k)
-        step[k] = std::max(1.0, layout.pace[k]);
+    for (int k = 0; k < 2; ++k) {
+        step[k] = layout.pace[k] > 0 ? layout.pace[k]
+                  : k == 0 && layout.pictureDuration > 0
+                      ? double(layout.pictureDuration) / double(layout.timecodeScale)
+                      : shortestOwnStep(out, k);
+        step[k] = step[k] > 0 ? std::max(1.0, step[k]) : 0;
+    }
     double latest[2] = {0, 0}, lasts[2] = {0, 0};  // the latest block of each kind: its time, how long it lasts
     bool seen[2] = {false, false};
     int64_t previousEnd = -1;
@@ -909,7 +941,7 @@ void runClustersOn(std::vector<OutCluster>& out, MkvLayout& layout) {
         // The sound, stored in the order it plays, judges where the cluster has any.
         bool back = false, leap = false, judged = false;
         for (const int k : {1, 0}) {
-            if (c.frames[k] == 0 || !seen[k] || judged)
+            if (c.frames[k] == 0 || !seen[k] || judged || step[k] <= 0)
                 continue;
             const double first = double(c.timecode + c.earliest[k]);
             back = first + slack[k] <= latest[k];
@@ -919,7 +951,7 @@ void runClustersOn(std::vector<OutCluster>& out, MkvLayout& layout) {
         if (back || leap) {
             // The pictures go on a step behind those before, where the cluster has any; the
             // sound never before its own latest.
-            const int lead = c.frames[0] > 0 && seen[0] ? 0 : 1;
+            const int lead = c.frames[0] > 0 && seen[0] && step[0] > 0 ? 0 : 1;
             double timecode = latest[lead] + step[lead] - c.earliest[lead];
             if (lead == 0 && c.frames[1] > 0 && seen[1])
                 timecode = std::max(timecode, latest[1] + 1 - c.earliest[1]);

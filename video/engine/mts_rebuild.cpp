@@ -374,6 +374,15 @@ struct MtsRebuild {
         }
     }
 
+    // Whether the grid starts again at p after damage: a run of sync bytes at the packet
+    // spacing, as long as the one that tells the grid or reaching the file's end. A lone
+    // 0x47 one packet further on is no proof: time stamps and clock references hold that
+    // byte often enough to put the walk off the grid for many packets.
+    bool gridResumes(int64_t p, int64_t size) {
+        const int64_t toTheEnd = (size - 4 - p) / stride + 1;
+        return gridRun(p, stride, size) >= std::min<int64_t>(kShortestGridRun, toTheEnd);
+    }
+
     // A packet on the grid: its sync byte and the next (or, at the end, the previous) one's.
     bool packetAt(int64_t p, int64_t size) {
         if (p + int64_t(kTransportPacket) > size || in.u8(p) != 0x47 || (in.u8(p + 1) & 0x80))
@@ -580,8 +589,7 @@ struct MtsRebuild {
             MtsPacketKind kind = kindAt(p);
             const bool sync = in.u8(p) == 0x47;
             const bool onGrid = p == expected;
-            if (!onGrid && sync && p + stride < size &&
-                in.u8(p + stride) != 0x47)
+            if (!onGrid && sync && !gridResumes(p, size))
                 kind = MtsPacketKind::Other;  // a stray sync byte inside damaged data
             if (kind == MtsPacketKind::Other) {
                 if (onGrid && sync) {

@@ -335,6 +335,42 @@ TEST(MtsRebuild, IntactFileWithAHoleKeepsItsTail) {
     EXPECT_TRUE(expected == out);
 }
 
+TEST(MtsRebuild, PacketHeadsOffTheGridInAHoleAreNoPackets) {
+    // A hole as above whose last bytes hold two packet heads of the picture stream a
+    // packet apart, off the grid (bytes of a time stamp or a clock reference can look so):
+    // the grid is found again by a run of packets, so the walk neither takes them nor
+    // steps over the true packet behind them.
+    const QString camera = fixture("video/sony-ilce-7m3.mts");
+    const std::vector<QByteArray> in = packets(readAll(camera));
+    // The hole ends at a picture's first packet, which the walk must not step over.
+    const int holeFrom = 1000;
+    int holeTo = 1100;
+    while (holeTo < int(in.size()) && !(unitStarts(in[size_t(holeTo)]) && pidOf(in[size_t(holeTo)]) == 0x1011))
+        ++holeTo;
+    ASSERT_LT(holeTo + 1, int(in.size()));
+    QByteArray damaged = readAll(camera);
+    damaged.replace(holeFrom * kPacket, (holeTo - holeFrom) * kPacket, QByteArray((holeTo - holeFrom) * kPacket, '\0'));
+    const int stray = holeTo * kPacket - 300;  // 84 bytes past a packet's start: off the grid
+    damaged.replace(stray, 40, in[size_t(holeTo)].mid(4, 40));
+    QByteArray next = in[size_t(holeTo)].mid(4, 4);
+    next[1] = char(next[1] & ~0x40);
+    next[3] = char((next[3] & 0xF0) | ((next[3] + 1) & 0x0F));
+    damaged.replace(stray + kPacket, 4, next);
+    const QString path = scratchDir() + "/stray_heads.MTS";
+    ASSERT_TRUE(writeAll(path, damaged));
+    PreparedRepair r = prepareRepair(path);
+    ASSERT_TRUE(runRebuild(r));
+
+    const std::vector<bool> lost = lostToDamage(in, holeFrom, holeTo);
+    std::vector<QByteArray> expected;
+    for (int i = 0; i < int(in.size()); ++i)
+        if ((i < holeFrom || i >= holeTo) && kindOf(in[size_t(i)]) != MtsPacketKind::Other && !lost[size_t(i)])
+            expected.push_back(in[size_t(i)]);
+    const std::vector<QByteArray> out = packets(readAll(r.outputPath));
+    ASSERT_EQ(expected.size(), out.size());
+    EXPECT_TRUE(expected == out);
+}
+
 TEST(MtsRebuild, ReportsFailure) {
     // No media packet: nothing worth a file. Not open: nothing to read. Stopped: no result.
     const QString empty = scratchDir() + "/blank.mts";
