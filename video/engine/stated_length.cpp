@@ -19,25 +19,39 @@ constexpr double kLongestRecording = 7 * 24 * 3600.0;
 
 double believed(double seconds) { return std::isfinite(seconds) && seconds > 0 && seconds <= kLongestRecording ? seconds : -1; }
 
-// How many empty picture chunks (a capture's dropped frames) follow the last picture in the
-// first RIFF's movi, where the walk of its chunks reaches the movi's or the file's end
-// unbroken (0: it does not, or none). A chunk the end cut holds bytes: no dropped frame.
-int64_t trailingEmptyPictureChunks(ByteReader& in) {
+// Where the first RIFF's movi list holds its chunks: its first chunk and its end, the end
+// -1 where no movi list follows among the header's first few chunks.
+struct Movi {
+    int64_t first = 12, end = -1;
+};
+Movi firstMovi(ByteReader& in) {
     constexpr int kMostChunksAhead = 64;
     const int64_t riffEnd = std::min<int64_t>(int64_t(in.u32le(4)) + 8, in.size());
-    int64_t p = 12, moviEnd = -1;
+    Movi m;
+    int64_t& p = m.first;
     for (int k = 0; k < kMostChunksAhead && p + 12 <= riffEnd; ++k) {
         const uint32_t size = in.u32le(p + 4);
         if (in.fourccAt(p, "LIST") && in.fourccAt(p + 8, "movi")) {
-            moviEnd = std::min(p + 8 + int64_t(size), in.size());
+            m.end = std::min(p + 8 + int64_t(size), in.size());
             p += 12;
             break;
         }
         p += 8 + int64_t(size) + (size & 1);
     }
+    return m;
+}
+
+bool isIdChar(uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// How many empty picture chunks (a capture's dropped frames) follow the last picture in the
+// first RIFF's movi, where the walk of its chunks reaches the movi's or the file's end
+// unbroken (0: it does not, or none). A chunk the end cut holds bytes: no dropped frame.
+int64_t trailingEmptyPictureChunks(ByteReader& in) {
+    const Movi movi = firstMovi(in);
+    int64_t p = movi.first;
+    const int64_t moviEnd = movi.end;
     if (moviEnd < 0)
         return 0;
-    const auto isIdChar = [](uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     int64_t trailing = 0;
     // Every step moves on by at least a chunk head: the walk is bounded by the file.
     while (p + 8 <= moviEnd && !stopFlag) {
@@ -61,24 +75,14 @@ int64_t trailingEmptyPictureChunks(ByteReader& in) {
 // a few pictures, or no frame time). Each picture chunk, an empty one too, is a frame time;
 // damage ends the walk, which is bounded by the file.
 double laterHalfBytesASecond(ByteReader& in, double frameSeconds) {
-    constexpr int kMostChunksAhead = 64;
     constexpr size_t kFewestPictures = 8;
     if (!(frameSeconds > 0))
         return -1;
-    const int64_t riffEnd = std::min<int64_t>(int64_t(in.u32le(4)) + 8, in.size());
-    int64_t p = 12, moviEnd = -1;
-    for (int k = 0; k < kMostChunksAhead && p + 12 <= riffEnd; ++k) {
-        const uint32_t size = in.u32le(p + 4);
-        if (in.fourccAt(p, "LIST") && in.fourccAt(p + 8, "movi")) {
-            moviEnd = std::min(p + 8 + int64_t(size), in.size());
-            p += 12;
-            break;
-        }
-        p += 8 + int64_t(size) + (size & 1);
-    }
+    const Movi movi = firstMovi(in);
+    int64_t p = movi.first;
+    const int64_t moviEnd = movi.end;
     if (moviEnd < 0)
         return -1;
-    const auto isIdChar = [](uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     // Where every stride-th picture chunk starts: the stride doubles as the list fills, so
     // that an hours-long file keeps a few thousand.
     constexpr size_t kMostKept = 4096;
