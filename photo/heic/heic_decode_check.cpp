@@ -155,6 +155,14 @@ Image storedRgb(const heif_image_handle* handle) {
     return e.code == heif_error_Ok && image ? std::move(decoded) : std::move(none);
 }
 
+// The primary picture's pixels as stored, null where it does not decode. The image holds
+// its own pixels: the file's context goes when it is read.
+Image primaryRgb(const QString& path) {
+    Context ctx(heif_context_alloc(), heif_context_free);
+    const Handle handle = primaryHandle(path, ctx);
+    return handle ? storedRgb(handle.get()) : Image(nullptr, heif_image_release);
+}
+
 }  // namespace
 
 bool decodesPrimaryImage(const QString& path, int tileWidth, int tileHeight) {
@@ -178,9 +186,7 @@ bool decodesPrimaryImage(const QString& path, int tileWidth, int tileHeight) {
 bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight) {
     if (tileWidth <= 0 || tileHeight <= 0 || depth == CheckDepth::OpenOnly)
         return decodesPrimaryImage(path, tileWidth, tileHeight);
-    Context ctx(heif_context_alloc(), heif_context_free);
-    const Handle handle = primaryHandle(path, ctx);
-    const Image image = handle ? storedRgb(handle.get()) : Image(nullptr, heif_image_release);
+    const Image image = primaryRgb(path);
     if (!image)
         return false;
     if (tilesJoin(image.get(), tileWidth, tileHeight))
@@ -202,9 +208,7 @@ bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight) {
 bool tilesTellGrid(const QString& path, int tileWidth, int tileHeight, int otherColumns) {
     if (tileWidth <= 0 || tileHeight <= 0 || depth == CheckDepth::OpenOnly)
         return decodesPrimaryImage(path, tileWidth, tileHeight);
-    Context ctx(heif_context_alloc(), heif_context_free);
-    const Handle handle = primaryHandle(path, ctx);
-    const Image image = handle ? storedRgb(handle.get()) : Image(nullptr, heif_image_release);
+    const Image image = primaryRgb(path);
     if (!image)
         return false;
     const int columns = (heif_image_get_width(image.get(), heif_channel_interleaved) + tileWidth - 1) / tileWidth;

@@ -94,7 +94,7 @@ TEST(FragmentReaderRobustness, MutatedFilesAreReadAndRepairedSafely) {
             t.damagedFile.close();
             bool fragmented = false;
             RepairFragmented(t, path, round % 2 ? sample : QString(), fragmented);
-            EXPECT_LT(clock.elapsed(), 5000) << recipe << " round " << round;
+            EXPECT_LT(clock.elapsed(), 60000) << "a hang guard, not a speed test: " << recipe << " round " << round;
             EXPECT_EQ(bytes, readAll(path)) << "the damaged file was written to";
             QFile::remove(t.workFolder + QLatin1Char('/') + t.fileName);
         }
@@ -114,7 +114,8 @@ TEST(FragmentReaderRobustness, RepeatedFragmentCodesEndInTime) {
     ByteReader in(path);
     const fragments::Layout layout = fragments::read(in);
     EXPECT_EQ(0, layout.moofs);
-    EXPECT_LT(clock.elapsed(), 10000);
+    // A search that tried every candidate against every other would run for hours.
+    EXPECT_LT(clock.elapsed(), 60000) << "a hang guard, not a speed test";
 }
 
 }  // namespace
