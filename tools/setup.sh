@@ -52,7 +52,11 @@ corvessa_seed_test_costs() {
 # their sanitized neighbours already run (the photo grades against every damage, the
 # clips' rates and paces, the decode-error judge, the camera files): under the sanitizers
 # they took a quarter of the run's time. The Matroska and FLV timing tables, the two longest
-# there, go with them: each is a row of clips remuxed and decoded by ffmpeg.
+# there, go with them: each is a row of clips remuxed and decoded by ffmpeg. So do the two
+# photo tables that repair photo after photo (every camera photo with four holes in its
+# scan; pairs of nearby qualities with their header or tables zeroed): minutes each under
+# the sanitizers, longer than any other, for code the hole, sample and mutation tests beside
+# them run there.
 corvessa_sanitized_labels='^(common|platform|photo_engine|photo_raw|video_engine|video_mp4)$'
 corvessa_ffmpeg_bound='^(Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|CameraClipRepair|LyingIndexRepair)|Encoders/LongGopRepair|Recorders/ContainerFidelity|Files/MuxerForms|Recipes/SoundCodecRepair)\.'\
 '|^(DqtRepair\.NoRepairIsFurtherFromTheOriginalThanTheDamagedFile|SamplePairs\.ASampleNeverMakesAPhotoWorse|'\
@@ -60,7 +64,8 @@ corvessa_ffmpeg_bound='^(Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|Ca
 'StreamRepairEndToEnd\..*|MkvRebuild\.RepairsDamagedFiles|MtsRebuild\.CameraFile|Recordings/AsfRealFiles\..*|'\
 'AviRebuild\.GoesOnPastTheDamageWithTheSound|AsfRebuild\.AZeroedStretchLeavesNoBrokenPacketBehind|'\
 'MkvTiming\.TimecodesRunOnAndCutsCountAlikeWithOrWithoutASample|FlvThroughDriver\.SoundKeepsItsRateAndTimesRunOn|'\
-'DqtRepair\.(TablesLostWholeAreNeverListedAsThePhotoBelowTheGrade|ListedCameraTablesComeBackPixelForPixel))$'
+'DqtRepair\.(TablesLostWholeAreNeverListedAsThePhotoBelowTheGrade|ListedCameraTablesComeBackPixelForPixel)|'\
+'LostRows\.NoHoleLeavesAPhotoBelowTheDamagedFilesOwnReading|SamplePairs\.ASampleOfANearbyQualityGivesThePhotosOwnTables)$'
 
 # The numbers of the tests in the build folder that the sanitizer run leaves to the plain
 # build, as ctest's -I takes them (run in the build folder).
