@@ -147,7 +147,12 @@ Verdict judge(const Rebuild& rebuild) {
     if (loads && output == scratchFile) {
         const int garbled = check.clean() ? check.firstImplausibleRow : faultRows().implausible;
         const int astray = holeReadPast ? -1 : firstRowAstray(check);
-        if (garbled >= 0 || astray >= 0) {
+        if (check.firstRowOutOfStep >= 0) {
+            // Intervals of a scan with restart markers that read bits the encoder never wrote
+            // as their blocks, without a warning: each restart sets the code and the
+            // brightness it carries right again, so their rows are the rows not the photo's.
+            lost = std::max(lost, check.rowsOutOfStep);
+        } else if (garbled >= 0 || astray >= 0) {
             const int first = garbled < 0 ? astray : astray < 0 ? garbled : std::min(garbled, astray);
             const std::optional<int> wrong = rowsShownWrong(check);
             lost = std::max(lost, wrong ? std::max(*wrong, std::min(check.mcuHeight, check.frame.height - first))

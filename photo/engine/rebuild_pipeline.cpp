@@ -183,7 +183,8 @@ bool SaveFile::StoreRebuilt(const QString& dest, const QString& name) {
     if (!tableLostWhole && !huffmanGuessed && doubtfulPairs.empty() && guessedDc.empty() && !scanRanToEnd) {
         const int64_t budget = imagecheck::pixelBudget(scratchFile);
         decoded = scancheck::decode(scratchFile, budget);
-        const bool whole = decoded->clean() && decoded->rowsBeforeDamage >= decoded->frame.height;
+        const bool whole = decoded->clean() && decoded->rowsBeforeDamage >= decoded->frame.height &&
+                           decoded->firstRowOutOfStep < 0;
         if (!whole && !scanrecovery::dropInsertedPairs(scratchFile, budget).empty())
             decoded.reset();  // the scan changed: the verdict reads it anew
     }

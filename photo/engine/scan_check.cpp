@@ -4,6 +4,7 @@
 #include "photo/engine/scan_check.h"
 
 #include "photo/engine/libjpeg_glue.h"
+#include "photo/engine/scan_pairs.h"
 #include "photo/engine/scan_split.h"
 #include "photo/engine/scan_walk.h"
 #include "photo/state/jpeg_limits.h"
@@ -215,6 +216,18 @@ Result decode(const QString& path, int64_t maxPixels, int pieces) {
     const JDIMENSION rowPixels = JDIMENSION(cinfo.max_v_samp_factor * DCTSIZE);
     if (watch.implausibleRow >= 0)
         result.firstImplausibleRow = int(std::min<int64_t>(cinfo.image_height - 1, watch.implausibleRow * rowPixels));
+    // The decoder drops what an interval's code leaves before its marker, and reads on in step
+    // from there: an interval that read bits the encoder never wrote shows in no warning. The
+    // pieces' walks see to it where they vouch for a scan; a decode that stands alone walks
+    // the code again, only for a scan with restart markers that it found clean.
+    if (err.warnings == 0 && oneScan && cinfo.restart_interval > 0 && !cinfo.progressive_mode) {
+        const std::vector<bool> off = scanrecovery::rowsOutOfStep(path, maxPixels);
+        const auto first = std::find(off.begin(), off.end(), true);
+        if (first != off.end()) {
+            result.firstRowOutOfStep = int(first - off.begin());
+            result.rowsOutOfStep = int(std::count(first, off.end(), true));
+        }
+    }
     if (err.warnings == 0)
         result.rowsBeforeDamage = int(std::min<JDIMENSION>(cinfo.image_height, holeRow * rowPixels));
     else if (!cinfo.progressive_mode)

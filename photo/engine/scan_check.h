@@ -61,6 +61,12 @@ struct Result {
     // its table): flipped bits the code read as other blocks without a fault. -1 where there
     // is none.
     int firstImplausibleRow = -1;
+    // For a sequential scan with restart markers that decoded without a warning, its rows in
+    // intervals whose code does not read in step up to their markers (bits read as data that
+    // the encoder never wrote: a stuffed pair a transfer inserted), which a decoder passes
+    // without a warning. The first such pixel row, -1 for none, and how many rows.
+    int firstRowOutOfStep = -1;
+    int rowsOutOfStep = 0;
     bool clean() const { return decoded && warnings == 0; }
 };
 

@@ -81,7 +81,7 @@ PairStop walkInStep(const ScanCode& code, const std::vector<uint8_t>& data, cons
             for (int b = 0; b < part.h * part.v; ++b) {
                 bool inStep = huffcode::readBlock(bits, part.dc, part.ac, pred[c], block.data()) &&
                               pred[c] >= huffcode::kMinDc && pred[c] <= huffcode::kMaxDc && !bits.overran();
-                for (size_t k = 1; k < 64 && inStep; ++k)
+                for (size_t k = 0; k < 64 && inStep; ++k)
                     inStep = std::abs(int(block[k])) <= part.limit[k];
                 for (size_t k = 1; detail && inStep && k < 64; ++k)
                     *detail += std::abs(int(block[k])) * part.quant[k];
@@ -342,6 +342,56 @@ std::vector<int64_t> dropInsertedPairs(const QString& path, int64_t maxPixels) {
     }
     std::sort(dropped.begin(), dropped.end());
     return writeWithout(path, dropped) ? dropped : std::vector<int64_t>();
+}
+
+std::vector<bool> rowsOutOfStep(const QString& path, int64_t maxPixels) {
+    ScanRead r;
+    if (!readForWalk(path, maxPixels, r) || r.code.parts.empty() || r.code.parts.size() > 4)
+        return {};
+    const ScanCode& code = r.code;
+    const std::vector<ScanData::Marker>& markers = r.scan.markers;
+    std::vector<bool> off(size_t(code.height), false);
+    auto mark = [&](int64_t from, int64_t to) {  // MCUs [from, to)
+        const int64_t first = from / code.across * code.mcuHeight;
+        const int64_t last = std::min(code.height, ((to - 1) / code.across + 1) * code.mcuHeight);
+        for (int64_t y = first; y < last; ++y)
+            off[size_t(y)] = true;
+    };
+    PairState s;
+    std::vector<int32_t> levels;
+    uint64_t faultBits = 0;
+    // Each walk reads on from an interval's start to the first one out of step; the next
+    // reads on from the marker that closes it. Each interval is read once.
+    for (int64_t from = 0;
+         walkInStep(code, r.scan.data, markers, UINT64_MAX, s, faultBits, levels, nullptr) != PairStop::Done;
+         from = s.mcu) {
+        levels.clear();
+        // Stopped at an interval's first MCU: the marker before it did not follow the code of
+        // the interval it closes, or the MCU itself broke.
+        int64_t interval = s.mcu / code.interval;
+        if (s.mcu == code.mcus) {
+            interval = (code.mcus - 1) / code.interval;
+        } else if (s.mcu > 0 && s.mcu % code.interval == 0) {
+            const size_t k = size_t(interval - 1);
+            BitReader pad{r.scan.data.data(), r.scan.data.size(), s.pos, k < markers.size() ? markers[k].at * 8 : 0};
+            if (k >= markers.size() || markers[k].number != int(k % 8) || !pad.atPaddedEnd())
+                --interval;
+        }
+        const int64_t first = interval * code.interval;
+        const int64_t next = std::min(code.mcus, first + code.interval);
+        const size_t closing = size_t(interval);
+        if (next >= code.mcus || closing >= markers.size() || next <= from) {
+            mark(first, code.mcus);  // no marker to read on from
+            break;
+        }
+        mark(first, next);
+        s = PairState();
+        s.mcu = next;
+        s.pos = markers[closing].at * 8;
+    }
+    if (std::find(off.begin(), off.end(), true) == off.end())
+        off.clear();
+    return off;
 }
 
 }  // namespace scanrecovery

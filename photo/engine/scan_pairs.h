@@ -17,4 +17,13 @@ namespace scanrecovery {
 // empty when nothing was.
 std::vector<int64_t> dropInsertedPairs(const QString& path, int64_t maxPixels);
 
+// Per pixel row of that JPEG's picture, whether it lies in a restart interval whose code does
+// not read in step up to its marker (the last: up to the end of its data): a code no table
+// holds, a block no encoder of 8-bit samples writes, or more than padding (fewer than eight
+// one bits) left before the marker. Bits a decoder read as data there, the stuffed pair a
+// transfer inserted among them, throw the interval's blocks off, and the decoder drops what
+// is left at the marker without a warning. Empty where every interval reads in step, or the
+// scan cannot be read here.
+std::vector<bool> rowsOutOfStep(const QString& path, int64_t maxPixels);
+
 }  // namespace scanrecovery

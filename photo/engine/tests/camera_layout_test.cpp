@@ -7,7 +7,12 @@
 #include "tests/support/media.h"
 #include "tests/support/run_tool.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace enginetest;
@@ -246,7 +251,7 @@ TEST_F(CameraLayoutRun, InsertedStuffedPairsAreTakenOutToTheOriginalPixels) {
         std::array<bool, 3> mended;  // with 1, 4 and 16 pairs
     } cases[] = {
         {"camera-jpeg/konica-q-m100.jpg", {true, true, true}},
-        {"camera-jpeg/nikon-coolpix-e950.jpg", {true, false, false}},
+        {"camera-jpeg/nikon-coolpix-e950.jpg", {true, true, false}},
         {"camera-jpeg/canon-digital-ixus.jpg", {false, false, false}},
     };
     for (const auto& c : cases) {
@@ -288,6 +293,72 @@ TEST_F(CameraLayoutRun, InsertedStuffedPairsAreTakenOutToTheOriginalPixels) {
                 // Never listed whole with pixels that are not the photo's.
                 EXPECT_GT(gState.rowsLost.value("/stuffed.jpg"), 0);
             }
+        }
+    }
+}
+
+// A stuffed pair the decoder reads as data: djpeg decodes the file without a warning, yet rows
+// of it are not the photo's (under 30 dB against the original's). The interval it lies in
+// reads out of step in the engine's walk: the pair is taken out again to the original's very
+// pixels where the walk finds it alone, and otherwise the interval's rows are counted lost,
+// as many as differ give or take one restart interval's rows. Never listed whole as it is.
+TEST_F(CameraLayoutRun, PairsTheDecoderReadsAsDataAreNeverListedWhole) {
+    const QByteArray pair("\xFF\x00", 2);
+    auto shows = [](const QString& path) {
+        const QString out = path + ".ppm";
+        QFile::remove(out);
+        testsupport::runTool("djpeg", {"-pnm", "-outfile", out, path}, 60 * 1000);
+        return QImage(out).convertToFormat(QImage::Format_RGB888);
+    };
+    auto rowsThatDiffer = [](const QImage& shown, const QImage& original) {
+        if (shown.size() != original.size())
+            return -1;
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            differ += psnrOfRows(1, size_t(shown.width()) * 3, [&](int64_t) { return shown.constScanLine(y); },
+                                 [&](int64_t) { return original.constScanLine(y); }) < kRepairedPsnr;
+        return differ;
+    };
+    const struct {
+        const char* fixture;
+        int slack;  // rows of one restart interval: four MCUs of 16 rows, a row of 8
+        int at;     // the byte of the original the pair goes before
+        bool mended;
+    } cases[] = {
+        {"camera-jpeg/konica-q-m100.jpg", 16, 5339, true},
+        {"camera-jpeg/konica-q-m100.jpg", 16, 26864, true},
+        {"camera-jpeg/konica-q-m100.jpg", 16, 42054, true},
+        {"camera-jpeg/konica-q-m100.jpg", 16, 7074, false},
+        {"camera-jpeg/konica-q-m100.jpg", 16, 21579, false},
+        {"camera-jpeg/nikon-coolpix-e950.jpg", 8, 19298, true},  // a block of a DC no photo has
+        {"camera-jpeg/nikon-coolpix-e950.jpg", 8, 79818, true},
+        {"camera-jpeg/nikon-coolpix-e950.jpg", 8, 155570, true},
+        {"camera-jpeg/nikon-coolpix-e950.jpg", 8, 40820, false},
+        {"camera-jpeg/nikon-coolpix-e950.jpg", 8, 96971, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + ", a pair before byte " + std::to_string(c.at));
+        SetUp();
+        gState.rowsLost.clear();
+        const QString original = testsupport::fixture(c.fixture);
+        const QByteArray bytes = readAll(original);
+        ASSERT_GT(bytes.size(), c.at) << "missing " << c.fixture;
+        const QImage clean = shows(original);
+        const QString input = writeTemp(QByteArray(bytes).insert(c.at, pair), "stuffed.jpg");
+        ASSERT_EQ(djpeg(input), 0);
+        ASSERT_GT(rowsThatDiffer(shows(input), clean), 0);
+        run(input);
+        ASSERT_TRUE(gState.repairedFiles.contains("/stuffed.jpg")) << gState.repairedFiles.join(", ").toStdString();
+        const QString out = work + "/stuffed.jpg";
+        const QImage shown = shows(out);
+        const int lost = gState.rowsLost.value("/stuffed.jpg");
+        if (c.mended) {
+            EXPECT_EQ(lost, 0);
+            EXPECT_TRUE(shown == clean);
+            EXPECT_EQ(QFileInfo(out).size(), bytes.size());
+        } else {
+            EXPECT_GT(lost, 0);
+            EXPECT_LE(std::abs(lost - rowsThatDiffer(shown, clean)), c.slack);
         }
     }
 }
