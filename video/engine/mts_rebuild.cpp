@@ -2,15 +2,18 @@
 #include "video/engine/video_limits.h"
 
 #include "common/output_file.h"
+#include "video/engine/adts.h"
 #include "video/engine/container_rebuild.h"
 #include "video/engine/mpeg_ps_rebuild.h"
 #include "video/engine/mts_table_packets.h"
+#include "video/engine/mpeg_audio.h"
 #include "video/engine/rebuilt_output.h"
 #include "video/engine/video_repair_thread.h"
 
 #include <QFile>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
@@ -87,6 +90,15 @@ struct UnitTrack {
     int frames = 0;
     int64_t lastPts = -1, ptsStep = 0;
     bool holeSince = false;
+    // What survives of the stream's head, for a file that lost its own: the continuity
+    // counter of its first packet met, its packets met and how many came before its first
+    // unit kept (-1: none kept), the units counted dropped before that one, the kept one's
+    // time stamps and the last unit's, and one sound frame's time as its coding tells.
+    int firstCounter = -1;
+    int64_t packetsMet = 0, packetsBeforeKept = -1;
+    uint64_t droppedBeforeKept = 0;
+    int64_t keptShown = -1, keptDecode = -1, lastDecode = -1;
+    double frameTicks = 0;
     void markDamaged() {
         if (!damaged)
             wholePackets = packets.size();
@@ -101,6 +113,36 @@ constexpr uint16_t kSoundPid = 0x1100;
 constexpr int64_t kTicksPerSecond = 90000;
 constexpr uint16_t kSitPid = 0x001F;
 constexpr uint16_t kNullPid = 0x1FFF;
+constexpr int64_t kStampMask = (int64_t(1) << 33) - 1;
+
+// A PES time stamp's 33 bits, from its five bytes.
+int64_t stampOf(const uint8_t* b) {
+    return int64_t(b[0] >> 1 & 7) << 30 | int64_t(b[1]) << 22 | int64_t(b[2] >> 1) << 15 | int64_t(b[3]) << 7 |
+           int64_t(b[4] >> 1);
+}
+// How far the stamp `to` stands from `from`, either way: the clock wraps at 33 bits.
+int64_t stampDistance(int64_t from, int64_t to) {
+    const int64_t ahead = (to - from) & kStampMask;
+    return ahead > kStampMask / 2 ? ahead - kStampMask - 1 : ahead;
+}
+
+// One sound frame's time (90 kHz ticks) as the coding header at es tells: ADTS AAC, AC-3
+// or MPEG audio; 0 where none is told.
+double codedFrameTicks(const uint8_t* es, size_t n) {
+    if (n < 6)
+        return 0;
+    if (es[0] == 0xFF && (es[1] & 0xF6) == 0xF0) {
+        const size_t index = es[2] >> 2 & 0x0F;
+        return index < aacSampleRates().size() ? 1024.0 * kTicksPerSecond / aacSampleRates()[index] : 0;
+    }
+    if (es[0] == 0x0B && es[1] == 0x77) {
+        static constexpr int kRates[] = {48000, 44100, 32000};
+        const int code = es[4] >> 6;
+        return code < 3 ? 1536.0 * kTicksPerSecond / kRates[code] : 0;
+    }
+    MpegAudioHeader m;
+    return readMpegAudioHeader(es, m) ? double(m.samples) * kTicksPerSecond / m.rate : 0;
+}
 
 // An AC-3 frame's two CRCs make the CRC-16 over all of it, but its sync word, zero.
 uint16_t ac3Crc16(const uint8_t* data, size_t len) {
@@ -221,6 +263,7 @@ struct MtsRebuild {
     uint64_t damageBytes = 0, droppedPictureBytes = 0, droppedSoundBytes = 0;
     uint64_t droppedPictures = 0, droppedSoundFrames = 0;  // left out, counted once each
     bool torn = false;  // a unit runs on past the file's end
+    bool headUntold = false;  // what a lost head held is counted at its least
     // What the first walk met: the pictures and sound frames whose units began, and the
     // time one of each plays (90 kHz ticks), from the time stamps of consecutive units.
     uint64_t picturesMet = 0, soundFramesMet = 0;
@@ -626,6 +669,9 @@ struct MtsRebuild {
         // Read before the unit's own reads below move the window.
         const bool adaptation = h[3] & 0x20;
         UnitTrack& u = units[pid];
+        if (u.firstCounter < 0)
+            u.firstCounter = counter;
+        ++u.packetsMet;
         const bool gap = u.lastCounter >= 0 && counter != ((u.lastCounter + 1) & 0x0F) && counter != u.lastCounter;
         u.holeSince = u.holeSince || gap;
         if (unitStart) {
@@ -646,6 +692,7 @@ struct MtsRebuild {
             }
             u.started = true;
             u.damaged = false;
+            unitStarts(pid, u, p);
             if (isPicturePid(pid))
                 pictureStarts(p);
         } else if (!u.started) {
@@ -692,22 +739,51 @@ struct MtsRebuild {
     // decoding time is given) is one picture's time.
     void pictureStarts(int64_t p) {
         ++picturesMet;
-        const uint8_t* h = in.window(p, 4);
-        const int64_t skip = h[3] & 0x20 ? 1 + int64_t(in.u8(p + 4)) : 0;
-        if (skip > int64_t(kTransportPacket) - 4 - 19)
+        int64_t shown = -1, t = -1;
+        if (!stampsAt(p, shown, t))
             return;
-        const uint8_t* pes = in.window(p + 4 + skip, 19);
-        if (pes[0] != 0 || pes[1] != 0 || pes[2] != 1 || !(pes[7] & 0x80))
-            return;
-        const uint8_t* stamp = (pes[7] & 0xC0) == 0xC0 ? pes + 14 : pes + 9;
-        const int64_t t = int64_t(stamp[0] >> 1 & 7) << 30 | int64_t(stamp[1]) << 22 | int64_t(stamp[2] >> 1) << 15 |
-                          int64_t(stamp[3]) << 7 | int64_t(stamp[4] >> 1);
         if (lastPictureStamp >= 0) {
-            const int64_t step = (t - lastPictureStamp) & ((int64_t(1) << 33) - 1);
+            const int64_t step = (t - lastPictureStamp) & kStampMask;
             if (step > 0 && step < kTicksPerSecond && (pictureTicks == 0 || step < pictureTicks))
                 pictureTicks = step;
         }
         lastPictureStamp = t;
+    }
+    // The presentation and decoding times of the unit whose PES header starts in the packet
+    // at p (the decoding time is the presentation time where none is given); false where
+    // none is told.
+    bool stampsAt(int64_t p, int64_t& shown, int64_t& decode) {
+        const uint8_t* h = in.window(p, 5);
+        const int64_t skip = h[3] & 0x20 ? 1 + int64_t(h[4]) : 0;
+        if (skip > int64_t(kTransportPacket) - 4 - 19)
+            return false;
+        const uint8_t* pes = in.window(p + 4 + skip, 19);
+        if (pes[0] != 0 || pes[1] != 0 || pes[2] != 1 || !(pes[7] & 0x80))
+            return false;
+        shown = stampOf(pes + 9);
+        decode = (pes[7] & 0xC0) == 0xC0 ? stampOf(pes + 14) : shown;
+        return true;
+    }
+    // A unit the rebuild keeps starts at p: the first one of its stream is where what
+    // survives of the stream begins, for the count of a lost head.
+    void unitStarts(uint16_t pid, UnitTrack& u, int64_t p) {
+        int64_t shown = -1, decode = -1;
+        if (!stampsAt(p, shown, decode))
+            return;
+        u.lastDecode = decode;
+        if (u.packetsBeforeKept >= 0)
+            return;
+        u.packetsBeforeKept = u.packetsMet - 1;
+        u.droppedBeforeKept = isPicturePid(pid) ? droppedPictures : droppedSoundFrames;
+        u.keptShown = shown;
+        u.keptDecode = decode;
+        if (isPicturePid(pid))
+            return;
+        const uint8_t* h = in.window(p, kTransportPacket);
+        const size_t at = payloadStart(h);
+        const size_t es = at + 9 <= kTransportPacket ? at + 9 + size_t(h[at + 8]) : kTransportPacket;
+        if (es < kTransportPacket)
+            u.frameTicks = codedFrameTicks(h + es, kTransportPacket - es);
     }
 
     // A sound unit starts with the PES header at pes (null when there is none): the units
@@ -880,6 +956,68 @@ struct MtsRebuild {
         }
         std::sort(dropped.begin(), dropped.end());
         damageBytes = 0;  // counted again by the copying walk
+        countLostHead(size);
+    }
+
+    // A file whose head was lost (bytes ahead of its first packet, every stream met inside):
+    // its clock starts anywhere, so no time stamp tells what the head held. The pictures and
+    // the sound of one recording start together, and the lost bytes held both: the gap
+    // between the first kept picture's time and the first kept sound's is the difference of
+    // what each lost, and the packets each spends a tick, as the kept part shows, tell the
+    // rest. The pictures' cost varies from scene to scene: a head that cost more held less
+    // time, so the count is the least it held with the pictures' pace half again the kept
+    // part's, and is told as such.
+    void countLostHead(int64_t size) {
+        const int64_t lead = gridStart - extra;
+        if (lead < stride || pictureTicks <= 0)
+            return;
+        UnitTrack* pictures = nullptr;
+        UnitTrack* sound = nullptr;
+        int64_t media = 0;
+        for (auto& [pid, u] : units) {
+            media += u.packetsMet;
+            if (u.packetsBeforeKept < 0 || u.packetsMet <= u.packetsBeforeKept ||
+                stampDistance(u.keptDecode, u.lastDecode) <= 0)
+                continue;
+            UnitTrack*& first = isPicturePid(pid) ? pictures : sound;
+            if (!first)
+                first = &u;
+        }
+        if (!pictures || !sound || sound->frameTicks <= 0 || sound->ptsStep <= 0)
+            return;
+        const auto enteredWhole = [](const UnitTrack& u) { return u.firstCounter == 0 && u.packetsBeforeKept == 0; };
+        if (enteredWhole(*pictures) && enteredWhole(*sound))
+            return;  // leading bytes of another kind: the recording starts with the packets
+        // Packets a tick over the kept part, from the first kept unit to the last one's end.
+        const auto pace = [](const UnitTrack& u, double lastTicks) {
+            return double(u.packetsMet - u.packetsBeforeKept) /
+                   (double(stampDistance(u.keptDecode, u.lastDecode)) + lastTicks);
+        };
+        constexpr double kDearerHead = 1.5;
+        const double picturePace = pace(*pictures, double(pictureTicks)) * kDearerHead;
+        const double soundPace = pace(*sound, double(sound->ptsStep));
+        // The lost bytes held the other streams' packets too, as the kept part does.
+        const double mediaShare =
+            std::min(1.0, double(media) * double(stride) / double(std::max<int64_t>(1, size - gridStart)));
+        const double lostPackets = double(lead) / double(stride) * mediaShare + double(pictures->packetsBeforeKept) +
+                                   double(sound->packetsBeforeKept);
+        // lostPackets = picturePace * (soundTicks + gap) + soundPace * soundTicks
+        const double gap = double(stampDistance(sound->keptDecode, pictures->keptDecode));
+        const double soundTicks = std::max({0.0, -gap, (lostPackets - picturePace * gap) / (picturePace + soundPace)});
+        const double pictureTicksLost = double(stampDistance(sound->keptDecode, pictures->keptShown)) + soundTicks;
+        const double most = double(VideoLimits::kMostSamples);
+        const auto count = [most](double ticks, double each) {
+            return uint64_t(std::min(std::floor(std::max(0.0, ticks) / each + 1e-6), most));
+        };
+        // What the walk counted before the first kept unit lies in the head this counts.
+        const auto add = [](uint64_t lost, uint64_t counted, uint64_t& dropped, uint64_t& met) {
+            const uint64_t more = lost > counted ? lost - counted : 0;
+            dropped += more;
+            met += more;
+        };
+        add(count(pictureTicksLost, double(pictureTicks)), pictures->droppedBeforeKept, droppedPictures, picturesMet);
+        add(count(soundTicks, sound->frameTicks), sound->droppedBeforeKept, droppedSoundFrames, soundFramesMet);
+        headUntold = true;
     }
     bool isDropped(int64_t p) {
         while (nextDropped < dropped.size() && dropped[nextDropped] < p)
@@ -1067,7 +1205,7 @@ bool RebuildMts(QVideoRepairThread& t) {
         // Damage that no longer says what it held is counted with the pictures, which make
         // up nearly all of a recording.
         t.containerLeftOut = {job.damageBytes + job.droppedPictureBytes, job.droppedSoundBytes, true,
-                              job.droppedPictures, job.droppedSoundFrames};
+                              job.droppedPictures, job.droppedSoundFrames, job.headUntold};
         t.containerCut = job.torn;
         // What it wrote, so that the loss is told in time without reading the output again.
         MediaCounts held;

@@ -143,6 +143,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"vp9_opus_live.webm", "live.webm", Harm::Cut70},
                       Row{"mpeg2_ps.mpg", "clip.mpg", Harm::MiddleZeroed}));
 
+// A transport stream whose first 64 KiB are zeroed: its clock starts anywhere, so the mark
+// is the least the head held, by the gap between its first kept picture and sound frame and
+// the bytes each spends.
+INSTANTIATE_TEST_SUITE_P(ProgramAndTransport, MarkTruth,
+                         ::testing::Values(Row{"h264_aac.ts", "clip188.mts", Harm::HeadZeroed},
+                                           Row{"h264_aac.m2ts", "clip.mts", Harm::HeadZeroed}));
+
+// A program stream cut, or zeroed at its head, plays as it is: a player reads its packs up to
+// where the file stops and finds the first one behind the zeros. No repair is made, the row
+// says it mended nothing, and it carries no mark.
+TEST(ProgramStreamAsItIs, CutOrZeroedAtItsHeadIsNotRepaired) {
+    const QString source = media(QStringLiteral("mpeg2_ps.mpg"));
+    ASSERT_FALSE(source.isEmpty());
+    const QByteArray bytes = readAll(source);
+    const int64_t size = bytes.size();
+    for (const Harm harm : {Harm::Cut50, Harm::Cut70, Harm::Cut90, Harm::HeadZeroed}) {
+        SCOPED_TRACE(int(harm));
+        const QString dir = scratchDir();
+        const QString damaged = dir + QStringLiteral("/clip.mpg");
+        ASSERT_TRUE(writeAll(damaged, bytes));
+        switch (harm) {
+        case Harm::Cut50: ASSERT_TRUE(truncateFile(damaged, size / 2)); break;
+        case Harm::Cut70: ASSERT_TRUE(realfiles::applyDamage(damaged, size, realfiles::Damage::Cut70)); break;
+        case Harm::Cut90: ASSERT_TRUE(truncateFile(damaged, size * 9 / 10)); break;
+        default: ASSERT_TRUE(realfiles::applyDamage(damaged, size, realfiles::Damage::HeadZeroed)); break;
+        }
+        ASSERT_GT(countPackets(damaged, QStringLiteral("v")), 0);
+        const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), dir + QStringLiteral("/dest"));
+        EXPECT_FALSE(r.repaired);
+        EXPECT_EQ(r.notRepaired, NotRepairedWhy::NoBetterThanInput);
+        EXPECT_EQ(r.leftOutReports(), 0);
+        EXPECT_EQ(r.cutAmountUnknown, 0);
+        EXPECT_FALSE(QFileInfo::exists(r.output));
+    }
+}
+
 // An MP4, MOV or 3GP cut, zeroed in its middle, and zeroed at its head. Where the cut or the
 // zeroed head takes its index (or its media data box's head), a sibling recording of the
 // same camera stands in for it; an index in front outlasts any cut.
@@ -178,9 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
 //   three sound frames more than its packets.
 // - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
 //   sound from the stated duration, from where the later of the two tracks ends.
-// - A transport stream whose first 64 KiB are zeroed (21 of 50 pictures and none of 42 sound
-//   frames marked): its clock starts anywhere, so nothing tells the head it lost; the bytes
-//   at the kept pace tell the pictures, but twice the sound, which its muxer interleaves late.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
     ::testing::Values(Row{"mjpeg_aac.mov", "mjpeg.mov", Harm::Cut50, true, "mjpeg_aac_sample.mov"},
@@ -189,9 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut90, true, "sp_mpeg4_b.3gp"},
                       ISO_CUTS("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp"),
                       Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
-                      Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
-                      Row{"h264_aac.ts", "clip188.mts", Harm::HeadZeroed},
-                      Row{"h264_aac.m2ts", "clip.mts", Harm::HeadZeroed}));
+                      Row{"verdict_clip.flv", "clip.flv", Harm::Cut90}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
 // two that match none of the recording's. An output that plays no more than the damaged file
