@@ -170,6 +170,8 @@ constexpr int kTimingGuessedRole = Qt::UserRole + 6;
 constexpr int kNotCheckedRole = Qt::UserRole + 12;
 // ... and whether it was cut where nothing told how much of its end is missing.
 constexpr int kCutAmountUnknownRole = Qt::UserRole + 13;
+// ... or of its head.
+constexpr int kHeadAmountUnknownRole = Qt::UserRole + 16;
 // ... and what a player sees changed in it (outputchange flags).
 constexpr int kWhatChangedRole = Qt::UserRole + 15;
 // Why a row was not repaired (a NotRepairedWhy; none: 0), and the video codec that was the
@@ -1005,7 +1007,8 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
                                           row->data(kResStatus, kPictureTimeRole).toULongLong(),
                                           row->data(kResStatus, kSoundTimeRole).toULongLong(),
                                           row->data(kResStatus, kSoundLostRole).toBool(),
-                                          row->data(kResStatus, kCutAmountUnknownRole).toBool())
+                                          row->data(kResStatus, kCutAmountUnknownRole).toBool() ||
+                                              row->data(kResStatus, kHeadAmountUnknownRole).toBool())
                             : QString();
     // What changed is no warning: it is told after what was lost, without the mark.
     const QString changed = repaired ? whatChangedText(row->data(kResStatus, kWhatChangedRole).toInt()) : QString();
@@ -1020,6 +1023,8 @@ void VideoRepairWin::showLeftOut(QTreeWidgetItem* row) {
         warn(tr("The repaired video could not be checked in time: it was kept as it was rebuilt."));
     if (repaired && row->data(kResStatus, kCutAmountUnknownRole).toBool())
         warn(tr("Cut short: the end of the recording is missing; how much cannot be told from the file."));
+    if (repaired && row->data(kResStatus, kHeadAmountUnknownRole).toBool())
+        warn(tr("The beginning of the recording is missing; how much cannot be told from the file."));
     // A row not repaired says why where the worker could tell; it has no video to mark.
     if (said.isEmpty() && rowState(row) == RowState::AwaitingSample)
         said = notRepairedReason(row);
@@ -1046,7 +1051,9 @@ void VideoRepairWin::OnTimingGuessed(QString name) { pendingTimingGuessed = name
 
 void VideoRepairWin::OnNotChecked(QString name) { pendingNotChecked = name; }
 
-void VideoRepairWin::OnCutAmountUnknown(QString name) { pendingCutAmountUnknown = name; }
+void VideoRepairWin::OnCutAmountUnknown(QString name, bool atHead) {
+    (atHead ? pendingHeadAmountUnknown : pendingCutAmountUnknown) = name;
+}
 void VideoRepairWin::OnWhatChanged(QString name, int changes) {
     pendingChangedName = name;
     pendingChanges = changes;
@@ -1062,6 +1069,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
     const bool timingGuessed = std::exchange(pendingTimingGuessed, QString()) == name;
     const bool notChecked = std::exchange(pendingNotChecked, QString()) == name;
     const bool cutAmountUnknown = std::exchange(pendingCutAmountUnknown, QString()) == name;
+    const bool headAmountUnknown = std::exchange(pendingHeadAmountUnknown, QString()) == name;
     const int changes = std::exchange(pendingChangedName, QString()) == name ? std::exchange(pendingChanges, 0) : 0;
     const std::optional<NotRepairedNote> notRepaired = std::exchange(pendingNotRepaired, std::nullopt);
     // A video finished as the stop came is kept, as the stop question says: its row shows it.
@@ -1089,6 +1097,7 @@ void VideoRepairWin::OnWriteStatus(bool repaired, bool secondFlag, QString name,
         row->setData(kResStatus, kTimingGuessedRole, timingGuessed);
         row->setData(kResStatus, kNotCheckedRole, notChecked);
         row->setData(kResStatus, kCutAmountUnknownRole, cutAmountUnknown);
+        row->setData(kResStatus, kHeadAmountUnknownRole, headAmountUnknown);
         row->setData(kResStatus, kWhatChangedRole, changes);
         row->setData(kResStatus, kNotRepairedWhyRole, 0);
         showLeftOut(row);

@@ -127,7 +127,7 @@ public slots:
     void OnWriteStatus(bool repaired, bool secondFlag, QString name, bool streamPathReport);
     void OnTimingGuessed(QString name);
     void OnNotChecked(QString name);
-    void OnCutAmountUnknown(QString name);
+    void OnCutAmountUnknown(QString name, bool atHead);
     void OnWhatChanged(QString name, int changes);
     void OnNotRepairedReason(QString name, int why, QString codec);
     void OnWriteLeftOut(QString name, quint64 pictureBytes, quint64 soundBytes, quint64 pictures,
@@ -262,6 +262,7 @@ public:
     QString pendingTimingGuessed;  // the file in work whose pace the worker had to guess
     QString pendingNotChecked;     // ... and the one whose output was kept without a finished check
     QString pendingCutAmountUnknown;  // ... and the one cut where nothing told how much its end lacks
+    QString pendingHeadAmountUnknown;  // ... or its head
     QString pendingChangedName;    // ... and the one a player sees changed, as pendingChanges says
     int pendingChanges = 0;        // outputchange flags
     // Why the worker did not repair the file in work, kept until the file's result names its row.

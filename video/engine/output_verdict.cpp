@@ -606,9 +606,9 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         v.soundMs += milliseconds(runOn.soundFrames, held.soundFrameSeconds);
         v.cutAmountUnknown = true;
     }
-    // A rebuild that tells only the least a lost head held says so, as of a cut.
+    // A rebuild that tells only the least a lost head held says so.
     if (job.rebuilt.leastOnly)
-        v.cutAmountUnknown = true;
+        v.headAmountUnknown = true;
     // Pictures the rebuild wrote that a player does not read (tagged with another codec, in a
     // stream of their own) are lacking, as far as nothing counted them already.
     if (out.done() && job.written.pictures > held.pictures && held.pictures >= 0 &&

@@ -52,6 +52,8 @@ struct OutputVerdict {
     // told its end is missing, amount unknown, beside what one track's clock tells the
     // other lacks.
     bool cutAmountUnknown = false;
+    // A lost head that nothing tells the length of: its marks are the least it held.
+    bool headAmountUnknown = false;
     int changes = 0;  // what a player sees changed against the damaged file (outputchange flags)
 };
 

@@ -381,7 +381,9 @@ void sendNotes(Thread& t, const OutputVerdict& v) {
     if (!v.checked)
         emit t.NotChecked(t.fileName);
     if (v.cutAmountUnknown)
-        emit t.CutAmountUnknown(t.fileName);
+        emit t.CutAmountUnknown(t.fileName, false);
+    if (v.headAmountUnknown)
+        emit t.CutAmountUnknown(t.fileName, true);
     if (v.changes != 0)
         emit t.WhatChanged(t.fileName, v.changes);
 }

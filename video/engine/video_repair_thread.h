@@ -268,9 +268,10 @@ signals:
     // The repaired file is kept, but its check could not finish (out of time, no decoder,
     // the library failed). Sent just before the file's WriteStatus.
     void NotChecked(QString name);
-    // The repaired file is kept, but the damaged file was cut and nothing in it tells how
-    // much of the recording's end is missing. Sent just before the file's WriteStatus.
-    void CutAmountUnknown(QString name);
+    // The repaired file is kept, but the damaged file was cut (atHead: lost its head) and
+    // nothing in it tells how much of the recording's end (head) is missing: its marks are
+    // the least it lacks. Sent just before the file's WriteStatus, once for each end.
+    void CutAmountUnknown(QString name, bool atHead);
     // What a player sees changed in the repaired file (outputchange flags). Sent just before
     // the file's WriteStatus, where the output is kept and anything is known to have changed.
     void WhatChanged(QString name, int changes);

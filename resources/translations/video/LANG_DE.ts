@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1326"/>
+        <location filename="../../../video/app/run_control.cpp" line="1335"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1327"/>
+        <location filename="../../../video/app/run_control.cpp" line="1336"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Aktion nötig</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1148"/>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
-        <location filename="../../../video/app/run_control.cpp" line="1401"/>
+        <location filename="../../../video/app/run_control.cpp" line="1166"/>
+        <location filename="../../../video/app/run_control.cpp" line="1410"/>
         <source>Advance Repair</source>
         <translation>Erweiterte Reparatur</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> File Name</source>
         <translation> Dateiname</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>  Path</source>
         <translation>  Pfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> Size (MB)</source>
         <translation> Größe (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Modified Date</source>
         <translation> Geändert am</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Created Date</source>
         <translation> Erstellt am</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source> Action</source>
         <translation> Aktion</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source>Repairing status</source>
         <translation>Reparaturstatus</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source>Source Path</source>
         <translation>Quellpfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
         <source> Path</source>
         <translation> Pfad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source>Repairing selected videos</source>
         <translation>Ausgewählte Videos werden repariert</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dies kann je nach Anzahl und Dateigröße der Videos eine Weile dauern. Bitte warten Sie, bis der Vorgang abgeschlossen ist.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1434"/>
+        <location filename="../../../video/app/run_control.cpp" line="1443"/>
         <source>Repair Process Completed</source>
         <translation>Reparatur abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1424"/>
+        <location filename="../../../video/app/run_control.cpp" line="1433"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klicken Sie auf „Dateien speichern“, um alle reparierten Videos zu speichern. Klicken Sie in der Spalte „Aktion“ auf „Vorschau“, um ein repariertes Video anzusehen. </translation>
     </message>
@@ -1079,253 +1079,258 @@
         <translation>Das reparierte Video konnte nicht geschrieben werden: %1 ist kein Ordner. Verschieben Sie diese Datei oder wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="188"/>
+        <location filename="../../../video/app/run_control.cpp" line="190"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>Das reparierte Video war nicht besser als die beschädigte Datei und wurde daher nicht behalten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="191"/>
+        <location filename="../../../video/app/run_control.cpp" line="193"/>
         <source>The repaired video held no pictures, so it was not kept.</source>
         <translation>Das reparierte Video enthielt keine Bilder und wurde daher nicht behalten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="184"/>
+        <location filename="../../../video/app/run_control.cpp" line="186"/>
         <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
         <translation>Versuchen Sie die Erweiterte Reparatur mit einem Muster: einem intakten Video, das mit derselben Kamera und denselben Einstellungen aufgenommen wurde.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="189"/>
-        <location filename="../../../video/app/run_control.cpp" line="197"/>
+        <location filename="../../../video/app/run_control.cpp" line="191"/>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>Die beschädigte Datei lässt sich so, wie sie ist, abspielen: Öffnen Sie sie in Ihrem Videoplayer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="199"/>
+        <location filename="../../../video/app/run_control.cpp" line="201"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Das Bildformat dieses Videos (%1) kann dieses Programm nicht reparieren.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="222"/>
         <source>More pictures play than before.</source>
         <translation>Es werden mehr Bilder abgespielt als zuvor.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <location filename="../../../video/app/run_control.cpp" line="224"/>
         <source>More sound plays than before.</source>
         <translation>Es wird mehr Ton abgespielt als zuvor.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Ein Teil dieses Videos konnte nicht repariert werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="245"/>
+        <location filename="../../../video/app/run_control.cpp" line="247"/>
         <source>Pictures left out: at least %1</source>
         <translation>Fehlende Bilder: mindestens %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="247"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Sound frames left out: at least %1</source>
         <translation>Fehlende Tonblöcke: mindestens %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="249"/>
+        <location filename="../../../video/app/run_control.cpp" line="251"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Fehlende Bilder: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="252"/>
+        <location filename="../../../video/app/run_control.cpp" line="254"/>
         <source>Pictures left out: %1</source>
         <translation>Fehlende Bilder: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="254"/>
+        <location filename="../../../video/app/run_control.cpp" line="256"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Fehlende Tonblöcke: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="257"/>
+        <location filename="../../../video/app/run_control.cpp" line="259"/>
         <source>Sound frames left out: %1</source>
         <translation>Fehlende Tonblöcke: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="259"/>
+        <location filename="../../../video/app/run_control.cpp" line="261"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>Ton verloren: Das reparierte Video hat keinen Ton.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="265"/>
+        <location filename="../../../video/app/run_control.cpp" line="267"/>
         <source>Video (%1)</source>
         <translation>Video (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
         <source>Add File</source>
         <translation>Datei hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="513"/>
+        <location filename="../../../video/app/run_control.cpp" line="515"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Dateien, die bereits in der Liste sind, werden übersprungen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="553"/>
+        <location filename="../../../video/app/run_control.cpp" line="555"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Reparierte Dateien werden am Speicherort der Originaldatei gespeichert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="554"/>
+        <location filename="../../../video/app/run_control.cpp" line="556"/>
         <source>To change location</source>
         <translation>Speicherort ändern:</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="565"/>
+        <location filename="../../../video/app/run_control.cpp" line="567"/>
         <source>List of video files</source>
         <translation>Liste der Videodateien</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="630"/>
         <source>Choose Location</source>
         <translation>Speicherort auswählen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="852"/>
+        <location filename="../../../video/app/run_control.cpp" line="854"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>Danach ist kein Fortsetzen möglich. Reparierte Videos bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1021"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>Das Timing der Bilder konnte nicht gelesen werden und wurde geschätzt: Das Video läuft möglicherweise zu schnell oder zu langsam ab.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="194"/>
+        <location filename="../../../video/app/run_control.cpp" line="196"/>
         <source>The repaired video did not play as a video should, so it was not kept.</source>
         <translation>Das reparierte Video ließ sich nicht wie ein Video abspielen und wurde daher nicht behalten.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1020"/>
+        <location filename="../../../video/app/run_control.cpp" line="1023"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>Das reparierte Video konnte nicht rechtzeitig geprüft werden: Es wurde so behalten, wie es wiederhergestellt wurde.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1022"/>
+        <location filename="../../../video/app/run_control.cpp" line="1025"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Vorzeitig abgeschnitten: Das Ende der Aufnahme fehlt; wie viel, lässt sich aus der Datei nicht ermitteln.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>Sein Index wurde neu aufgebaut: Sie können darin an jede Stelle springen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Its length now reads as it plays.</source>
         <translation>Die angezeigte Länge stimmt jetzt mit der Wiedergabe überein.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="216"/>
         <source>Damaged pictures were taken out.</source>
         <translation>Beschädigte Bilder wurden entfernt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="218"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
         <source>More pictures and sound play than before.</source>
         <translation>Es werden mehr Bilder und mehr Ton abgespielt als zuvor.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1324"/>
+        <location filename="../../../video/app/run_control.cpp" line="1333"/>
         <source>Queued</source>
         <translation>Ausstehend</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="657"/>
+        <location filename="../../../video/app/run_control.cpp" line="659"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Diese Dateien wurden ausgelassen: Eine gleichnamige Datei wird bereits in denselben Ordner repariert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="205"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Dieses Video ist stark beschädigt. Führen Sie vor dem Speichern die erweiterte Reparatur aus.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="846"/>
+        <location filename="../../../video/app/run_control.cpp" line="848"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Der Vorgang wird nach der aktuellen Datei gestoppt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Do you want to stop the process?</source>
         <translation>Möchten Sie den Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="849"/>
+        <location filename="../../../video/app/run_control.cpp" line="851"/>
         <source>Do you want to stop the current process?</source>
         <translation>Laufenden Vorgang stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="945"/>
+        <location filename="../../../video/app/run_control.cpp" line="947"/>
         <source>Repairing </source>
         <translation>Wird repariert: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1325"/>
+        <location filename="../../../video/app/run_control.cpp" line="1334"/>
         <source>Processing</source>
         <translation>In Bearbeitung</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1170"/>
+        <location filename="../../../video/app/run_control.cpp" line="1179"/>
         <source>Write Failed</source>
         <translation>Schreibfehler</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1431"/>
+        <location filename="../../../video/app/run_control.cpp" line="1440"/>
         <source>Repair Failed</source>
         <translation>Reparatur fehlgeschlagen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1432"/>
+        <location filename="../../../video/app/run_control.cpp" line="1441"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Kein Video wurde repariert, daher gibt es nichts zu speichern.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 reparierte Videos konnten nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1312"/>
+        <location filename="../../../video/app/run_control.cpp" line="1027"/>
+        <source>The beginning of the recording is missing; how much cannot be told from the file.</source>
+        <translation>Der Anfang der Aufnahme fehlt; wie viel, lässt sich aus der Datei nicht ermitteln.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>No video was repaired.</source>
         <translation>Kein Video wurde repariert.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1316"/>
+        <location filename="../../../video/app/run_control.cpp" line="1325"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnte dieses Video nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1326"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Mit dem Beispiel konnten %1 der %2 Videos nicht repariert werden. Versuchen Sie ein anderes Beispiel von derselben Kamera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1329"/>
+        <location filename="../../../video/app/run_control.cpp" line="1338"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1330"/>
+        <location filename="../../../video/app/run_control.cpp" line="1339"/>
         <source>Not Repaired</source>
         <translation>Nicht repariert</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1427"/>
+        <location filename="../../../video/app/run_control.cpp" line="1436"/>
         <source>Repair Process Stopped</source>
         <translation>Reparatur gestoppt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1429"/>
+        <location filename="../../../video/app/run_control.cpp" line="1438"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Der Vorgang wurde gestoppt. Es gibt keine reparierten Videos zum Speichern.</translation>
     </message>

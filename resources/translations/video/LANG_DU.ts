@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1326"/>
+        <location filename="../../../video/app/run_control.cpp" line="1335"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Voltooid</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1327"/>
+        <location filename="../../../video/app/run_control.cpp" line="1336"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Actie vereist</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1148"/>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
-        <location filename="../../../video/app/run_control.cpp" line="1401"/>
+        <location filename="../../../video/app/run_control.cpp" line="1166"/>
+        <location filename="../../../video/app/run_control.cpp" line="1410"/>
         <source>Advance Repair</source>
         <translation>Grondig herstel</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> File Name</source>
         <translation> Bestandsnaam</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>  Path</source>
         <translation>  Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> Size (MB)</source>
         <translation> Grootte (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Modified Date</source>
         <translation> Wijzigingsdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Created Date</source>
         <translation> Aanmaakdatum</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Status</source>
         <translation> Status</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source> Action</source>
         <translation> Actie</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source>Repairing status</source>
         <translation>Herstelstatus</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source>Source Path</source>
         <translation>Bronpad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
         <source> Path</source>
         <translation> Pad</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source>Repairing selected videos</source>
         <translation>Geselecteerde video&apos;s herstellen</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Dit kan even duren, afhankelijk van het aantal video&apos;s en hun bestandsgrootte. Even geduld tot het proces is voltooid.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1434"/>
+        <location filename="../../../video/app/run_control.cpp" line="1443"/>
         <source>Repair Process Completed</source>
         <translation>Herstelproces voltooid</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1424"/>
+        <location filename="../../../video/app/run_control.cpp" line="1433"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Klik op &apos;Bestanden opslaan&apos; om al uw herstelde video&apos;s op te slaan. Klik op &apos;Voorbeeld&apos; in de kolom Actie om een herstelde video te bekijken. </translation>
     </message>
@@ -1079,253 +1079,258 @@
         <translation>De gerepareerde video kon niet worden geschreven: %1 is geen map. Verplaats dat bestand of kies een andere map.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="188"/>
+        <location filename="../../../video/app/run_control.cpp" line="190"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>De gerepareerde video was niet beter dan het beschadigde bestand en is daarom niet bewaard.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="191"/>
+        <location filename="../../../video/app/run_control.cpp" line="193"/>
         <source>The repaired video held no pictures, so it was not kept.</source>
         <translation>De gerepareerde video bevatte geen beelden en is daarom niet bewaard.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="184"/>
+        <location filename="../../../video/app/run_control.cpp" line="186"/>
         <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
         <translation>Probeer Grondig herstel met een voorbeeld: een gave video, opgenomen met dezelfde camera en dezelfde instellingen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="189"/>
-        <location filename="../../../video/app/run_control.cpp" line="197"/>
+        <location filename="../../../video/app/run_control.cpp" line="191"/>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>Het beschadigde bestand speelt nog af zoals het is: open het in uw videospeler.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="199"/>
+        <location filename="../../../video/app/run_control.cpp" line="201"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Dit programma kan het beeldformaat van deze video (%1) niet herstellen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="222"/>
         <source>More pictures play than before.</source>
         <translation>Er worden meer beelden afgespeeld dan eerst.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <location filename="../../../video/app/run_control.cpp" line="224"/>
         <source>More sound plays than before.</source>
         <translation>Er wordt meer geluid afgespeeld dan eerst.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Een deel van deze video kon niet worden hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="245"/>
+        <location filename="../../../video/app/run_control.cpp" line="247"/>
         <source>Pictures left out: at least %1</source>
         <translation>Weggelaten beelden: minstens %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="247"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Sound frames left out: at least %1</source>
         <translation>Weggelaten geluidsframes: minstens %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="249"/>
+        <location filename="../../../video/app/run_control.cpp" line="251"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Weggelaten beelden: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="252"/>
+        <location filename="../../../video/app/run_control.cpp" line="254"/>
         <source>Pictures left out: %1</source>
         <translation>Weggelaten beelden: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="254"/>
+        <location filename="../../../video/app/run_control.cpp" line="256"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Weggelaten geluidsframes: %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="257"/>
+        <location filename="../../../video/app/run_control.cpp" line="259"/>
         <source>Sound frames left out: %1</source>
         <translation>Weggelaten geluidsframes: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="259"/>
+        <location filename="../../../video/app/run_control.cpp" line="261"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>Geluid verloren: de gerepareerde video heeft geen geluid.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="265"/>
+        <location filename="../../../video/app/run_control.cpp" line="267"/>
         <source>Video (%1)</source>
         <translation>Video (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
         <source>Add File</source>
         <translation>Bestand toevoegen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="513"/>
+        <location filename="../../../video/app/run_control.cpp" line="515"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Bestanden die al in de lijst staan, worden overgeslagen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="553"/>
+        <location filename="../../../video/app/run_control.cpp" line="555"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Herstelde bestanden worden opgeslagen op de locatie van het bronbestand.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="554"/>
+        <location filename="../../../video/app/run_control.cpp" line="556"/>
         <source>To change location</source>
         <translation>om de locatie te wijzigen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="565"/>
+        <location filename="../../../video/app/run_control.cpp" line="567"/>
         <source>List of video files</source>
         <translation>Lijst met videobestanden</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="630"/>
         <source>Choose Location</source>
         <translation>Locatie kiezen</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="852"/>
+        <location filename="../../../video/app/run_control.cpp" line="854"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>U kunt het proces hierna niet hervatten. De video&apos;s die al zijn hersteld, blijven bewaard.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1021"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>De timing van de beelden kon niet worden gelezen en is geschat: de video kan te snel of te langzaam worden afgespeeld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="194"/>
+        <location filename="../../../video/app/run_control.cpp" line="196"/>
         <source>The repaired video did not play as a video should, so it was not kept.</source>
         <translation>De gerepareerde video speelde niet af zoals een video hoort te doen en is daarom niet bewaard.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1020"/>
+        <location filename="../../../video/app/run_control.cpp" line="1023"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>De gerepareerde video kon niet op tijd worden gecontroleerd: hij is bewaard zoals hij is opgebouwd.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1022"/>
+        <location filename="../../../video/app/run_control.cpp" line="1025"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Voortijdig afgebroken: het einde van de opname ontbreekt; hoeveel, is niet uit het bestand op te maken.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>De index is opnieuw opgebouwd: u kunt er naar elk punt in springen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Its length now reads as it plays.</source>
         <translation>De getoonde lengte komt nu overeen met het afspelen.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="216"/>
         <source>Damaged pictures were taken out.</source>
         <translation>Beschadigde beelden zijn verwijderd.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="218"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
         <source>More pictures and sound play than before.</source>
         <translation>Er worden meer beelden en geluid afgespeeld dan eerst.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1324"/>
+        <location filename="../../../video/app/run_control.cpp" line="1333"/>
         <source>Queued</source>
         <translation>In wachtrij</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="657"/>
+        <location filename="../../../video/app/run_control.cpp" line="659"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Deze bestanden zijn overgeslagen: een bestand met dezelfde naam wordt in dezelfde map hersteld.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="205"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Deze video is ernstig beschadigd. Gebruik de optie Grondig herstel om de video te herstellen voordat u deze opslaat.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="846"/>
+        <location filename="../../../video/app/run_control.cpp" line="848"/>
         <source>This process will stop after processing the current file.</source>
         <translation>Het proces stopt nadat het huidige bestand is verwerkt.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Do you want to stop the process?</source>
         <translation>Wilt u het proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="849"/>
+        <location filename="../../../video/app/run_control.cpp" line="851"/>
         <source>Do you want to stop the current process?</source>
         <translation>Wilt u het huidige proces stoppen?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="945"/>
+        <location filename="../../../video/app/run_control.cpp" line="947"/>
         <source>Repairing </source>
         <translation>Bezig met herstellen: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1325"/>
+        <location filename="../../../video/app/run_control.cpp" line="1334"/>
         <source>Processing</source>
         <translation>Bezig</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1170"/>
+        <location filename="../../../video/app/run_control.cpp" line="1179"/>
         <source>Write Failed</source>
         <translation>Schrijven mislukt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1431"/>
+        <location filename="../../../video/app/run_control.cpp" line="1440"/>
         <source>Repair Failed</source>
         <translation>Herstel mislukt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1432"/>
+        <location filename="../../../video/app/run_control.cpp" line="1441"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Er is geen video gerepareerd, dus er valt niets op te slaan.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 gerepareerde video&apos;s konden niet worden geschreven.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1312"/>
+        <location filename="../../../video/app/run_control.cpp" line="1027"/>
+        <source>The beginning of the recording is missing; how much cannot be told from the file.</source>
+        <translation>Het begin van de opname ontbreekt; hoeveel, is niet uit het bestand op te maken.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>No video was repaired.</source>
         <translation>Er is geen video gerepareerd.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1316"/>
+        <location filename="../../../video/app/run_control.cpp" line="1325"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand kon deze video niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1326"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>Met het referentiebestand konden %1 van de %2 video&apos;s niet worden hersteld. Probeer een ander referentiebestand van dezelfde camera.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1329"/>
+        <location filename="../../../video/app/run_control.cpp" line="1338"/>
         <source>Stopped</source>
         <translation>Gestopt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1330"/>
+        <location filename="../../../video/app/run_control.cpp" line="1339"/>
         <source>Not Repaired</source>
         <translation>Niet hersteld</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1427"/>
+        <location filename="../../../video/app/run_control.cpp" line="1436"/>
         <source>Repair Process Stopped</source>
         <translation>Herstelproces gestopt</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1429"/>
+        <location filename="../../../video/app/run_control.cpp" line="1438"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>Het proces is gestopt. Er zijn geen herstelde video&apos;s om op te slaan.</translation>
     </message>

@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1326"/>
+        <location filename="../../../video/app/run_control.cpp" line="1335"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1327"/>
+        <location filename="../../../video/app/run_control.cpp" line="1336"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>Action requise</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1148"/>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
-        <location filename="../../../video/app/run_control.cpp" line="1401"/>
+        <location filename="../../../video/app/run_control.cpp" line="1166"/>
+        <location filename="../../../video/app/run_control.cpp" line="1410"/>
         <source>Advance Repair</source>
         <translation>Réparation avancée</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> File Name</source>
         <translation> Nom du fichier</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>  Path</source>
         <translation>  Chemin</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> Size (MB)</source>
         <translation> Taille (Mo)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Modified Date</source>
         <translation> Modifié le</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Created Date</source>
         <translation> Créé le</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Status</source>
         <translation> État</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source> Action</source>
         <translation> Action</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source>Repairing status</source>
         <translation>État de la réparation</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source>Source Path</source>
         <translation>Chemin source</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
         <source> Path</source>
         <translation> Chemin</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source>Repairing selected videos</source>
         <translation>Réparation des vidéos sélectionnées</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>Cela peut prendre un certain temps selon le nombre et la taille des vidéos. Veuillez patienter jusqu&apos;à la fin de l&apos;opération.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1434"/>
+        <location filename="../../../video/app/run_control.cpp" line="1443"/>
         <source>Repair Process Completed</source>
         <translation>Réparation terminée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1424"/>
+        <location filename="../../../video/app/run_control.cpp" line="1433"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>Cliquez sur « Enregistrer » pour enregistrer toutes vos vidéos réparées. Cliquez sur « Aperçu » dans la colonne Action pour afficher l&apos;aperçu des vidéos réparées. </translation>
     </message>
@@ -1079,253 +1079,258 @@
         <translation>La vidéo réparée n&apos;a pas pu être écrite : %1 n&apos;est pas un dossier. Déplacez ce fichier ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="188"/>
+        <location filename="../../../video/app/run_control.cpp" line="190"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>La vidéo réparée n&apos;était pas meilleure que le fichier endommagé, elle n&apos;a donc pas été conservée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="191"/>
+        <location filename="../../../video/app/run_control.cpp" line="193"/>
         <source>The repaired video held no pictures, so it was not kept.</source>
         <translation>La vidéo réparée ne contenait aucune image, elle n&apos;a donc pas été conservée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="184"/>
+        <location filename="../../../video/app/run_control.cpp" line="186"/>
         <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
         <translation>Essayez la Réparation avancée avec un échantillon : une vidéo saine enregistrée par le même appareil avec les mêmes réglages.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="189"/>
-        <location filename="../../../video/app/run_control.cpp" line="197"/>
+        <location filename="../../../video/app/run_control.cpp" line="191"/>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>Le fichier endommagé se lit toujours tel quel : ouvrez-le dans votre lecteur vidéo.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="199"/>
+        <location filename="../../../video/app/run_control.cpp" line="201"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>Ce programme ne peut pas réparer le format d&apos;image de cette vidéo (%1).</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="222"/>
         <source>More pictures play than before.</source>
         <translation>Plus d&apos;images sont lues qu&apos;auparavant.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <location filename="../../../video/app/run_control.cpp" line="224"/>
         <source>More sound plays than before.</source>
         <translation>Plus de son est lu qu&apos;auparavant.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Part of this video could not be recovered.</source>
         <translation>Une partie de cette vidéo n&apos;a pas pu être réparée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="245"/>
+        <location filename="../../../video/app/run_control.cpp" line="247"/>
         <source>Pictures left out: at least %1</source>
         <translation>Images omises : au moins %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="247"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Sound frames left out: at least %1</source>
         <translation>Trames audio omises : au moins %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="249"/>
+        <location filename="../../../video/app/run_control.cpp" line="251"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>Images omises : %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="252"/>
+        <location filename="../../../video/app/run_control.cpp" line="254"/>
         <source>Pictures left out: %1</source>
         <translation>Images omises : %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="254"/>
+        <location filename="../../../video/app/run_control.cpp" line="256"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>Trames audio omises : %1 (%2 s)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="257"/>
+        <location filename="../../../video/app/run_control.cpp" line="259"/>
         <source>Sound frames left out: %1</source>
         <translation>Trames audio omises : %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="259"/>
+        <location filename="../../../video/app/run_control.cpp" line="261"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>Audio perdu : la vidéo réparée n&apos;a pas de son.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="265"/>
+        <location filename="../../../video/app/run_control.cpp" line="267"/>
         <source>Video (%1)</source>
         <translation>Vidéo (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
         <source>Add File</source>
         <translation>Ajouter un fichier</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="513"/>
+        <location filename="../../../video/app/run_control.cpp" line="515"/>
         <source>Files already added to list will be skipped.</source>
         <translation>Les fichiers déjà présents dans la liste seront ignorés.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="553"/>
+        <location filename="../../../video/app/run_control.cpp" line="555"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>Les fichiers réparés seront enregistrés à l&apos;emplacement du fichier d&apos;origine.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="554"/>
+        <location filename="../../../video/app/run_control.cpp" line="556"/>
         <source>To change location</source>
         <translation>Autre emplacement :</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="565"/>
+        <location filename="../../../video/app/run_control.cpp" line="567"/>
         <source>List of video files</source>
         <translation>Liste des fichiers vidéo</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="630"/>
         <source>Choose Location</source>
         <translation>Choisir l&apos;emplacement</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="852"/>
+        <location filename="../../../video/app/run_control.cpp" line="854"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>Vous ne pourrez pas reprendre l&apos;opération. Les vidéos déjà réparées sont conservées.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1021"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>Le minutage des images n&apos;a pas pu être lu et a été estimé : la vidéo risque d&apos;être lue trop vite ou trop lentement.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="194"/>
+        <location filename="../../../video/app/run_control.cpp" line="196"/>
         <source>The repaired video did not play as a video should, so it was not kept.</source>
         <translation>La vidéo réparée ne se lisait pas comme une vidéo devrait le faire, elle n&apos;a donc pas été conservée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1020"/>
+        <location filename="../../../video/app/run_control.cpp" line="1023"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>La vidéo réparée n&apos;a pas pu être vérifiée à temps : elle a été conservée telle qu&apos;elle a été reconstruite.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1022"/>
+        <location filename="../../../video/app/run_control.cpp" line="1025"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>Vidéo tronquée : la fin de l&apos;enregistrement manque ; le fichier ne permet pas de savoir quelle part.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>Son index a été reconstruit : vous pouvez vous y déplacer librement.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Its length now reads as it plays.</source>
         <translation>Sa durée affichée correspond maintenant à la lecture.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="216"/>
         <source>Damaged pictures were taken out.</source>
         <translation>Les images endommagées ont été retirées.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="218"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
         <source>More pictures and sound play than before.</source>
         <translation>Plus d&apos;images et de son sont lus qu&apos;auparavant.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1324"/>
+        <location filename="../../../video/app/run_control.cpp" line="1333"/>
         <source>Queued</source>
         <translation>En attente</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="657"/>
+        <location filename="../../../video/app/run_control.cpp" line="659"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>Ces fichiers ont été écartés : un fichier du même nom est déjà réparé dans le même dossier.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="205"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>Cette vidéo est gravement endommagée. Lancez la réparation avancée avant de l&apos;enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="846"/>
+        <location filename="../../../video/app/run_control.cpp" line="848"/>
         <source>This process will stop after processing the current file.</source>
         <translation>L&apos;opération s&apos;arrêtera après le traitement du fichier en cours.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Do you want to stop the process?</source>
         <translation>Voulez-vous arrêter l&apos;opération ?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="849"/>
+        <location filename="../../../video/app/run_control.cpp" line="851"/>
         <source>Do you want to stop the current process?</source>
         <translation>Arrêter l&apos;opération en cours&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="945"/>
+        <location filename="../../../video/app/run_control.cpp" line="947"/>
         <source>Repairing </source>
         <translation>Réparation de </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1325"/>
+        <location filename="../../../video/app/run_control.cpp" line="1334"/>
         <source>Processing</source>
         <translation>En cours</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1170"/>
+        <location filename="../../../video/app/run_control.cpp" line="1179"/>
         <source>Write Failed</source>
         <translation>Échec d&apos;écriture</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1431"/>
+        <location filename="../../../video/app/run_control.cpp" line="1440"/>
         <source>Repair Failed</source>
         <translation>Échec de la réparation</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1432"/>
+        <location filename="../../../video/app/run_control.cpp" line="1441"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>Aucune vidéo n&apos;a été réparée : il n&apos;y a rien à enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>%1 vidéos réparées n&apos;ont pas pu être écrites.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1312"/>
+        <location filename="../../../video/app/run_control.cpp" line="1027"/>
+        <source>The beginning of the recording is missing; how much cannot be told from the file.</source>
+        <translation>Le début de l&apos;enregistrement manque ; le fichier ne permet pas de savoir quelle part.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>No video was repaired.</source>
         <translation>Aucune vidéo n&apos;a été réparée.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1316"/>
+        <location filename="../../../video/app/run_control.cpp" line="1325"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>L&apos;exemple n&apos;a pas permis de réparer cette vidéo. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1326"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>L&apos;exemple n&apos;a pas permis de réparer %1 des %2 vidéos. Essayez un autre exemple provenant du même appareil.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1329"/>
+        <location filename="../../../video/app/run_control.cpp" line="1338"/>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1330"/>
+        <location filename="../../../video/app/run_control.cpp" line="1339"/>
         <source>Not Repaired</source>
         <translation>Non réparé</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1427"/>
+        <location filename="../../../video/app/run_control.cpp" line="1436"/>
         <source>Repair Process Stopped</source>
         <translation>Réparation arrêtée</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1429"/>
+        <location filename="../../../video/app/run_control.cpp" line="1438"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>L&apos;opération a été arrêtée. Aucune vidéo réparée à enregistrer.</translation>
     </message>

@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1326"/>
+        <location filename="../../../video/app/run_control.cpp" line="1335"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>पूर्ण</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1327"/>
+        <location filename="../../../video/app/run_control.cpp" line="1336"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>कार्रवाई बाकी</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1148"/>
         <source>Preview</source>
         <translation>पूर्वावलोकन</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
-        <location filename="../../../video/app/run_control.cpp" line="1401"/>
+        <location filename="../../../video/app/run_control.cpp" line="1166"/>
+        <location filename="../../../video/app/run_control.cpp" line="1410"/>
         <source>Advance Repair</source>
         <translation>उन्नत मरम्मत</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> File Name</source>
         <translation> फ़ाइल का नाम</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>  Path</source>
         <translation>  पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> Size (MB)</source>
         <translation> आकार (MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Modified Date</source>
         <translation> संशोधन तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Created Date</source>
         <translation> निर्माण तिथि</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Status</source>
         <translation> स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source> Action</source>
         <translation> कार्रवाई</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source>Repairing status</source>
         <translation>मरम्मत की स्थिति</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source>Source Path</source>
         <translation>मूल पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
         <source> Path</source>
         <translation> पथ</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
         <source>Status</source>
         <translation>स्थिति</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source>Repairing selected videos</source>
         <translation>चुने गए वीडियो की मरम्मत हो रही है</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>वीडियो की संख्या और उनकी फ़ाइलों के आकार के अनुसार इसमें कुछ समय लग सकता है। कृपया प्रक्रिया पूरी होने तक प्रतीक्षा करें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1434"/>
+        <location filename="../../../video/app/run_control.cpp" line="1443"/>
         <source>Repair Process Completed</source>
         <translation>मरम्मत प्रक्रिया पूरी हुई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1424"/>
+        <location filename="../../../video/app/run_control.cpp" line="1433"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>मरम्मत किए गए अपने सभी वीडियो सहेजने के लिए &apos;फ़ाइलें सहेजें&apos; पर क्लिक करें। मरम्मत किए गए वीडियो का पूर्वावलोकन देखने के लिए &apos;कार्रवाई&apos; कॉलम में &apos;पूर्वावलोकन&apos; पर क्लिक करें। </translation>
     </message>
@@ -1079,253 +1079,258 @@
         <translation>मरम्मत किया गया वीडियो लिखा नहीं जा सका: %1 फ़ोल्डर नहीं है। उस फ़ाइल को हटाएँ या कोई दूसरा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="188"/>
+        <location filename="../../../video/app/run_control.cpp" line="190"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>मरम्मत किया गया वीडियो क्षतिग्रस्त फ़ाइल से बेहतर नहीं था, इसलिए उसे नहीं रखा गया।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="191"/>
+        <location filename="../../../video/app/run_control.cpp" line="193"/>
         <source>The repaired video held no pictures, so it was not kept.</source>
         <translation>मरम्मत किए गए वीडियो में कोई चित्र नहीं था, इसलिए उसे नहीं रखा गया।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="184"/>
+        <location filename="../../../video/app/run_control.cpp" line="186"/>
         <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
         <translation>नमूने के साथ उन्नत मरम्मत आज़माएँ: उसी कैमरे से उन्हीं सेटिंग्स में रिकॉर्ड किया गया एक सही वीडियो।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="189"/>
-        <location filename="../../../video/app/run_control.cpp" line="197"/>
+        <location filename="../../../video/app/run_control.cpp" line="191"/>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>क्षतिग्रस्त फ़ाइल अब भी जैसी है वैसी चलती है: इसे अपने वीडियो प्लेयर में खोलें।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="199"/>
+        <location filename="../../../video/app/run_control.cpp" line="201"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>इस वीडियो का चित्र प्रारूप (%1) यह प्रोग्राम मरम्मत नहीं कर सकता।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="222"/>
         <source>More pictures play than before.</source>
         <translation>पहले से अधिक चित्र चलते हैं।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <location filename="../../../video/app/run_control.cpp" line="224"/>
         <source>More sound plays than before.</source>
         <translation>पहले से अधिक ध्वनि चलती है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Part of this video could not be recovered.</source>
         <translation>इस वीडियो के कुछ भाग की मरम्मत नहीं हो सकी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="245"/>
+        <location filename="../../../video/app/run_control.cpp" line="247"/>
         <source>Pictures left out: at least %1</source>
         <translation>शामिल न हो सके चित्र: कम से कम %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="247"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Sound frames left out: at least %1</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: कम से कम %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="249"/>
+        <location filename="../../../video/app/run_control.cpp" line="251"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>शामिल न हो सके चित्र: %1 (%2 से.)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="252"/>
+        <location filename="../../../video/app/run_control.cpp" line="254"/>
         <source>Pictures left out: %1</source>
         <translation>शामिल न हो सके चित्र: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="254"/>
+        <location filename="../../../video/app/run_control.cpp" line="256"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: %1 (%2 से.)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="257"/>
+        <location filename="../../../video/app/run_control.cpp" line="259"/>
         <source>Sound frames left out: %1</source>
         <translation>शामिल न हो सके ध्वनि फ़्रेम: %1</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="259"/>
+        <location filename="../../../video/app/run_control.cpp" line="261"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>ध्वनि खो गई: मरम्मत किए गए वीडियो में ध्वनि नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="265"/>
+        <location filename="../../../video/app/run_control.cpp" line="267"/>
         <source>Video (%1)</source>
         <translation>वीडियो (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
         <source>Add File</source>
         <translation>फ़ाइल जोड़ें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="513"/>
+        <location filename="../../../video/app/run_control.cpp" line="515"/>
         <source>Files already added to list will be skipped.</source>
         <translation>सूची में पहले से जोड़ी गई फ़ाइलें छोड़ दी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="553"/>
+        <location filename="../../../video/app/run_control.cpp" line="555"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>मरम्मत की गई फ़ाइलें मूल फ़ाइल के स्थान पर सहेजी जाएँगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="554"/>
+        <location filename="../../../video/app/run_control.cpp" line="556"/>
         <source>To change location</source>
         <translation>स्थान बदलने के लिए</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="565"/>
+        <location filename="../../../video/app/run_control.cpp" line="567"/>
         <source>List of video files</source>
         <translation>वीडियो फ़ाइलों की सूची</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="630"/>
         <source>Choose Location</source>
         <translation>स्थान चुनें</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="852"/>
+        <location filename="../../../video/app/run_control.cpp" line="854"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>आप यहाँ से प्रक्रिया दोबारा जारी नहीं कर पाएँगे। अब तक मरम्मत किए गए वीडियो रखे जाएँगे।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1021"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>चित्रों का समय पढ़ा नहीं जा सका और उसका अनुमान लगाया गया: वीडियो बहुत तेज़ या बहुत धीमा चल सकता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="194"/>
+        <location filename="../../../video/app/run_control.cpp" line="196"/>
         <source>The repaired video did not play as a video should, so it was not kept.</source>
         <translation>मरम्मत किया गया वीडियो किसी वीडियो की तरह नहीं चला, इसलिए उसे नहीं रखा गया।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1020"/>
+        <location filename="../../../video/app/run_control.cpp" line="1023"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>मरम्मत किए गए वीडियो की जाँच समय पर नहीं हो सकी: उसे वैसे ही रखा गया जैसा वह दोबारा बनाया गया था।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1022"/>
+        <location filename="../../../video/app/run_control.cpp" line="1025"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>बीच में कटा हुआ: रिकॉर्डिंग का अंतिम भाग गायब है; फ़ाइल से यह पता नहीं चल सकता कि कितना।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>इसका इंडेक्स फिर से बनाया गया: अब इसमें किसी भी जगह जाया जा सकता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Its length now reads as it plays.</source>
         <translation>इसकी दिखाई गई लंबाई अब चलने के समय से मेल खाती है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="216"/>
         <source>Damaged pictures were taken out.</source>
         <translation>क्षतिग्रस्त चित्र हटा दिए गए।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="218"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
         <source>More pictures and sound play than before.</source>
         <translation>पहले से अधिक चित्र और ध्वनि चलती है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1324"/>
+        <location filename="../../../video/app/run_control.cpp" line="1333"/>
         <source>Queued</source>
         <translation>कतार में</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="657"/>
+        <location filename="../../../video/app/run_control.cpp" line="659"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>ये फ़ाइलें छोड़ दी गईं: इसी नाम की एक दूसरी फ़ाइल की मरम्मत करके उसे उसी फ़ोल्डर में रखा जाता है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="205"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>यह वीडियो गंभीर रूप से क्षतिग्रस्त है। सहेजने से पहले इसकी मरम्मत के लिए &apos;उन्नत मरम्मत&apos; चलाएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="846"/>
+        <location filename="../../../video/app/run_control.cpp" line="848"/>
         <source>This process will stop after processing the current file.</source>
         <translation>मौजूदा फ़ाइल की प्रोसेसिंग पूरी होने के बाद यह प्रक्रिया रुक जाएगी।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Do you want to stop the process?</source>
         <translation>क्या आप प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="849"/>
+        <location filename="../../../video/app/run_control.cpp" line="851"/>
         <source>Do you want to stop the current process?</source>
         <translation>क्या आप मौजूदा प्रक्रिया रोकना चाहते हैं?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="945"/>
+        <location filename="../../../video/app/run_control.cpp" line="947"/>
         <source>Repairing </source>
         <translation>मरम्मत हो रही है: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1325"/>
+        <location filename="../../../video/app/run_control.cpp" line="1334"/>
         <source>Processing</source>
         <translation>प्रोसेसिंग</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1170"/>
+        <location filename="../../../video/app/run_control.cpp" line="1179"/>
         <source>Write Failed</source>
         <translation>लिखना विफल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1431"/>
+        <location filename="../../../video/app/run_control.cpp" line="1440"/>
         <source>Repair Failed</source>
         <translation>मरम्मत विफल</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1432"/>
+        <location filename="../../../video/app/run_control.cpp" line="1441"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>कोई वीडियो मरम्मत नहीं हुआ, इसलिए सहेजने के लिए कुछ नहीं है।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>मरम्मत किए गए %1 वीडियो लिखे नहीं जा सके।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1312"/>
+        <location filename="../../../video/app/run_control.cpp" line="1027"/>
+        <source>The beginning of the recording is missing; how much cannot be told from the file.</source>
+        <translation>रिकॉर्डिंग का शुरुआती भाग गायब है; फ़ाइल से यह पता नहीं चल सकता कि कितना।</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>No video was repaired.</source>
         <translation>कोई वीडियो मरम्मत नहीं हुआ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1316"/>
+        <location filename="../../../video/app/run_control.cpp" line="1325"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>नमूने से इस वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1326"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>नमूने से %2 में से %1 वीडियो की मरम्मत नहीं हो सकी। उसी कैमरे का कोई दूसरा नमूना आज़माएँ।</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1329"/>
+        <location filename="../../../video/app/run_control.cpp" line="1338"/>
         <source>Stopped</source>
         <translation>रोका गया</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1330"/>
+        <location filename="../../../video/app/run_control.cpp" line="1339"/>
         <source>Not Repaired</source>
         <translation>मरम्मत नहीं हुई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1427"/>
+        <location filename="../../../video/app/run_control.cpp" line="1436"/>
         <source>Repair Process Stopped</source>
         <translation>मरम्मत प्रक्रिया रोकी गई</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1429"/>
+        <location filename="../../../video/app/run_control.cpp" line="1438"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>प्रक्रिया रोक दी गई। सहेजने के लिए मरम्मत किया गया कोई वीडियो नहीं है।</translation>
     </message>

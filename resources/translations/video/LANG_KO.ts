@@ -673,13 +673,13 @@
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quorrin &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1326"/>
+        <location filename="../../../video/app/run_control.cpp" line="1335"/>
         <location filename="../../../video/app/saving.cpp" line="150"/>
         <source>Completed</source>
         <translation>완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1327"/>
+        <location filename="../../../video/app/run_control.cpp" line="1336"/>
         <location filename="../../../video/app/saving.cpp" line="147"/>
         <source>Awaiting Action</source>
         <translation>조치 대기</translation>
@@ -687,15 +687,15 @@
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="274"/>
-        <location filename="../../../video/app/run_control.cpp" line="1139"/>
+        <location filename="../../../video/app/run_control.cpp" line="1148"/>
         <source>Preview</source>
         <translation>미리 보기</translation>
     </message>
     <message>
         <location filename="../../../video/app/advance_repair.cpp" line="95"/>
         <location filename="../../../video/app/languages.cpp" line="284"/>
-        <location filename="../../../video/app/run_control.cpp" line="1157"/>
-        <location filename="../../../video/app/run_control.cpp" line="1401"/>
+        <location filename="../../../video/app/run_control.cpp" line="1166"/>
+        <location filename="../../../video/app/run_control.cpp" line="1410"/>
         <source>Advance Repair</source>
         <translation>고급 복구</translation>
     </message>
@@ -785,104 +785,104 @@
     <message>
         <location filename="../../../video/app/languages.cpp" line="220"/>
         <location filename="../../../video/app/languages.cpp" line="238"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> File Name</source>
         <translation> 파일 이름</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="221"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>  Path</source>
         <translation>  경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="222"/>
         <location filename="../../../video/app/languages.cpp" line="240"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source> Size (MB)</source>
         <translation> 크기(MB)</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="223"/>
         <location filename="../../../video/app/languages.cpp" line="241"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>FileID</source>
         <translation>FileID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="224"/>
         <location filename="../../../video/app/languages.cpp" line="242"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
-        <location filename="../../../video/app/run_control.cpp" line="699"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
+        <location filename="../../../video/app/run_control.cpp" line="701"/>
         <source>ParentID</source>
         <translation>ParentID</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="225"/>
         <location filename="../../../video/app/languages.cpp" line="244"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source>TemporaryPath</source>
         <translation>TemporaryPath</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="226"/>
         <location filename="../../../video/app/languages.cpp" line="245"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Modified Date</source>
         <translation> 수정한 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="227"/>
         <location filename="../../../video/app/languages.cpp" line="246"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Created Date</source>
         <translation> 만든 날짜</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="228"/>
-        <location filename="../../../video/app/run_control.cpp" line="700"/>
+        <location filename="../../../video/app/run_control.cpp" line="702"/>
         <source> Status</source>
         <translation> 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="229"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source> Action</source>
         <translation> 작업</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="230"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source> Action2</source>
         <translation> Action2</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="231"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source>Repairing status</source>
         <translation>복구 상태</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="232"/>
-        <location filename="../../../video/app/run_control.cpp" line="701"/>
+        <location filename="../../../video/app/run_control.cpp" line="703"/>
         <source>Source Path</source>
         <translation>원본 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="239"/>
-        <location filename="../../../video/app/run_control.cpp" line="477"/>
+        <location filename="../../../video/app/run_control.cpp" line="479"/>
         <source> Path</source>
         <translation> 경로</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="243"/>
-        <location filename="../../../video/app/run_control.cpp" line="478"/>
+        <location filename="../../../video/app/run_control.cpp" line="480"/>
         <source>Status</source>
         <translation>상태</translation>
     </message>
@@ -990,23 +990,23 @@
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="354"/>
-        <location filename="../../../video/app/run_control.cpp" line="685"/>
+        <location filename="../../../video/app/run_control.cpp" line="687"/>
         <source>Repairing selected videos</source>
         <translation>선택한 동영상 복구 중</translation>
     </message>
     <message>
         <location filename="../../../video/app/languages.cpp" line="355"/>
-        <location filename="../../../video/app/run_control.cpp" line="686"/>
+        <location filename="../../../video/app/run_control.cpp" line="688"/>
         <source>This may take a while, depending on the number of videos and their file size. Please wait while the process is completed.</source>
         <translation>동영상의 수와 파일 크기에 따라 시간이 걸릴 수 있습니다. 작업이 완료될 때까지 기다려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1434"/>
+        <location filename="../../../video/app/run_control.cpp" line="1443"/>
         <source>Repair Process Completed</source>
         <translation>복구 완료</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1424"/>
+        <location filename="../../../video/app/run_control.cpp" line="1433"/>
         <source>Click on the &apos;Save Repaired Files&apos; to save all your repaired videos. Click the &apos;Preview&apos; under Action column to preview repaired videos. </source>
         <translation>복구된 동영상을 모두 저장하려면 &apos;복구 파일 저장&apos;을 클릭하십시오. 복구된 동영상을 미리 보려면 작업 열에서 &apos;미리 보기&apos;를 클릭하십시오. </translation>
     </message>
@@ -1079,253 +1079,258 @@
         <translation>복구된 동영상을 쓸 수 없습니다: %1은(는) 폴더가 아닙니다. 그 파일을 옮기거나 다른 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="188"/>
+        <location filename="../../../video/app/run_control.cpp" line="190"/>
         <source>The repaired video was no better than the damaged file, so it was not kept.</source>
         <translation>복구된 동영상이 손상된 파일보다 나아지지 않아 보관하지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="191"/>
+        <location filename="../../../video/app/run_control.cpp" line="193"/>
         <source>The repaired video held no pictures, so it was not kept.</source>
         <translation>복구된 동영상에 영상 프레임이 하나도 없어 보관하지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="184"/>
+        <location filename="../../../video/app/run_control.cpp" line="186"/>
         <source>Try Advance Repair with a sample: a healthy video recorded by the same camera with the same settings.</source>
         <translation>샘플로 고급 복구를 시도해 보세요. 샘플은 같은 카메라로 같은 설정에서 녹화한 정상 동영상입니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="189"/>
-        <location filename="../../../video/app/run_control.cpp" line="197"/>
+        <location filename="../../../video/app/run_control.cpp" line="191"/>
+        <location filename="../../../video/app/run_control.cpp" line="199"/>
         <source>The damaged file still plays as it is: open it in your video player.</source>
         <translation>손상된 파일은 그대로도 재생됩니다. 동영상 플레이어에서 열어 보세요.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="199"/>
+        <location filename="../../../video/app/run_control.cpp" line="201"/>
         <source>This video&apos;s picture format (%1) is not one this program can repair.</source>
         <translation>이 동영상의 화면 형식(%1)은 이 프로그램으로 복구할 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="220"/>
+        <location filename="../../../video/app/run_control.cpp" line="222"/>
         <source>More pictures play than before.</source>
         <translation>이전보다 더 많은 화면이 재생됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="222"/>
+        <location filename="../../../video/app/run_control.cpp" line="224"/>
         <source>More sound plays than before.</source>
         <translation>이전보다 더 많은 오디오가 재생됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="242"/>
+        <location filename="../../../video/app/run_control.cpp" line="244"/>
         <source>Part of this video could not be recovered.</source>
         <translation>이 동영상의 일부를 복구하지 못했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="245"/>
+        <location filename="../../../video/app/run_control.cpp" line="247"/>
         <source>Pictures left out: at least %1</source>
         <translation>제외된 영상 프레임: 최소 %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="247"/>
+        <location filename="../../../video/app/run_control.cpp" line="249"/>
         <source>Sound frames left out: at least %1</source>
         <translation>제외된 오디오 프레임: 최소 %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="249"/>
+        <location filename="../../../video/app/run_control.cpp" line="251"/>
         <source>Pictures left out: %1 (%2 s)</source>
         <translation>제외된 영상 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="252"/>
+        <location filename="../../../video/app/run_control.cpp" line="254"/>
         <source>Pictures left out: %1</source>
         <translation>제외된 영상 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="254"/>
+        <location filename="../../../video/app/run_control.cpp" line="256"/>
         <source>Sound frames left out: %1 (%2 s)</source>
         <translation>제외된 오디오 프레임: %1개 (%2초)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="257"/>
+        <location filename="../../../video/app/run_control.cpp" line="259"/>
         <source>Sound frames left out: %1</source>
         <translation>제외된 오디오 프레임: %1개</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="259"/>
+        <location filename="../../../video/app/run_control.cpp" line="261"/>
         <source>Sound lost: the repaired video has no sound.</source>
         <translation>오디오 손실: 복구된 동영상에 오디오가 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="265"/>
+        <location filename="../../../video/app/run_control.cpp" line="267"/>
         <source>Video (%1)</source>
         <translation>동영상 (%1)</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="459"/>
+        <location filename="../../../video/app/run_control.cpp" line="461"/>
         <source>Add File</source>
         <translation>파일 추가</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="513"/>
+        <location filename="../../../video/app/run_control.cpp" line="515"/>
         <source>Files already added to list will be skipped.</source>
         <translation>이미 목록에 추가된 파일은 건너뜁니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="553"/>
+        <location filename="../../../video/app/run_control.cpp" line="555"/>
         <source>Repaired files will be saved at the source file location.</source>
         <translation>복구된 파일은 원본 파일 위치에 저장됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="554"/>
+        <location filename="../../../video/app/run_control.cpp" line="556"/>
         <source>To change location</source>
         <translation>위치를 변경하려면</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="565"/>
+        <location filename="../../../video/app/run_control.cpp" line="567"/>
         <source>List of video files</source>
         <translation>동영상 파일 목록</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="628"/>
+        <location filename="../../../video/app/run_control.cpp" line="630"/>
         <source>Choose Location</source>
         <translation>위치 선택</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="852"/>
+        <location filename="../../../video/app/run_control.cpp" line="854"/>
         <source>You can&apos;t resume the process from this point. The videos repaired so far are kept.</source>
         <translation>이 시점부터는 작업을 재개할 수 없습니다. 지금까지 복구된 동영상은 유지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1018"/>
+        <location filename="../../../video/app/run_control.cpp" line="1021"/>
         <source>The timing of the pictures could not be read and was guessed: the video may play too fast or too slow.</source>
         <translation>화면의 타이밍을 읽을 수 없어 추정했습니다. 동영상이 너무 빠르거나 느리게 재생될 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="194"/>
+        <location filename="../../../video/app/run_control.cpp" line="196"/>
         <source>The repaired video did not play as a video should, so it was not kept.</source>
         <translation>복구된 동영상이 정상적인 동영상처럼 재생되지 않아 보관하지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1020"/>
+        <location filename="../../../video/app/run_control.cpp" line="1023"/>
         <source>The repaired video could not be checked in time: it was kept as it was rebuilt.</source>
         <translation>복구된 동영상을 제시간에 확인하지 못했습니다. 다시 만든 그대로 보관했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1022"/>
+        <location filename="../../../video/app/run_control.cpp" line="1025"/>
         <source>Cut short: the end of the recording is missing; how much cannot be told from the file.</source>
         <translation>중간에 잘렸습니다. 녹화의 끝부분이 없으며, 얼마나 없는지는 파일로 알 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="210"/>
+        <location filename="../../../video/app/run_control.cpp" line="212"/>
         <source>Its index was rebuilt: it can be sought.</source>
         <translation>인덱스를 다시 만들었습니다. 원하는 위치로 이동할 수 있습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="212"/>
+        <location filename="../../../video/app/run_control.cpp" line="214"/>
         <source>Its length now reads as it plays.</source>
         <translation>표시되는 길이가 이제 재생 시간과 일치합니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="214"/>
+        <location filename="../../../video/app/run_control.cpp" line="216"/>
         <source>Damaged pictures were taken out.</source>
         <translation>손상된 화면을 제거했습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="218"/>
+        <location filename="../../../video/app/run_control.cpp" line="220"/>
         <source>More pictures and sound play than before.</source>
         <translation>이전보다 더 많은 화면과 오디오가 재생됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1324"/>
+        <location filename="../../../video/app/run_control.cpp" line="1333"/>
         <source>Queued</source>
         <translation>대기 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="657"/>
+        <location filename="../../../video/app/run_control.cpp" line="659"/>
         <source>These files were left out: a file of the same name is repaired into the same folder.</source>
         <translation>다음 파일은 제외되었습니다: 같은 이름의 파일이 같은 폴더에 복구됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="203"/>
+        <location filename="../../../video/app/run_control.cpp" line="205"/>
         <source>This video is severely damaged. Run advance repair option to repair it before saving.</source>
         <translation>이 동영상은 심하게 손상되었습니다. 저장하기 전에 고급 복구를 실행하여 복구하십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="846"/>
+        <location filename="../../../video/app/run_control.cpp" line="848"/>
         <source>This process will stop after processing the current file.</source>
         <translation>현재 파일을 처리한 후 작업이 중지됩니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="847"/>
+        <location filename="../../../video/app/run_control.cpp" line="849"/>
         <source>Do you want to stop the process?</source>
         <translation>작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="849"/>
+        <location filename="../../../video/app/run_control.cpp" line="851"/>
         <source>Do you want to stop the current process?</source>
         <translation>현재 작업을 중지하시겠습니까?</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="945"/>
+        <location filename="../../../video/app/run_control.cpp" line="947"/>
         <source>Repairing </source>
         <translation>복구 중: </translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1325"/>
+        <location filename="../../../video/app/run_control.cpp" line="1334"/>
         <source>Processing</source>
         <translation>처리 중</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1170"/>
+        <location filename="../../../video/app/run_control.cpp" line="1179"/>
         <source>Write Failed</source>
         <translation>쓰기 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1431"/>
+        <location filename="../../../video/app/run_control.cpp" line="1440"/>
         <source>Repair Failed</source>
         <translation>복구 실패</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1432"/>
+        <location filename="../../../video/app/run_control.cpp" line="1441"/>
         <source>No video was repaired, so there is nothing to save.</source>
         <translation>복구된 동영상이 없으므로 저장할 것이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1310"/>
+        <location filename="../../../video/app/run_control.cpp" line="1319"/>
         <source>%1 repaired videos could not be written.</source>
         <translation>복구된 동영상 %1개를 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1312"/>
+        <location filename="../../../video/app/run_control.cpp" line="1027"/>
+        <source>The beginning of the recording is missing; how much cannot be told from the file.</source>
+        <translation>녹화의 앞부분이 없으며, 얼마나 없는지는 파일로 알 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../../../video/app/run_control.cpp" line="1321"/>
         <source>No video was repaired.</source>
         <translation>복구된 동영상이 없습니다.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1316"/>
+        <location filename="../../../video/app/run_control.cpp" line="1325"/>
         <source>The sample did not help repair this video. Try another sample from the same camera.</source>
         <translation>샘플로 이 동영상을 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1317"/>
+        <location filename="../../../video/app/run_control.cpp" line="1326"/>
         <source>The sample did not help repair %1 of the %2 videos. Try another sample from the same camera.</source>
         <translation>샘플로 동영상 %2개 중 %1개를 복구하지 못했습니다. 같은 카메라로 촬영한 다른 샘플을 사용해 보십시오.</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1329"/>
+        <location filename="../../../video/app/run_control.cpp" line="1338"/>
         <source>Stopped</source>
         <translation>중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1330"/>
+        <location filename="../../../video/app/run_control.cpp" line="1339"/>
         <source>Not Repaired</source>
         <translation>복구 안 됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1427"/>
+        <location filename="../../../video/app/run_control.cpp" line="1436"/>
         <source>Repair Process Stopped</source>
         <translation>복구 중지됨</translation>
     </message>
     <message>
-        <location filename="../../../video/app/run_control.cpp" line="1429"/>
+        <location filename="../../../video/app/run_control.cpp" line="1438"/>
         <source>The process was stopped. There are no repaired videos to save.</source>
         <translation>작업이 중지되었습니다. 저장할 복구된 동영상이 없습니다.</translation>
     </message>

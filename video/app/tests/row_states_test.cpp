@@ -503,6 +503,30 @@ TEST(RowStates, ACutWhoseLengthNothingTellsCountsAtLeast) {
     EXPECT_FALSE(tip.contains(QRegularExpression("left out: \\d"))) << tip.toStdString();
 }
 
+// A transport stream whose first 64 KiB were zeroed: nothing tells how much its head held,
+// so the row says the beginning is missing and marks the least it lost, never "cut short".
+TEST(RowStates, AHeadWhoseLengthNothingTellsIsMarkedAtLeast) {
+    const QString dir = scratchDir() + "/head-at-least";
+    QDir().mkpath(dir);
+    const QString source = testsupport::media("h264_aac.ts");
+    ASSERT_FALSE(source.isEmpty());
+    const QString damaged = dir + "/clip.mts";
+    ASSERT_TRUE(QFile::copy(source, damaged));
+    QFile::setPermissions(damaged, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(testsupport::zeroRange(damaged, 0, 64 * 1024));
+    Window w;
+    w.add({damaged});
+    w.repair();
+    QTreeWidgetItem* r = w.row("clip.mts");
+    ASSERT_EQ(r->text(8), "Completed");
+    const QString tip = r->toolTip(8);
+    EXPECT_TRUE(tip.contains("The beginning of the recording is missing; how much cannot be told from the file."))
+        << tip.toStdString();
+    EXPECT_FALSE(tip.contains("Cut short:")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QRegularExpression("Pictures left out: at least \\d+"))) << tip.toStdString();
+    EXPECT_FALSE(r->icon(0).isNull());
+}
+
 // A kept video says what a player sees changed in it, as a line of its own, which is no
 // warning: an AVI that lost its index comes back with one, and the row tells it can be
 // sought. The line goes with the row's language.
