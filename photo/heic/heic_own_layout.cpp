@@ -354,7 +354,7 @@ bool lostItemLocations(ByteReader& f) {
            (version >= 1 && !valid(more & 15));
 }
 
-bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileHeight) {
+bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileHeight, bool wholeOnly) {
     Layout l;
     if (!readLayout(f, l, tileWidth, tileHeight))
         return false;
@@ -434,7 +434,7 @@ bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileH
         if (tried(shifted))
             return true;
     }
-    return !shown.empty() && writeAndDecode(f, l, shown, out, tileWidth, tileHeight);
+    return !wholeOnly && !shown.empty() && writeAndDecode(f, l, shown, out, tileWidth, tileHeight);
 }
 
 }  // namespace heic

@@ -763,14 +763,39 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     heicOutputComplete = false;
     if (!sampleOpen || !outputOpen || !s.heicSourceFile.isOpen())
         return heic::finishHeader(false, name);
-    // The sample's own layout first, whoever made it, as long as it keeps the photo's
-    // shape: it keeps every tile in its place and every item the photo still holds (Exif,
-    // XMP, thumbnail), each from the photo's own bytes; the templates keep only the picture.
     int iinfOffset = s.heicSampleIinfOffset;
     s.heicSampleIinfOffset = 0;
     OutputFile& out = s.heicOutputFile;
     int tileWidth = 0, tileHeight = 0, lostRows = 0;
     int mended = 0, lostPictures = 0;
+    // The photo's own header first where it still places the tiles: a sample, even of the
+    // same phone, may store its tiles in another order, and its item locations would then
+    // give each of the photo's tiles another's place. A file cut short or holed keeps its
+    // item locations; a grid that lost only those is taken in its own layout when its tiles
+    // join there, each whole (else the sample's lengths may keep more of a damaged tile).
+    heic::Grid own;
+    if (((heic::fileGrid(s.heicSourceFile, own) && s.heicTileCount < own.rows * own.columns) ||
+         heic::cutShort(s.heicSourceFile)) &&
+        !heic::lostItemLocations(s.heicSourceFile) &&
+        heic::rebuildLikeSample(s.heicSourceFile, s.heicSourceFile, out, tileWidth, tileHeight, &lostRows, nullptr,
+                                &lostPictures)) {
+        heicOutputComplete = true;
+        heicLostRows = lostRows;
+        heicLostPictures = lostPictures;
+        return name;
+    }
+    tileWidth = tileHeight = lostRows = lostPictures = 0;
+    if (!stopped() && out.truncate(0) && heic::lostItemLocations(s.heicSourceFile) &&
+        heic::rebuildOwnLayout(s.heicSourceFile, out, tileWidth, tileHeight, true) && tileWidth > 0) {
+        heicOutputComplete = true;
+        heicSampleTileWidth = tileWidth;
+        heicSampleTileHeight = tileHeight;
+        return name;
+    }
+    // Then the sample's own layout, whoever made it, as long as it keeps the photo's
+    // shape: it keeps every tile in its place and every item the photo still holds (Exif,
+    // XMP, thumbnail), each from the photo's own bytes; the templates keep only the picture.
+    tileWidth = tileHeight = 0;
     bool otherShape = false;
     heicOutputComplete = !stopped() && out.truncate(0) &&
                          heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight, &lostRows, &mended,

@@ -170,12 +170,13 @@ TEST_F(HeicLayout, TilesKeepTheirPlacesHoweverTheFileNumbersAndListsThem) {
     struct Variant {
         const char* what;
         QByteArray bytes;
+        bool storedAsThePhone;  // its tiles lie in the media data as the phone's do
     };
     const Variant variants[] = {
-        {"numbered as they lie, the grid's references backwards", gridheic::withTilesNumberedBackwards(stored)},
-        {"item locations listed backwards", gridheic::withEntriesReversed(phone, "iloc")},
-        {"item list backwards", gridheic::withEntriesReversed(phone, "iinf")},
-        {"tiles stored backwards", stored},
+        {"numbered as they lie, the grid's references backwards", gridheic::withTilesNumberedBackwards(stored), false},
+        {"item locations listed backwards", gridheic::withEntriesReversed(phone, "iloc"), true},
+        {"item list backwards", gridheic::withEntriesReversed(phone, "iinf"), true},
+        {"tiles stored backwards", stored, false},
     };
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.what);
@@ -211,11 +212,17 @@ TEST_F(HeicLayout, TilesKeepTheirPlacesHoweverTheFileNumbersAndListsThem) {
                                   {"64 KiB zeroed in the media data", holedBytes, holed},
                                   {"item locations zeroed", zeroed(v.bytes, "iloc", true, true), {}}};
         for (const Damage& d : damages) {
-            for (const bool withSample : {false, true}) {
-                SCOPED_TRACE(std::string(d.what) + (withSample ? ", Advance Repair" : ", batch"));
+            // The batch, then the Advance Repair with the file's own original and, for a file
+            // stored otherwise, with a photo stored as the phone stores its photos.
+            for (const QString& withSample : {QString(), sample, original}) {
+                if (withSample == original && v.storedAsThePhone)
+                    continue;
+                SCOPED_TRACE(std::string(d.what) + (withSample.isEmpty()   ? ", batch"
+                                                    : withSample == sample ? ", Advance Repair"
+                                                                           : ", Advance Repair, the phone's sample"));
                 ASSERT_FALSE(d.input.isEmpty());
                 const QString input = damaged(QStringLiteral("heic"), d.input);
-                const QString name = withSample ? sampleRepair(input, sample) : batchRepair(input);
+                const QString name = withSample.isEmpty() ? batchRepair(input) : sampleRepair(input, withSample);
                 ASSERT_FALSE(name.isEmpty()) << "no output";
                 ASSERT_NE(name, QStringLiteral("taken whole"));
                 QString errors;
@@ -231,7 +238,10 @@ TEST_F(HeicLayout, TilesKeepTheirPlacesHoweverTheFileNumbersAndListsThem) {
                         top = t;
                 if (top < 0 && rebuilt.height() == expected.height())
                     top = 0;
-                ASSERT_GE(top, 0) << "tiles out of place";
+                if (top < 0) {
+                    ADD_FAILURE() << "tiles out of place";
+                    continue;
+                }
                 int differing = 0;
                 std::string misplaced;
                 for (int y = 0; y < rebuilt.height(); y += tileHeight) {
