@@ -210,7 +210,8 @@ TEST_F(HeicLayout, TilesKeepTheirPlacesHoweverTheFileNumbersAndListsThem) {
         };
         const Damage damages[] = {{"cut at 70 %", v.bytes.left(v.bytes.size() * 7 / 10), {}},
                                   {"64 KiB zeroed in the media data", holedBytes, holed},
-                                  {"item locations zeroed", zeroed(v.bytes, "iloc", true, true), {}}};
+                                  {"item locations zeroed", zeroed(v.bytes, "iloc", true, true), {}},
+                                  {"primary item zeroed", zeroed(v.bytes, "pitm", true, true), {}}};
         for (const Damage& d : damages) {
             // The batch, then the Advance Repair with the file's own original and, for a file
             // stored otherwise, with a photo stored as the phone stores its photos.
