@@ -624,16 +624,20 @@ void takePhotoTileOrder(ByteReader& d, const std::vector<uint32_t>& tiles, uint3
         size_t place;
         bool operator<(const Lying& o) const { return at < o.at; }
     };
+    std::map<uint32_t, const Item*> items;
+    for (const Item& item : loc.items)
+        if (item.method == 0 && !item.extents.empty())
+            items.emplace(item.id, &item);
     std::vector<Lying> lying;
-    for (size_t k = 0; k < grid.size(); ++k)
-        for (const Item& item : loc.items)
-            if (item.id == grid[k] && item.method == 0 && !item.extents.empty()) {
-                uint64_t length = 0;
-                for (const Extent& x : item.extents)
-                    length += x.length;
-                lying.push_back({item.base + item.extents.front().offset, length, k});
-                break;
-            }
+    for (size_t k = 0; k < grid.size(); ++k) {
+        const auto item = items.find(grid[k]);
+        if (item == items.end())
+            return;
+        uint64_t length = 0;
+        for (const Extent& x : item->second->extents)
+            length += x.length;
+        lying.push_back({item->second->base + item->second->extents.front().offset, length, k});
+    }
     if (lying.size() != tiles.size())
         return;
     std::sort(lying.begin(), lying.end());
@@ -641,10 +645,11 @@ void takePhotoTileOrder(ByteReader& d, const std::vector<uint32_t>& tiles, uint3
     for (size_t k = 1; k < lying.size(); ++k)
         if (lying[k - 1].length > lying[k].at - lying[k - 1].at)
             return;
+    const std::set<uint32_t> isTile(tiles.begin(), tiles.end());
     std::map<uint32_t, Placed> byItem;
     std::vector<size_t> places;
     for (size_t i = 0; i < placed.size(); ++i)
-        if (std::find(tiles.begin(), tiles.end(), placed[i].item->id) != tiles.end()) {
+        if (isTile.count(placed[i].item->id)) {
             byItem.emplace(placed[i].item->id, placed[i]);
             places.push_back(i);
         }

@@ -435,9 +435,10 @@ bool tilesAsTheyLie(ByteReader& src, const HeaderPlan& plan, int n, std::vector<
         uint32_t id;
         bool operator<(const Lying& o) const { return at < o.at; }
     };
+    const std::set<uint32_t> inGrid(grid.begin(), grid.end());
     std::vector<Lying> lying;
     for (const Item& item : loc.items) {
-        if (item.method != 0 || item.extents.empty() || std::find(grid.begin(), grid.end(), item.id) == grid.end())
+        if (item.method != 0 || item.extents.empty() || !inGrid.count(item.id))
             continue;
         uint64_t length = 0;
         for (const Extent& x : item.extents)
@@ -823,8 +824,9 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     // photo: where the photo keeps its item locations, the sample's layout takes its order;
     // a grid that lost only them is first taken in its own layout, in the order where its
     // tiles join and each reads whole (else the sample's lengths may keep more of a
-    // damaged tile).
+    // damaged tile). A sample of another shape is refused all the same.
     if (!stopped() && out.truncate(0) && heic::lostItemLocations(s.heicSourceFile) &&
+        heic::sampleKeepsShape(s.heicSourceFile, sample) &&
         heic::rebuildOwnLayout(s.heicSourceFile, out, tileWidth, tileHeight, true) && tileWidth > 0) {
         heicOutputComplete = true;
         heicSampleTileWidth = tileWidth;
