@@ -99,8 +99,9 @@ bool shownQuarterTurned(ByteReader& f);
 // its media data holds, found again in the order they lie there. The whole file is written
 // into `out` (whose path the rebuild decodes to choose among the orders the items may lie
 // in). Tiles of a grid, when the primary picture is one, receive their size in `tileWidth`
-// and `tileHeight` (0 otherwise). False when some item cannot be found again.
-bool rebuildOwnLayout(ByteReader& photo, OutputFile& out, int& tileWidth, int& tileHeight);
+// and `tileHeight` (0 otherwise). False when some item cannot be found again, or (with
+// `wholeOnly`) when no order shows every picture whole.
+bool rebuildOwnLayout(ByteReader& photo, OutputFile& out, int& tileWidth, int& tileHeight, bool wholeOnly = false);
 // Whether the file lost its item locations (its iloc box describes no item) and keeps what
 // that rebuild needs: its items and media data.
 bool lostItemLocations(ByteReader& photo);

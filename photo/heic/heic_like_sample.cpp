@@ -205,25 +205,23 @@ struct CutUnit {
     int64_t field = -1;   // the length field of the unit the end of the file cut
     uint32_t length = 0;  // what that unit keeps of itself
 };
+// `gap` holds the sample's bytes before each place of the list, and `firstAt` where its
+// first item lies, as the sample lays them out (its tiles may since have taken the photo's
+// order).
 bool placeOnDamaged(ByteReader& d, ByteReader& s, const Box& dMdat, const Box& sMdat,
                     const std::map<uint32_t, uint32_t>& types, const std::vector<uint32_t>& tiles, uint32_t primary,
-                    bool mdatCut, std::vector<Placed>& placed, std::vector<size_t>& damaged, int64_t& payloadEnd,
-                    std::vector<uint32_t>& cut, CutUnit& lastUnit) {
+                    bool mdatCut, const std::vector<int64_t>& gap, int64_t firstAt, std::vector<Placed>& placed,
+                    std::vector<size_t>& damaged, int64_t& payloadEnd, std::vector<uint32_t>& cut,
+                    CutUnit& lastUnit) {
     const bool grid = !tiles.empty();
     auto isTile = [&](const Placed& p) { return std::find(tiles.begin(), tiles.end(), p.item->id) != tiles.end(); };
     std::vector<size_t> lost;
-    std::vector<int64_t> gap(placed.size(), 0);  // the sample's bytes before each item
-    for (size_t i = 1; i < placed.size(); ++i) {
-        gap[i] = placed[i].at - (placed[i - 1].at + int64_t(placed[i - 1].length));
-        if (gap[i] < 0)
-            return false;  // items that share bytes
-    }
     auto codedPicture = [&](const Placed& p) {
         const auto type = types.find(p.item->id);
         return type != types.end() && isCodedPicture(type->second);
     };
     const int64_t dEnd = std::min(dMdat.end(), d.size());
-    int64_t dAt = dMdat.payload() + (placed.front().at - sMdat.payload());
+    int64_t dAt = dMdat.payload() + (firstAt - sMdat.payload());
     for (size_t i = 0; i < placed.size(); ++i) {
         if (stopped())
             return false;
@@ -606,6 +604,61 @@ void leaveOutBroken(ByteReader& s, const Box& meta, uint32_t primary, std::vecto
     }
 }
 
+// Where the photo's own item locations still place its grid's tiles, they tell the order
+// the tiles lie in, which a sample (even of the same phone) need not share: the sample's
+// tiles take the places of the list in the photo's order, each matched to the photo's by
+// its place in the grid. `tiles` is the sample's grid, in the grid's order.
+void takePhotoTileOrder(ByteReader& d, const std::vector<uint32_t>& tiles, uint32_t primary,
+                        std::vector<Placed>& placed) {
+    const Box meta = childBox(d, 0, d.size(), "meta");
+    Iloc loc;
+    if (tiles.empty() || !meta.found() || lostItemLocations(d) ||
+        !readIloc(d, childBox(d, meta.payload() + 4, meta.end(), "iloc"), loc))
+        return;
+    std::vector<uint32_t> grid;
+    for (const auto& ref : references(d, meta, "dimg"))
+        if (ref.first == primary && ref.second.size() == tiles.size())
+            grid = ref.second;
+    struct Lying {
+        uint64_t at, length;
+        size_t place;
+        bool operator<(const Lying& o) const { return at < o.at; }
+    };
+    std::map<uint32_t, const Item*> items;
+    for (const Item& item : loc.items)
+        if (item.method == 0 && !item.extents.empty())
+            items.emplace(item.id, &item);
+    std::vector<Lying> lying;
+    for (size_t k = 0; k < grid.size(); ++k) {
+        const auto item = items.find(grid[k]);
+        if (item == items.end())
+            return;
+        uint64_t length = 0;
+        for (const Extent& x : item->second->extents)
+            length += x.length;
+        lying.push_back({item->second->base + item->second->extents.front().offset, length, k});
+    }
+    if (lying.size() != tiles.size())
+        return;
+    std::sort(lying.begin(), lying.end());
+    // Locations that overlap are no writer's: the damage reached them.
+    for (size_t k = 1; k < lying.size(); ++k)
+        if (lying[k - 1].length > lying[k].at - lying[k - 1].at)
+            return;
+    const std::set<uint32_t> isTile(tiles.begin(), tiles.end());
+    std::map<uint32_t, Placed> byItem;
+    std::vector<size_t> places;
+    for (size_t i = 0; i < placed.size(); ++i)
+        if (isTile.count(placed[i].item->id)) {
+            byItem.emplace(placed[i].item->id, placed[i]);
+            places.push_back(i);
+        }
+    if (places.size() != tiles.size() || byItem.size() != tiles.size())
+        return;
+    for (size_t k = 0; k < places.size(); ++k)
+        placed[places[k]] = byItem.at(tiles[lying[k].place]);
+}
+
 }  // namespace
 
 bool sampleKeepsShape(ByteReader& photo, ByteReader& sample) {
@@ -686,21 +739,30 @@ bool rebuildLikeSample(ByteReader& d, ByteReader& s, OutputFile& out, int& tileW
         }
     if (placed.empty())
         return false;
-    // Where each item lies in the sample, for the pictures whose own units were damaged.
-    std::vector<int64_t> sampleAt(placed.size());
-    for (size_t i = 0; i < placed.size(); ++i)
-        sampleAt[i] = placed[i].at;
+    std::vector<int64_t> gap(placed.size(), 0);  // the sample's bytes before each item
+    for (size_t i = 1; i < placed.size(); ++i) {
+        gap[i] = placed[i].at - (placed[i - 1].at + int64_t(placed[i - 1].length));
+        if (gap[i] < 0)
+            return false;  // items that share bytes
+    }
+    const int64_t firstAt = placed.front().at;
     // The primary picture's tiles, when it is a grid: a tile whose units were damaged may
     // keep the sample's length when the picture after it is where that length puts it.
     std::vector<uint32_t> tiles;
     const uint32_t primary = primaryItem(s, meta, tileWidth, tileHeight, tiles);
-    std::vector<size_t> damaged;
-    int64_t dPayloadEnd = 0;
     if (tileWidth <= 0)
         tiles.clear();
+    if (!own)
+        takePhotoTileOrder(d, tiles, primary, placed);
+    // Where each item lies in the sample, for the pictures whose own units were damaged.
+    std::vector<int64_t> sampleAt(placed.size());
+    for (size_t i = 0; i < placed.size(); ++i)
+        sampleAt[i] = placed[i].at;
+    std::vector<size_t> damaged;
+    int64_t dPayloadEnd = 0;
     CutUnit lastUnit;
-    if (!placeOnDamaged(d, s, dMdat, sMdat, types, tiles, primary, statedEnd(d, dMdat) > d.size(), placed, damaged,
-                        dPayloadEnd, cut, lastUnit))
+    if (!placeOnDamaged(d, s, dMdat, sMdat, types, tiles, primary, statedEnd(d, dMdat) > d.size(), gap, firstAt,
+                        placed, damaged, dPayloadEnd, cut, lastUnit))
         return false;
     // A single picture the cut took the end of keeps the rows from its top that decode as
     // the whole picture's would; what it shows below them is lost.

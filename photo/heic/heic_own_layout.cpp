@@ -354,7 +354,7 @@ bool lostItemLocations(ByteReader& f) {
            (version >= 1 && !valid(more & 15));
 }
 
-bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileHeight) {
+bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileHeight, bool wholeOnly) {
     Layout l;
     if (!readLayout(f, l, tileWidth, tileHeight))
         return false;
@@ -370,22 +370,41 @@ bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileH
     const bool single = l.tiles.empty();
     if (single && l.pictures.size() > 1)
         orders.emplace_back(l.pictures.rbegin(), l.pictures.rend());
-    // A grid's tiles lie together, the other pictures before or after them: a thumbnail
+    // A grid's tiles lie together, in the order the grid names them or in their items'
+    // order, either way round (writers number tiles as they lie or as the grid places them,
+    // and some store the last first), the other pictures before or after them: a thumbnail
     // first, a depth map last, say. Each split of the others (in their items' order) is
     // tried, all first to all last; a file holds a few such pictures.
-    constexpr size_t kOthersSplit = 4;
-    if (!l.tiles.empty() && !others.empty() && others.size() <= kOthersSplit) {
-        for (size_t before = others.size() + 1; before-- > 0;) {
-            std::vector<uint32_t> order(others.begin(), others.begin() + std::ptrdiff_t(before));
-            order.insert(order.end(), l.tiles.begin(), l.tiles.end());
-            order.insert(order.end(), others.begin() + std::ptrdiff_t(before), others.end());
-            orders.push_back(std::move(order));
+    std::vector<std::vector<uint32_t>> runs;
+    if (!l.tiles.empty()) {
+        std::vector<uint32_t> byItem = l.tiles;
+        std::sort(byItem.begin(), byItem.end());
+        for (const std::vector<uint32_t>& run : {l.tiles, byItem}) {
+            runs.push_back(run);
+            runs.emplace_back(run.rbegin(), run.rend());
         }
-    } else if (!l.tiles.empty() && !others.empty()) {
-        orders.push_back(others);
-        orders.back().insert(orders.back().end(), l.tiles.begin(), l.tiles.end());
-        orders.push_back(l.tiles);
-        orders.back().insert(orders.back().end(), others.begin(), others.end());
+    }
+    constexpr size_t kOthersSplit = 4;
+    auto add = [&orders](std::vector<uint32_t> order) {
+        if (std::find(orders.begin(), orders.end(), order) == orders.end())
+            orders.push_back(std::move(order));
+    };
+    for (const std::vector<uint32_t>& run : runs) {
+        if (others.size() <= kOthersSplit) {
+            for (size_t before = others.size() + 1; before-- > 0;) {
+                std::vector<uint32_t> order(others.begin(), others.begin() + std::ptrdiff_t(before));
+                order.insert(order.end(), run.begin(), run.end());
+                order.insert(order.end(), others.begin() + std::ptrdiff_t(before), others.end());
+                add(std::move(order));
+            }
+        } else {
+            std::vector<uint32_t> order = others;
+            order.insert(order.end(), run.begin(), run.end());
+            add(std::move(order));
+            order = run;
+            order.insert(order.end(), others.begin(), others.end());
+            add(std::move(order));
+        }
     }
     // An order whose every tile reads whole wins; else the first that libheif shows (a
     // tile the damage reached is then marked when the output is checked).
@@ -415,7 +434,7 @@ bool rebuildOwnLayout(ByteReader& f, OutputFile& out, int& tileWidth, int& tileH
         if (tried(shifted))
             return true;
     }
-    return !shown.empty() && writeAndDecode(f, l, shown, out, tileWidth, tileHeight);
+    return !wholeOnly && !shown.empty() && writeAndDecode(f, l, shown, out, tileWidth, tileHeight);
 }
 
 }  // namespace heic

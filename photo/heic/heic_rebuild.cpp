@@ -3,7 +3,7 @@
 //
 // The rebuilt file must open in libheif, so the written header differs from the
 // template bytes in a few places: pitm names the grid item; the copied iinf and iref keep
-// only the items the new item locations describe (tiles 1..n and the grid); the meta,
+// only the items the new item locations describe (n tiles and the grid); the meta,
 // iloc and mdat sizes are the bytes actually written; the tiles sit in an mdat box.
 #include "photo/heic/heic_decode_check.h"
 #include "photo/heic/heic_items.h"
@@ -413,15 +413,65 @@ bool appendPatched(ByteReader& src, int64_t start, int64_t size, const HeaderPla
     return out.write(box.data(), box.size());
 }
 
-// The item boxes the header keeps, from `src` into `out`: iinf and iref with only tiles
-// 1..n and the grid, iprp and idat as they are (with a cut grid's fields changed).
-bool copyItemBoxes(ByteReader& src, const HeaderPlan& plan, BoxOrder order, int n,
+// The items the first n tiles of the media data are, in the order they lie: where the
+// source's item locations still place the grid's tiles (items 1 to its tile count), the
+// order they lie there, which a writer need not keep to the items' numbers; else 1..n, as
+// the phones store them. False when a cut grid's whole rows would not be its first ones,
+// the rows its header is cut to.
+bool tilesAsTheyLie(ByteReader& src, const HeaderPlan& plan, int n, std::vector<int>& ids) {
+    ids.clear();
+    for (int k = 1; k <= n; ++k)
+        ids.push_back(k);
+    const Box meta = childBox(src, 0, src.size(), "meta");
+    Iloc loc;
+    if (!meta.found() || !readIloc(src, childBox(src, meta.payload() + 4, meta.end(), "iloc"), loc))
+        return true;
+    std::vector<uint32_t> grid;
+    for (const auto& ref : references(src, meta, "dimg"))
+        if (ref.first == uint32_t(plan.itemCount))
+            grid = ref.second;
+    struct Lying {
+        uint64_t at, length;
+        uint32_t id;
+        bool operator<(const Lying& o) const { return at < o.at; }
+    };
+    const std::set<uint32_t> inGrid(grid.begin(), grid.end());
+    std::vector<Lying> lying;
+    for (const Item& item : loc.items) {
+        if (item.method != 0 || item.extents.empty() || !inGrid.count(item.id))
+            continue;
+        uint64_t length = 0;
+        for (const Extent& x : item.extents)
+            length += x.length;
+        lying.push_back({item.base + item.extents.front().offset, length, item.id});
+    }
+    std::sort(lying.begin(), lying.end());
+    std::vector<uint32_t> numbers = grid;
+    std::sort(numbers.begin(), numbers.end());
+    if (grid.empty() || size_t(n) > grid.size() || lying.size() != grid.size() || numbers.front() != 1 ||
+        numbers.back() != grid.size() || std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end())
+        return true;
+    // Locations that overlap are no writer's: the damage reached them.
+    for (size_t k = 1; k < lying.size(); ++k)
+        if (lying[k - 1].length > lying[k].at - lying[k - 1].at)
+            return true;
+    for (int k = 0; k < n; ++k)
+        ids[size_t(k)] = int(lying[size_t(k)].id);
+    if (plan.keptRows <= 0)
+        return true;
+    std::vector<uint32_t> first(grid.begin(), grid.begin() + n), kept(ids.begin(), ids.end());
+    std::sort(first.begin(), first.end());
+    std::sort(kept.begin(), kept.end());
+    return first == kept;
+}
+
+// The item boxes the header keeps, from `src` into `out`: iinf and iref with only the tiles
+// `ids` and the grid, iprp and idat as they are (with a cut grid's fields changed).
+bool copyItemBoxes(ByteReader& src, const HeaderPlan& plan, BoxOrder order, const std::vector<int>& ids,
                    const std::vector<AddedItem>& added, OutputFile& out) {
     auto write = [&out](const BoxBuffer& b) { return out.write(b.bytes.data(), b.bytes.size()); };
     const int gridItem = plan.itemCount;
-    std::set<int> keep;
-    for (int k = 1; k <= n; ++k)
-        keep.insert(k);
+    std::set<int> keep(ids.begin(), ids.end());
     keep.insert(gridItem);
     const int64_t from = order == BoxOrder::A ? 0 : plan.metaType;
     for (const char* type : {"iinf", "iref", "iprp", "idat"}) {
@@ -454,11 +504,12 @@ bool copyItemBoxes(ByteReader& src, const HeaderPlan& plan, BoxOrder order, int 
     return true;
 }
 
-// Item locations: the added metadata items and then tiles 1..n back to back in the mdat box
-// that follows, with the lengths the searches and the tile scan recorded, then the grid in
-// idat.
-bool writeItemLocations(const jpg_repair& engine, int n, int gridItem, const std::vector<AddedItem>& added,
-                        OutputFile& out) {
+// Item locations: the added metadata items and then the tiles `ids` back to back in the
+// mdat box that follows, in the order they lie, with the lengths the searches and the tile
+// scan recorded, then the grid in idat.
+bool writeItemLocations(const jpg_repair& engine, const std::vector<int>& ids, int gridItem,
+                        const std::vector<AddedItem>& added, OutputFile& out) {
+    const int n = int(ids.size());
     const OpenBox iloc = beginBox(out, "iloc");
     const int items = n + 1 + int(added.size());
     const int64_t ilocSize = 16 + 16 * int64_t(items);
@@ -487,7 +538,7 @@ bool writeItemLocations(const jpg_repair& engine, int n, int gridItem, const std
             return false;
     for (int k = 1; k <= n; ++k) {
         const int64_t length = engine.tileOffsets[size_t(k - 1)];
-        if (stopped() || length <= 4 || !inMdat(k, length))
+        if (stopped() || length <= 4 || !inMdat(ids[size_t(k - 1)], length))
             return false;
     }
     out.put16be(uint16_t(gridItem));
@@ -543,9 +594,10 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     std::vector<AddedItem> added;
     for (const jpg_repair::HeicMetadataBlock& block : metadata)
         added.push_back({firstAdded + int(added.size()), block.xmp, block.length});
-    std::set<int> keep;
-    for (int k = 1; k <= n; ++k)
-        keep.insert(k);
+    std::vector<int> ids;
+    if (!tilesAsTheyLie(src, plan, n, ids))
+        return false;
+    std::set<int> keep(ids.begin(), ids.end());
     keep.insert(gridItem);
     auto write = [&out](const BoxBuffer& b) { return out.write(b.bytes.data(), b.bytes.size()); };
     BoxBuffer ftyp, prefix;
@@ -555,7 +607,7 @@ bool writeHeader(jpg_repair& engine, ByteReader& src, int& iinfOffset, ByteReade
     write(ftyp);
     const OpenBox meta = beginBox(out, "meta");
     write(prefix);
-    if (!copyItemBoxes(src, plan, order, n, added, out) || !writeItemLocations(engine, n, gridItem, added, out) ||
+    if (!copyItemBoxes(src, plan, order, ids, added, out) || !writeItemLocations(engine, ids, gridItem, added, out) ||
         !endBox(out, meta) || !out.ok())
         return false;
     engine.heicTileEntries = n;
@@ -763,14 +815,28 @@ QString jpg_repair::RebuildHeicFromSample(QString damagedPath, QString samplePat
     heicOutputComplete = false;
     if (!sampleOpen || !outputOpen || !s.heicSourceFile.isOpen())
         return heic::finishHeader(false, name);
-    // The sample's own layout first, whoever made it, as long as it keeps the photo's
-    // shape: it keeps every tile in its place and every item the photo still holds (Exif,
-    // XMP, thumbnail), each from the photo's own bytes; the templates keep only the picture.
     int iinfOffset = s.heicSampleIinfOffset;
     s.heicSampleIinfOffset = 0;
     OutputFile& out = s.heicOutputFile;
     int tileWidth = 0, tileHeight = 0, lostRows = 0;
     int mended = 0, lostPictures = 0;
+    // A sample, even of the same phone, may store its tiles in another order than the
+    // photo: where the photo keeps its item locations, the sample's layout takes its order;
+    // a grid that lost only them is first taken in its own layout, in the order where its
+    // tiles join and each reads whole (else the sample's lengths may keep more of a
+    // damaged tile). A sample of another shape is refused all the same.
+    if (!stopped() && out.truncate(0) && heic::lostItemLocations(s.heicSourceFile) &&
+        heic::sampleKeepsShape(s.heicSourceFile, sample) &&
+        heic::rebuildOwnLayout(s.heicSourceFile, out, tileWidth, tileHeight, true) && tileWidth > 0) {
+        heicOutputComplete = true;
+        heicSampleTileWidth = tileWidth;
+        heicSampleTileHeight = tileHeight;
+        return name;
+    }
+    // Then the sample's own layout, whoever made it, as long as it keeps the photo's
+    // shape: it keeps every tile in its place and every item the photo still holds (Exif,
+    // XMP, thumbnail), each from the photo's own bytes; the templates keep only the picture.
+    tileWidth = tileHeight = 0;
     bool otherShape = false;
     heicOutputComplete = !stopped() && out.truncate(0) &&
                          heic::rebuildLikeSample(s.heicSourceFile, sample, out, tileWidth, tileHeight, &lostRows, &mended,

@@ -10,6 +10,7 @@
 #include <libheif/heif.h>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -607,6 +608,93 @@ QByteArray withItemsRearranged(const QString& path, const std::vector<uint32_t>&
     }
     close();
     return out.append(b.mid(int(mdatEnd)));
+}
+
+namespace {
+
+// The entries of an iloc box of version 1 with 4-byte fields and no base offset or index:
+// where each begins and how long it is.
+std::vector<std::pair<int64_t, int64_t>> ilocEntries(const QByteArray& b, int64_t iloc) {
+    std::vector<std::pair<int64_t, int64_t>> out;
+    if (iloc < 0 || uint8_t(b[int(iloc + 8)]) != 1 || uint8_t(b[int(iloc + 12)]) != 0x44 || b[int(iloc + 13)] != 0)
+        return out;
+    const int64_t end = iloc + be32(b, iloc);
+    int64_t p = iloc + 16;
+    for (int i = 0, count = be16(b, iloc + 14); i < count; ++i) {
+        const int64_t length = 8 + 8 * int64_t(be16(b, p + 6));
+        if (p + length > end)
+            return {};
+        out.push_back({p, length});
+        p += length;
+    }
+    return p == end ? out : std::vector<std::pair<int64_t, int64_t>>{};
+}
+
+// Where the list of the first dimg reference of a version-0 iref begins (after its count),
+// and how many items it names; -1 when there is none.
+int64_t dimgList(const QByteArray& b, int& count) {
+    const int64_t iref = findBox(b, "iref");
+    if (iref < 0 || b[int(iref + 8)] != 0)
+        return -1;
+    for (int64_t p = iref + 12, end = iref + be32(b, iref); p + 12 <= end; p += be32(b, p)) {
+        if (be32(b, p) < 12)
+            return -1;
+        if (b.mid(int(p + 4), 4) == "dimg") {
+            count = be16(b, p + 10);
+            return p + 12 + 2 * int64_t(count) <= end ? p + 12 : -1;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+QByteArray withTilesNumberedBackwards(const QByteArray& file) {
+    QByteArray b = file;
+    int count = 0;
+    const int64_t list = dimgList(b, count);
+    const auto entries = ilocEntries(b, findBox(b, "iloc"));
+    if (list < 0 || entries.empty())
+        return {};
+    std::map<int, int64_t> extentOf;  // item ID -> its one extent's fields
+    for (const auto& e : entries)
+        if (be16(b, e.first + 6) == 1)
+            extentOf[be16(b, e.first)] = e.first + 8;
+    std::vector<int> tiles;
+    for (int k = 0; k < count; ++k)
+        tiles.push_back(be16(b, list + 2 * k));
+    for (int k = 0; k < count; ++k) {
+        const int from = tiles[size_t(count - 1 - k)];
+        if (!extentOf.count(tiles[size_t(k)]) || !extentOf.count(from))
+            return {};
+        b.replace(int(list + 2 * k), 2, file.mid(int(list + 2 * (count - 1 - k)), 2));
+        b.replace(int(extentOf[tiles[size_t(k)]]), 8, file.mid(int(extentOf[from]), 8));
+    }
+    return b;
+}
+
+QByteArray withEntriesReversed(const QByteArray& file, const char* box) {
+    const int64_t at = findBox(file, box);
+    if (at < 0)
+        return {};
+    std::vector<std::pair<int64_t, int64_t>> entries;
+    if (QByteArray(box) == "iloc") {
+        entries = ilocEntries(file, at);
+    } else if (QByteArray(box) == "iinf" && file[int(at + 8)] == 0) {
+        const int64_t end = at + be32(file, at);
+        for (int64_t p = at + 14; p + 8 <= end && be32(file, p) >= 8; p += be32(file, p))
+            entries.push_back({p, be32(file, p)});
+        if (int(entries.size()) != be16(file, at + 12))
+            return {};
+    }
+    if (entries.empty())
+        return {};
+    QByteArray listed;
+    for (auto e = entries.rbegin(); e != entries.rend(); ++e)
+        listed.append(file.mid(int(e->first), int(e->second)));
+    QByteArray b = file;
+    b.replace(int(entries.front().first), listed.size(), listed);
+    return b;
 }
 
 QByteArray withDepthMap(const QString& path) {

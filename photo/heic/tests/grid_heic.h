@@ -80,6 +80,16 @@ QByteArray withItemsInTwoExtents(const QString& path);
 QByteArray withItemsRearranged(const QString& path, const std::vector<uint32_t>& order,
                                const std::vector<uint32_t>& newBox);
 
+// The same photo as other writers number and list it, for files laid out as the iPhone 8's
+// (16-bit IDs, item locations of version 1 with 4-byte fields and no base offset, every
+// tile with the same item entry and properties); empty otherwise. `withTilesNumberedBackwards`:
+// the grid's tiles numbered the other way round (the k-th of its references takes the ID of
+// the k-th from last, and the place in the media data that goes with it), its references
+// reversed to match. `withEntriesReversed`: the entries of its "iloc" or "iinf" box listed
+// last to first. Each shows the same picture.
+QByteArray withTilesNumberedBackwards(const QByteArray& file);
+QByteArray withEntriesReversed(const QByteArray& file, const char* box);
+
 // The phone file with a depth map as an item of its own, as the phones that shoot portraits
 // store one: a copy of its thumbnail's picture, named a depth map by an 'auxC' property and
 // tied to the primary picture by an 'auxl' reference, stored after the tiles. Empty when the

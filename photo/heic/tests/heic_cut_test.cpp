@@ -251,9 +251,10 @@ TEST_F(HeicCut, ItemsInSeveralExtentsAreRebuilt) {
 }
 
 // A stereo pair of grids ('ster' group of two grid items, the second eye's 25 tiles stored
-// after the first eye's 48), cut where the second eye lost some tiles: the batch keeps the
-// first eye whole and leaves the second out with its references, counted as a picture lost,
-// so that heif-convert reads every picture the output holds.
+// after the first eye's 48), cut where the second eye lost some tiles: the batch, and the
+// Advance Repair with the original as the sample, keep the first eye whole and leave the
+// second out with its references, counted as a picture lost, so that heif-convert reads
+// every picture the output holds.
 TEST_F(HeicCut, AStereoPairOfGridsKeepsNoBrokenEye) {
     gridheic::Spec spec;
     spec.secondEyeTiles = 25;
@@ -267,22 +268,24 @@ TEST_F(HeicCut, AStereoPairOfGridsKeepsNoBrokenEye) {
     // The second eye's tiles lie in the last third of the media data.
     const int64_t eyeStart = gridheic::ilocExtents(bytes).at(gridheic::entryCount(spec) - 24).first;
     for (const int percent : {85, 95}) {
-        SCOPED_TRACE("cut at " + std::to_string(percent) + " %");
-        const int64_t cut = int64_t(bytes.size()) * percent / 100;
-        ASSERT_GT(cut, eyeStart);
-        resetHeicState();
-        QDir(outputDir()).removeRecursively();
-        const QString input = scratchDir() + QStringLiteral("/IMG_0042.heic");
-        ASSERT_TRUE(writeAll(input, bytes.left(int(cut))));
-        const QString name = batchRepair(input);
-        ASSERT_FALSE(name.isEmpty()) << "no output";
-        const QString output = outputDir() + QLatin1Char('/') + name;
-        EXPECT_TRUE(gridheic::decode(output) == expected) << "the first eye is whole";
-        EXPECT_EQ(gState.picturesLost.value(name), 1);
-        const ToolResult shown = runTool(QStringLiteral("heif-info"), {output}, 60000);
-        EXPECT_EQ(shown.out.count(QLatin1String("image: ")), 1) << shown.out.toStdString();
-        const QString png = scratchDir() + QStringLiteral("/eye.png");
-        const ToolResult converted = runTool(QStringLiteral("heif-convert"), {output, png}, 120000);
-        EXPECT_EQ(converted.exitCode, 0) << converted.err.toStdString();
+        for (const bool withSample : {false, true}) {
+            SCOPED_TRACE("cut at " + std::to_string(percent) + (withSample ? " %, Advance Repair" : " %, batch"));
+            const int64_t cut = int64_t(bytes.size()) * percent / 100;
+            ASSERT_GT(cut, eyeStart);
+            resetHeicState();
+            QDir(outputDir()).removeRecursively();
+            const QString input = scratchDir() + QStringLiteral("/IMG_0042.heic");
+            ASSERT_TRUE(writeAll(input, bytes.left(int(cut))));
+            const QString name = withSample ? sampleRepair(input, original) : batchRepair(input);
+            ASSERT_FALSE(name.isEmpty()) << "no output";
+            const QString output = outputDir() + QLatin1Char('/') + name;
+            EXPECT_TRUE(gridheic::decode(output) == expected) << "the first eye is whole";
+            EXPECT_EQ(gState.picturesLost.value(name), 1);
+            const ToolResult shown = runTool(QStringLiteral("heif-info"), {output}, 60000);
+            EXPECT_EQ(shown.out.count(QLatin1String("image: ")), 1) << shown.out.toStdString();
+            const QString png = scratchDir() + QStringLiteral("/eye.png");
+            const ToolResult converted = runTool(QStringLiteral("heif-convert"), {output, png}, 120000);
+            EXPECT_EQ(converted.exitCode, 0) << converted.err.toStdString();
+        }
     }
 }

@@ -10,8 +10,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QRect>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace heictest;
@@ -30,12 +34,16 @@ protected:
     }
 };
 
-// The grid's tiles, in the grid's order.
-std::vector<uint32_t> gridTiles(const QString& path) {
+// The grid's tiles, in the grid's order, and their size.
+std::vector<uint32_t> gridTiles(const QString& path, int* width = nullptr, int* height = nullptr) {
     ByteReader f(path);
     int tileWidth = 0, tileHeight = 0;
     std::vector<uint32_t> tiles;
     heic::primaryItem(f, heic::childBox(f, 0, f.size(), "meta"), tileWidth, tileHeight, tiles);
+    if (width && height) {
+        *width = tileWidth;
+        *height = tileHeight;
+    }
     return tiles;
 }
 
@@ -142,3 +150,122 @@ TEST_F(HeicLayout, TilesStoredInAnotherOrderKeepTheirPlaces) {
     EXPECT_TRUE(rebuilt == expected.copy(0, top, expected.width(), rebuilt.height())) << "tiles out of place";
     EXPECT_EQ(gState.rowsLost.value(name), top);
 }
+
+// The same grid as other writers number and list it: its tiles numbered in the order they
+// lie while the grid's references run backwards, its item locations or its item list in
+// another order than the IDs, its tiles stored backwards. Each is damaged as users' files
+// are, and both the batch and the Advance Repair (with the file's own original as the
+// sample, and with one stored as the phone stores its photos) place every tile by the
+// grid's references: a tile kept is the original's own in its own place, and the rows
+// counted lost are those that differ. One test per layout, so that they run side by side.
+class HeicLayoutOrder : public HeicLayout, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeicLayoutOrder, TilesKeepTheirPlacesHoweverTheFileNumbersAndListsThem) {
+    const QString original = phoneFile(kIphone8);
+    const QImage expected = gridheic::decode(original);
+    ASSERT_FALSE(expected.isNull());
+    const std::vector<uint32_t> phoneTiles = gridTiles(original);
+    ASSERT_EQ(phoneTiles.size(), 48u);
+    std::vector<uint32_t> backwards = {50, 51};
+    backwards.insert(backwards.end(), phoneTiles.rbegin(), phoneTiles.rend());
+    const QByteArray stored = gridheic::withItemsRearranged(original, backwards, {});
+    const QByteArray phone = readAll(original);
+    struct Variant {
+        const char* what;
+        QByteArray bytes;
+        bool storedAsThePhone;  // its tiles lie in the media data as the phone's do
+    };
+    const Variant variants[] = {
+        {"numbered as they lie, the grid's references backwards", gridheic::withTilesNumberedBackwards(stored), false},
+        {"item locations listed backwards", gridheic::withEntriesReversed(phone, "iloc"), true},
+        {"item list backwards", gridheic::withEntriesReversed(phone, "iinf"), true},
+        {"tiles stored backwards", stored, false},
+    };
+    const Variant& v = variants[size_t(GetParam())];
+    SCOPED_TRACE(v.what);
+    ASSERT_FALSE(v.bytes.isEmpty());
+    const QString sample = scratchDir() + QStringLiteral("/variant.heic");
+    ASSERT_TRUE(writeAll(sample, v.bytes));
+    ASSERT_TRUE(gridheic::decode(sample) == expected) << "the same photo";
+    int tileWidth = 0, tileHeight = 0;
+    const std::vector<uint32_t> tiles = gridTiles(sample, &tileWidth, &tileHeight);
+    ASSERT_EQ(tiles.size(), 48u);
+    ASSERT_GT(tileWidth, 0);
+    const int columns = (expected.width() + tileWidth - 1) / tileWidth;
+    const auto extents = gridheic::ilocExtents(v.bytes);
+    const int64_t mdat = gridheic::findBox(v.bytes, "mdat", false);
+    ASSERT_GT(mdat, 0);
+    const int holeAt = int(mdat + (v.bytes.size() - mdat) / 2), hole = 64 * 1024;
+    // The grid's places whose tile the hole reaches: only they may differ.
+    std::set<size_t> holed;
+    for (size_t s = 0; s < tiles.size(); ++s) {
+        const auto& x = extents.at(int(tiles[s]));
+        if (int64_t(x.first) < holeAt + hole && int64_t(x.first) + x.second > holeAt)
+            holed.insert(s);
+    }
+    ASSERT_FALSE(holed.empty());
+    QByteArray holedBytes = v.bytes;
+    holedBytes.replace(holeAt, hole, QByteArray(hole, '\0'));
+    struct Damage {
+        const char* what;
+        QByteArray input;
+        std::set<size_t> mayDiffer;
+    };
+    const Damage damages[] = {{"cut at 70 %", v.bytes.left(v.bytes.size() * 7 / 10), {}},
+                              {"64 KiB zeroed in the media data", holedBytes, holed},
+                              {"item locations zeroed", zeroed(v.bytes, "iloc", true, true), {}},
+                              {"primary item zeroed", zeroed(v.bytes, "pitm", true, true), {}}};
+    for (const Damage& d : damages) {
+        // The batch, then the Advance Repair with the file's own original and, for a file
+        // stored otherwise, with a photo stored as the phone stores its photos.
+        for (const QString& withSample : {QString(), sample, original}) {
+            if (withSample == original && v.storedAsThePhone)
+                continue;
+            SCOPED_TRACE(std::string(d.what) + (withSample.isEmpty()   ? ", batch"
+                                                : withSample == sample ? ", Advance Repair"
+                                                                       : ", Advance Repair, the phone's sample"));
+            ASSERT_FALSE(d.input.isEmpty());
+            const QString input = damaged(QStringLiteral("heic"), d.input);
+            const QString name = withSample.isEmpty() ? batchRepair(input) : sampleRepair(input, withSample);
+            ASSERT_FALSE(name.isEmpty()) << "no output";
+            ASSERT_NE(name, QStringLiteral("taken whole"));
+            QString errors;
+            const QImage rebuilt = gridheic::decode(outputDir() + QLatin1Char('/') + name, &errors);
+            ASSERT_FALSE(rebuilt.isNull()) << errors.toStdString();
+            ASSERT_EQ(rebuilt.width(), expected.width());
+            ASSERT_LE(rebuilt.height(), expected.height());
+            // A cut grid keeps a band of whole rows of tiles: the band of the original
+            // it shows.
+            int top = -1;
+            for (int t = 0; t + rebuilt.height() <= expected.height() && top < 0; t += tileHeight)
+                if (rebuilt == expected.copy(0, t, expected.width(), rebuilt.height()))
+                    top = t;
+            if (top < 0 && rebuilt.height() == expected.height())
+                top = 0;
+            if (top < 0) {
+                ADD_FAILURE() << "tiles out of place";
+                continue;
+            }
+            int differing = 0;
+            std::string misplaced;
+            for (int y = 0; y < rebuilt.height(); y += tileHeight) {
+                bool rowDiffers = false;
+                for (int c = 0; c < columns; ++c) {
+                    const QRect r(c * tileWidth, y, tileWidth, tileHeight);
+                    if (rebuilt.copy(r) == expected.copy(r.translated(0, top)))
+                        continue;
+                    const size_t place = size_t((y + top) / tileHeight * columns + c);
+                    if (!d.mayDiffer.count(place))
+                        misplaced += ' ' + std::to_string(place);
+                    rowDiffers = true;
+                }
+                if (rowDiffers)
+                    differing += std::min(tileHeight, rebuilt.height() - y);
+            }
+            EXPECT_TRUE(misplaced.empty()) << "tiles that differ at places" << misplaced;
+            EXPECT_EQ(gState.rowsLost.value(name), expected.height() - rebuilt.height() + differing);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HeicLayoutOrder, ::testing::Range(0, 4));
