@@ -217,6 +217,8 @@ public:
         bool counted = false;  // the rebuild ran to its end and counted
         uint64_t pictures = 0;
         uint64_t soundFrames = 0;
+        // A cut took an amount nothing tells: the counts are the least it took.
+        bool amountUnknown = false;
     } containerLeftOut;
     // What a container rebuild wrote, as a player reads it, where the rebuild knows it
     // exactly (it wrote the index itself): -1 and 0 where it does not. The driver clears it
