@@ -609,6 +609,9 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
     // A rebuild that tells only the least a lost head held says so.
     if (job.rebuilt.leastOnly)
         v.headAmountUnknown = true;
+    // The rebuild's own count of a cut may be the least it took.
+    if (job.rebuilt.amountUnknown && (lacks.pictures > 0 || lacks.soundFrames > 0))
+        v.cutAmountUnknown = true;
     // Pictures the rebuild wrote that a player does not read (tagged with another codec, in a
     // stream of their own) are lacking, as far as nothing counted them already.
     if (out.done() && job.written.pictures > held.pictures && held.pictures >= 0 &&

@@ -219,6 +219,8 @@ public:
         uint64_t soundFrames = 0;
         // The counts are the least a lost head held: how much it held nothing tells.
         bool leastOnly = false;
+        // A cut took an amount nothing tells: the counts are the least it took.
+        bool amountUnknown = false;
     } containerLeftOut;
     // What a container rebuild wrote, as a player reads it, where the rebuild knows it
     // exactly (it wrote the index itself): -1 and 0 where it does not. The driver clears it

@@ -57,7 +57,8 @@ Lost inTail(const Kept& kept, int64_t pastTheEnd) {
     // Sound frames the recording's two track ends may differ by.
     const double ends = 2 * kTrackEndSeconds * kept.soundFramesASecond;
     const double tail = believedLoss(kept, pastTheEnd);
-    const double written = double(kept.soundFrames);
+    // The sound of the recording up to the cut, as the pictures up to it are counted.
+    const double written = double(kept.soundFrames + kept.soundLeftOut);
     double lostPictures = tail / perPicture, lostFrames = 0;
     // Where the cut took sound too, the recording's two tracks ended together: what ends may
     // part them by only tells whether it did, and counted off every estimate it would bias

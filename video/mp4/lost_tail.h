@@ -32,6 +32,7 @@ struct Kept {
     uint64_t picturesWritten = 0;
     double pictureBytes = 0;     // of the pictures written
     uint64_t soundFrames = 0;    // written
+    uint64_t soundLeftOut = 0;   // of the recording up to the cut, not written
     double soundBytes = 0;       // of the sound frames written
     double pace = 0;             // sound frames a picture; 0: not known
     double soundFramesASecond = 0;

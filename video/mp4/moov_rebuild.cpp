@@ -490,16 +490,56 @@ uint32_t guessedPictureDelta(uint32_t timescale) {
     return std::max<uint32_t>(timescale / kGuessedRate, 1);
 }
 
+// How much longer the sample's sound plays than its pictures, in seconds (less than 0:
+// its pictures play longer), by the lengths its track headers state, its edits applied. A
+// camera ends its two tracks alike from one recording to the next. 0 where there is no
+// sample with both tracks to ask.
+double sampleSoundOutlasts() {
+    if (!advanceRepairMode || currentReferencePath.isEmpty())
+        return 0;
+    ByteReader in;  // read-only
+    if (!in.open(currentReferencePath, samplewalk::windowFor(currentReferencePath)))
+        return 0;
+    const sampletracks::Movie movie = sampletracks::readFile(in);
+    const sampletracks::Track* video = movie.first(sampletracks::Kind::Video);
+    const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
+    if (!video || !sound || movie.timescale == 0)
+        return 0;
+    // The header's duration: after its type, version and flags, its times, track id and a
+    // reserved field, 32 bits wide in version 0 and 64 in version 1; all ones: not known.
+    const auto seconds = [&](const sampletracks::Track& track) {
+        const int64_t p = track.tkhd;
+        if (p == 0 || in.remaining(p) < 44)
+            return -1.0;
+        const bool wide = in.u8(p + 4) == 1;
+        const uint64_t length = wide ? in.u64be(p + 36) : in.u32be(p + 24);
+        if (length == 0 || length == (wide ? UINT64_MAX : UINT32_MAX))
+            return -1.0;
+        return double(length) / double(movie.timescale);
+    };
+    const double pictures = seconds(*video), soundSeconds = seconds(*sound);
+    return pictures > 0 && soundSeconds > 0 ? soundSeconds - pictures : 0;
+}
+
 // What the rebuilt file lacks of the damaged one: the media between the frames it
 // carries, before the first and after the last, counts as pictures, since nothing says it
 // was sound (pictures ahead of the first key picture lie among sound frames too); sound
 // frames the file gets no track for are sound left out, and pictures the scanner found
-// and left out count one each.
+// and left out count one each. Ahead of the first frame, a stretch no larger than a sound
+// frame written holds no picture: muxers put the sound's first frame there, which the scan
+// between pictures does not log. tailBytes: the
+// media behind the last frame (a frame the cut went through), counted as one picture.
 QVideoRepairThread::LeftOut leftOutOf(ByteReader& in, uint64_t fileSize, const QVector<LogFrame>& carried,
                                       bool withSound, const QVector<LogFrame>& unsound,
-                                      const std::vector<std::pair<uint64_t, uint64_t>>& picturesLeft) {
+                                      const std::vector<std::pair<uint64_t, uint64_t>>& picturesLeft,
+                                      uint64_t& tailBytes) {
     QVideoRepairThread::LeftOut left;
     left.counted = true;
+    tailBytes = 0;
+    uint64_t largestSound = 0;
+    for (const LogFrame& f : carried)
+        if (!f.video)
+            largestSound = std::max(largestSound, uint64_t(f.size));
     enum class Kept { Yes, Unsound, Dropped };
     std::vector<std::pair<LogFrame, Kept>> frames;
     for (const LogFrame& f : carried)
@@ -517,8 +557,13 @@ QVideoRepairThread::LeftOut leftOutOf(ByteReader& in, uint64_t fileSize, const Q
         // A gap that held media took at least one picture; sound with no track, each frame.
         if (f.offset > covered) {
             const uint64_t gap = mediaBytesIn(in, covered, f.offset);
-            left.pictureBytes += gap;
-            left.pictures += gap > 0;
+            if (covered == 0 && withSound && gap > 0 && gap <= largestSound) {
+                left.soundBytes += gap;
+                ++left.soundFrames;
+            } else {
+                left.pictureBytes += gap;
+                left.pictures += gap > 0;
+            }
         }
         if (kept == Kept::Dropped && f.offset + uint64_t(f.size) > covered) {
             left.pictureBytes += f.offset + uint64_t(f.size) - std::max(covered, f.offset);
@@ -530,9 +575,9 @@ QVideoRepairThread::LeftOut leftOutOf(ByteReader& in, uint64_t fileSize, const Q
         covered = std::max(covered, f.offset + uint64_t(f.size));
     }
     if (fileSize > covered) {
-        const uint64_t tail = mediaBytesIn(in, covered, fileSize);
-        left.pictureBytes += tail;
-        left.pictures += tail > 0;
+        tailBytes = mediaBytesIn(in, covered, fileSize);
+        left.pictureBytes += tailBytes;
+        left.pictures += tailBytes > 0;
     }
     return left;
 }
@@ -636,12 +681,19 @@ losttail::Kept keptOf(QVideoRepairThread& t, const Layout& layout, bool withSoun
 }
 
 // What a cut took past the end of a file whose media data box still names its length
-// (losttail::inTail). PCM sound's share of those bytes is no pictures.
-losttail::Lost lostPastTheEnd(QVideoRepairThread& t, const losttail::Kept& kept) {
+// (losttail::inTail), the frame it went through (tailBytes, behind the last frame written)
+// included: a broken last frame is a part of the cut's loss, not a picture beside it.
+// PCM sound's share of those bytes is no pictures. estimated: the box named bytes past
+// the end, and the estimate, the tail's bytes among them, was made.
+losttail::Lost lostPastTheEnd(QVideoRepairThread& t, const losttail::Kept& kept, uint64_t tailBytes,
+                              bool& estimated) {
+    estimated = false;
     const losttail::MediaData data = losttail::locateMediaData(t.damagedFile);
     int64_t past = data.bytesPastTheEnd();
     if (past <= 0 || data.movieAhead)
         return {};  // a movie box ahead of the data names what is lost exactly
+    past += int64_t(std::min<uint64_t>(tailBytes, uint64_t(INT64_MAX / 4)));
+    estimated = true;
     if (kept.soundFrames == 0 && kept.soundBytes > 0)
         past = int64_t(double(past) * kept.pictureBytes / (kept.pictureBytes + kept.soundBytes));
     return losttail::inTail(kept, past);
@@ -662,10 +714,30 @@ losttail::Lost lostInZeroedHead(QVideoRepairThread& t, const Layout& layout, con
 // zeroed head took.
 void noteRebuiltLeftOut(QVideoRepairThread& t, const Layout& layout, bool withSound, const QVector<LogFrame>& unsound,
                         const QVideoRepairThread::LeftOut& misplaced) {
-    t.containerLeftOut =
-        leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound, unsound, t.mp4.picturesLeftOut);
-    const losttail::Kept kept = keptOf(t, layout, withSound);
-    for (const losttail::Lost& lost : {lostPastTheEnd(t, kept), lostInZeroedHead(t, layout, kept)}) {
+    uint64_t tailBytes = 0;
+    t.containerLeftOut = leftOutOf(t.damagedFile, t.damagedFileSize, layout.frames, withSound, unsound,
+                                   t.mp4.picturesLeftOut, tailBytes);
+    losttail::Kept kept = keptOf(t, layout, withSound);
+    if (kept.soundFrames > 0)
+        kept.soundLeftOut = t.containerLeftOut.soundFrames;
+    bool estimated = false;
+    losttail::Lost cut = lostPastTheEnd(t, kept, tailBytes, estimated);
+    if (estimated && tailBytes > 0 && t.containerLeftOut.pictures > 0)
+        --t.containerLeftOut.pictures;
+    // The cut's sound is counted at the pace of the pictures it took, as if the two tracks
+    // ended together. Where the same camera's sample ends them further apart than muxers
+    // do, the recording's sound ran on past its pictures (or stopped short of them) by
+    // what no byte left tells: its light frames weigh too little among the pictures to be
+    // counted by their bytes. The count is then the least the cut took, never more.
+    if (estimated && kept.soundFrames > 0) {
+        const double parted = sampleSoundOutlasts();
+        if (std::abs(parted) > losttail::kTrackEndSeconds) {
+            t.containerLeftOut.amountUnknown = true;
+            const double stoppedShort = std::max(0.0, -parted) * kept.soundFramesASecond;
+            cut.soundFrames -= std::min<uint64_t>(cut.soundFrames, uint64_t(std::ceil(stoppedShort)));
+        }
+    }
+    for (const losttail::Lost& lost : {cut, lostInZeroedHead(t, layout, kept)}) {
         t.containerLeftOut.pictures += lost.pictures;
         t.containerLeftOut.soundFrames += lost.soundFrames;
     }

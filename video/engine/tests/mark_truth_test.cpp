@@ -199,29 +199,21 @@ INSTANTIATE_TEST_SUITE_P(
                       ISO_ZEROED("mjpeg_aac.mov", "mjpeg.mov", "mjpeg_aac_sample.mov"),
                       Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut50, true, "sp_mpeg4_b.3gp"},
                       ISO_ZEROED("sp_mpeg4_a.3gp", "aac.3gp", "sp_mpeg4_b.3gp"),
-                      ISO_ZEROED("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp")));
+                      ISO_ZEROED("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp"),
+                      Row{"mjpeg_aac.mov", "mjpeg.mov", Harm::Cut50, true, "mjpeg_aac_sample.mov"},
+                      Row{"mjpeg_aac.mov", "mjpeg.mov", Harm::Cut70, true, "mjpeg_aac_sample.mov"},
+                      Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut70, true, "sp_mpeg4_b.3gp"},
+                      Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut90, true, "sp_mpeg4_b.3gp"},
+                      ISO_CUTS("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp")));
 
 // Marks still off the truth. Run with --gtest_also_run_disabled_tests.
-// - A Motion JPEG MOV cut at half and seven tenths (40 of 37 and 25 of 22 pictures marked):
-//   its rebuild from the scan counts the picture the cut went through, and the bytes left
-//   behind the last whole frame, as pictures beside what the media data box's size tells.
-// - A 3GP of MPEG-4 pictures cut at seven and nine tenths (92 of 86 and 30 of 27): the
-//   pictures the cut took weigh more than those it kept, which the size alone cannot tell.
-// - A 3GP of AMR sound cut (359 of 386, 216 of 233, 68 of 83 sound frames): its sound runs
-//   a fifth of a second past its pictures, which the pace of the pictures the cut kept
-//   cannot tell, and its 20-byte frames weigh too little to count by their bytes.
 // - An AVI of AAC cut at nine tenths (56 sound frames marked, 53 lacking): its header counts
 //   three sound frames more than its packets.
 // - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
 //   sound from the stated duration, from where the later of the two tracks ends.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
-    ::testing::Values(Row{"mjpeg_aac.mov", "mjpeg.mov", Harm::Cut50, true, "mjpeg_aac_sample.mov"},
-                      Row{"mjpeg_aac.mov", "mjpeg.mov", Harm::Cut70, true, "mjpeg_aac_sample.mov"},
-                      Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut70, true, "sp_mpeg4_b.3gp"},
-                      Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut90, true, "sp_mpeg4_b.3gp"},
-                      ISO_CUTS("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp"),
-                      Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
+    ::testing::Values(Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
                       Row{"verdict_clip.flv", "clip.flv", Harm::Cut90}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or

@@ -35,3 +35,22 @@ TEST(LostTail, AStatedSizeGivesABoundedLoss) {
     const losttail::Lost tail = losttail::inTail(kept, 20 * 2000 + 40 * 200);
     EXPECT_NEAR(double(tail.pictures), 20, 1);
 }
+
+// Sound of the recording up to the cut that the rebuild left out (a muxer's first frame
+// ahead of the first picture) is counted where it stands, not once more past the end.
+TEST(LostTail, SoundLeftOutAheadIsNotCountedAgainPastTheEnd) {
+    losttail::Kept kept;
+    kept.pictures = 50;
+    kept.picturesWritten = 50;
+    kept.pictureBytes = 50 * 2000.0;
+    kept.soundFrames = 100;
+    kept.soundBytes = 100 * 200.0;
+    kept.pace = 2;
+    kept.soundFramesASecond = 50;
+    const int64_t past = 20 * 2000 + 40 * 200;  // 20 pictures and their sound
+    EXPECT_EQ(losttail::inTail(kept, past).soundFrames, 40u);
+    kept.soundFrames = 99;
+    kept.soundBytes = 99 * 200.0;
+    kept.soundLeftOut = 1;
+    EXPECT_EQ(losttail::inTail(kept, past).soundFrames, 40u);
+}
