@@ -143,6 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"vp9_opus_live.webm", "live.webm", Harm::Cut70},
                       Row{"mpeg2_ps.mpg", "clip.mpg", Harm::MiddleZeroed}));
 
+// A Matroska or WebM whose first 64 KiB are zeroed (its header, Tracks and first clusters
+// gone; a shorter take of the same settings gives the Tracks), and a live WebM (no stated
+// length) cut at half and nine tenths.
+INSTANTIATE_TEST_SUITE_P(
+    MatroskaHeads, MarkTruth,
+    ::testing::Values(Row{"verdict_clip.mkv", "clip.mkv", Harm::HeadZeroed, true, "verdict_clip_sibling.mkv"},
+                      Row{"vp8_vorbis.webm", "clip.webm", Harm::HeadZeroed, true, "vp8_vorbis_sibling.webm"},
+                      Row{"vp9_opus_live.webm", "live.webm", Harm::HeadZeroed, true, "vp9_opus_live_sibling.webm"},
+                      Row{"vp9_opus_live.webm", "live.webm", Harm::Cut50},
+                      Row{"vp9_opus_live.webm", "live.webm", Harm::Cut90}));
+
 // An MP4, MOV or 3GP cut, zeroed in its middle, and zeroed at its head. Where the cut or the
 // zeroed head takes its index (or its media data box's head), a sibling recording of the
 // same camera stands in for it; an index in front outlasts any cut.
@@ -181,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
 // - A transport stream whose first 64 KiB are zeroed (21 of 50 pictures and none of 42 sound
 //   frames marked): its clock starts anywhere, so nothing tells the head it lost; the bytes
 //   at the kept pace tell the pictures, but twice the sound, which its muxer interleaves late.
+// - A WebM cut at seven tenths under a header stating half a second (59 sound frames marked,
+//   56 lacking): the Segment's stated size tells the bytes the cut took, counted at the kept
+//   bytes' pace, and the VP8 pictures the cut took weigh less than those it kept.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
     ::testing::Values(Row{"mjpeg_aac.mov", "mjpeg.mov", Harm::Cut50, true, "mjpeg_aac_sample.mov"},
@@ -191,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
                       Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
                       Row{"h264_aac.ts", "clip188.mts", Harm::HeadZeroed},
-                      Row{"h264_aac.m2ts", "clip.mts", Harm::HeadZeroed}));
+                      Row{"h264_aac.m2ts", "clip.mts", Harm::HeadZeroed},
+                      Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
 // two that match none of the recording's. An output that plays no more than the damaged file
