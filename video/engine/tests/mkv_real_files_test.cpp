@@ -113,8 +113,10 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
             EXPECT_GE(countFrames(o.output, "a"), remuxSound);
             // The header tells the truth: the duration where the packets end, the rates.
             EXPECT_EQ("", realfiles::headerLies(o.output, source).toStdString());
-            std::printf("%-40s %-28s %-7s repair %3d frames, remux %3d, original %3d\n", fx.path, damageName(damage),
-                        withSample ? "sample" : "-", frames, remuxFrames, fx.originalFrames);
+            std::printf("%-40s %-28s %-7s repair %3d frames, remux %3d, original %3d, marked %llu pictures %llu sound\n",
+                        fx.path, damageName(damage), withSample ? "sample" : "-", frames, remuxFrames,
+                        fx.originalFrames, static_cast<unsigned long long>(o.picturesLeftOut),
+                        static_cast<unsigned long long>(o.soundFramesLeftOut));
         }
     }
 }
