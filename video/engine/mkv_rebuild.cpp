@@ -715,6 +715,14 @@ private:
         damageStart_ = -1;
     }
 
+    // The first frame of a kind (0 pictures, 1 sound) kept: what was counted left out before it.
+    void noteKept(int k, int64_t p) {
+        if (layout_.keptFrom < 0)
+            layout_.keptFrom = p;
+        if (layout_.leftOutBeforeKept[k] < 0)
+            layout_.leftOutBeforeKept[k] = int64_t(k == 0 ? layout_.picturesLeftOut : layout_.soundFramesLeftOut);
+    }
+
     void addBlock(int64_t p, const BlockFacts& b) {
         const auto waiting = std::find(waitingForKey_.begin(), waitingForKey_.end(), b.track);
         if (waiting != waitingForKey_.end() && !b.key) {
@@ -726,6 +734,8 @@ private:
         built_->add(p, b);
         built_->tally(layout_, b);
         const uint64_t type = trackType(layout_, b.track);
+        if (type == kVideoTrack || type == kAudioTrack)
+            noteKept(type == kVideoTrack ? 0 : 1, p);
         if (!layout_.damageMet && (type == kVideoTrack || type == kAudioTrack))
             layout_.inputPlays[type == kVideoTrack ? 0 : 1] += b.frames;
     }
@@ -743,9 +753,12 @@ private:
             whole.timecode = head.timecode;
             whole.dataAt = head.timecodeEnd;
             whole.lastRelative = lastBlockTime(in_, head.timecodeEnd, head.wholeEnd, layout_, whole);
-            if (!layout_.damageMet)
-                for (int k = 0; k < 2; ++k)
+            for (int k = 0; k < 2; ++k) {
+                if (!layout_.damageMet)
                     layout_.inputPlays[k] += whole.frames[k];
+                if (whole.frames[k] > 0)
+                    noteKept(k, p);
+            }
             out_.push_back(whole);
             built_ = nullptr;
             waitingForKey_.clear();
@@ -796,6 +809,7 @@ private:
         if (!parseBlock(in_, p, size_, layout_, b) || !resyncFollowed(in_, b.end, size_, layout_))
             return p + 1;
         endDamage(p);
+        layout_.resyncedAfterKept = layout_.resyncedAfterKept || layout_.keptFrom >= 0;
         // Still inside a cut cluster whose head was read: the blocks keep its timecode.
         // (Blocks of a cluster whose head is lost never join another such run: past a
         // second damaged stretch they may belong to the next lost cluster.)
@@ -1176,8 +1190,10 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
                                                          : pictures.step();
     const double soundStep = layout.pace[1] > 0 ? layout.pace[1] : sound.step();
     // The frames between the first and the last kept that are not there: holes.
-    const auto holes = [](const MkvLayout::Kept& k, double step) -> uint64_t {
-        if (k.frames == 0 || step <= 0)
+    // Only where the walk met damage among the kept frames: frames of uneven lengths (Vorbis
+    // sound) read as holes on a mean step where none are.
+    const auto holes = [&layout](const MkvLayout::Kept& k, double step) -> uint64_t {
+        if (k.frames == 0 || step <= 0 || !(layout.damageMet || layout.resyncedAfterKept))
             return 0;
         const int64_t expected = std::llround(double(k.last - k.first) / step) + k.lastFrames;
         return uint64_t(std::max<int64_t>(0, expected - k.frames));
@@ -1213,12 +1229,28 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
         return k.frames > 0 ? uint64_t(std::llround(frames)) : 0;
     };
     const uint64_t picturesCut = cut(pictures, pictureStep), soundCut = cut(sound, soundStep);
+    // A head lost with the damaged file's Segment Information or Tracks (a sample gave
+    // them): the recording started at time 0, so the kept frames' first time tells what went
+    // before them at the kept frames' own pace (hidden pictures, which share a shown one's
+    // time, included), less what the walk counted there already; the bytes ahead of the
+    // first kept frame bound it as a stated length's cut is bound.
+    const bool headLost = &stream != &t.damagedFile && !(own.infoTaken && own.tracksTaken);
+    const auto lostHead = [&](const MkvLayout::Kept& k, double fallbackStep, int kind) -> uint64_t {
+        const double step = k.step() > 0 ? k.step() : fallbackStep;
+        if (!headLost || k.frames == 0 || step <= 0 || k.first <= 0 || layout.keptFrom <= 0)
+            return 0;
+        const double before = std::min(double(k.first) / step, 2 * byBytes(k, layout.keptFrom) + kMostStepsAcross[0]);
+        return uint64_t(std::max<int64_t>(0, std::llround(before) - std::max<int64_t>(0, layout.leftOutBeforeKept[kind])));
+    };
+    const uint64_t picturesHead = lostHead(pictures, pictureStep, 0), soundHead = lostHead(sound, soundStep, 1);
     t.containerLeftOut = {layout.pictureBytesLeftOut, layout.soundBytesLeftOut, true,
-                          std::max(layout.picturesLeftOut, holes(pictures, pictureStep)) + picturesCut,
-                          std::max(layout.soundFramesLeftOut, holes(sound, soundStep)) + soundCut};
+                          std::max(layout.picturesLeftOut, holes(pictures, pictureStep)) + picturesCut + picturesHead,
+                          std::max(layout.soundFramesLeftOut, holes(sound, soundStep)) + soundCut + soundHead};
     const double unit = double(layout.timecodeScale) / 1e9;  // seconds per timecode unit
     t.containerWritten = {pictures.frames, sound.frames, pictureStep * unit, soundStep * unit};
-    t.containerInputPlays = {layout.inputPlays[0], layout.inputPlays[1], 0, 0};
+    // A file that lost its Tracks no player opens: it plays nothing as it stands.
+    t.containerInputPlays = headLost ? MediaCounts{0, 0, 0, 0}
+                                     : MediaCounts{layout.inputPlays[0], layout.inputPlays[1], 0, 0};
     t.containerCut = layout.torn;
     if (stopFlag || layout.clusterCount == 0) {
         // Header elements alone play nothing.

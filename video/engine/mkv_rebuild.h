@@ -74,6 +74,12 @@ struct MkvLayout {
     // data follows.
     uint64_t picturesLeftOut = 0;
     uint64_t soundFramesLeftOut = 0;
+    // Of those, the ones counted before the first picture, the first sound frame, kept (-1
+    // while none is kept): a lost head's frames, counted again by the kept ones' times.
+    int64_t leftOutBeforeKept[2] = {-1, -1};
+    int64_t keptFrom = -1;  // where the first frame kept lies in the damaged file
+    // Blocks were found again, past bytes no cluster held, after frames were kept.
+    bool resyncedAfterKept = false;
     // The picture and sound frames the output keeps, and the earliest and latest time of
     // their blocks (timecode units).
     struct Kept {

@@ -179,6 +179,17 @@ TEST(ProgramStreamAsItIs, CutOrZeroedAtItsHeadIsNotRepaired) {
     }
 }
 
+// A Matroska or WebM whose first 64 KiB are zeroed (its header, Tracks and first clusters
+// gone; a shorter take of the same settings gives the Tracks), and a live WebM (no stated
+// length) cut at half and nine tenths.
+INSTANTIATE_TEST_SUITE_P(
+    MatroskaHeads, MarkTruth,
+    ::testing::Values(Row{"verdict_clip.mkv", "clip.mkv", Harm::HeadZeroed, true, "verdict_clip_sibling.mkv"},
+                      Row{"vp8_vorbis.webm", "clip.webm", Harm::HeadZeroed, true, "vp8_vorbis_sibling.webm"},
+                      Row{"vp9_opus_live.webm", "live.webm", Harm::HeadZeroed, true, "vp9_opus_live_sibling.webm"},
+                      Row{"vp9_opus_live.webm", "live.webm", Harm::Cut50},
+                      Row{"vp9_opus_live.webm", "live.webm", Harm::Cut90}));
+
 // An MP4, MOV or 3GP cut, zeroed in its middle, and zeroed at its head. Where the cut or the
 // zeroed head takes its index (or its media data box's head), a sibling recording of the
 // same camera stands in for it; an index in front outlasts any cut.
@@ -211,10 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
 //   three sound frames more than its packets.
 // - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
 //   sound from the stated duration, from where the later of the two tracks ends.
+// - A WebM cut at seven tenths under a header stating half a second (59 sound frames marked,
+//   56 lacking): the Segment's stated size tells the bytes the cut took, counted at the kept
+//   bytes' pace, and the VP8 pictures the cut took weigh less than those it kept.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
     ::testing::Values(Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
-                      Row{"verdict_clip.flv", "clip.flv", Harm::Cut90}));
+                      Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
+                      Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
 // two that match none of the recording's. An output that plays no more than the damaged file

@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 using namespace testsupport;
@@ -82,6 +84,15 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
             EXPECT_TRUE(o.leftOutFirst());
             if (damage != Damage::HeadZeroed) {
                 EXPECT_GT((o.pictureBytesLeftOut + o.soundBytesLeftOut), 0u);  // the cut block or the zeroed stretch
+            } else {
+                // The head's frames are marked left out: what the output lacks of the
+                // recording, within two or a twentieth (the kept clusters' times tell it).
+                for (const char* kind : {"v", "a"}) {
+                    const int lacks = countPackets(source, kind) - countPackets(o.output, kind);
+                    const quint64 marked = *kind == 'v' ? o.picturesLeftOut : o.soundFramesLeftOut;
+                    EXPECT_LE(std::abs(int(marked) - lacks), std::max(2, lacks / 20))
+                        << kind << ": marked " << marked << ", lacks " << lacks;
+                }
             }
             const Decoded shown = decodeStream(o.output, QString());
             const int frames = shown.frames;
@@ -102,8 +113,10 @@ TEST_P(MkvRealFiles, KeepsAtLeastWhatARemuxKeeps) {
             EXPECT_GE(countFrames(o.output, "a"), remuxSound);
             // The header tells the truth: the duration where the packets end, the rates.
             EXPECT_EQ("", realfiles::headerLies(o.output, source).toStdString());
-            std::printf("%-40s %-28s %-7s repair %3d frames, remux %3d, original %3d\n", fx.path, damageName(damage),
-                        withSample ? "sample" : "-", frames, remuxFrames, fx.originalFrames);
+            std::printf("%-40s %-28s %-7s repair %3d frames, remux %3d, original %3d, marked %llu pictures %llu sound\n",
+                        fx.path, damageName(damage), withSample ? "sample" : "-", frames, remuxFrames,
+                        fx.originalFrames, static_cast<unsigned long long>(o.picturesLeftOut),
+                        static_cast<unsigned long long>(o.soundFramesLeftOut));
         }
     }
 }
