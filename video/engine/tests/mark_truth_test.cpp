@@ -143,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"vp9_opus_live.webm", "live.webm", Harm::Cut70},
                       Row{"mpeg2_ps.mpg", "clip.mpg", Harm::MiddleZeroed}));
 
+// AVI and FLV cut at nine tenths.
+INSTANTIATE_TEST_SUITE_P(
+    HeadsAndTails, MarkTruth,
+    ::testing::Values(Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90}, Row{"verdict_clip.flv", "clip.flv", Harm::Cut90}));
+
 // An MP4, MOV or 3GP cut, zeroed in its middle, and zeroed at its head. Where the cut or the
 // zeroed head takes its index (or its media data box's head), a sibling recording of the
 // same camera stands in for it; an index in front outlasts any cut.
@@ -174,10 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
 // - A 3GP of AMR sound cut (359 of 386, 216 of 233, 68 of 83 sound frames): its sound runs
 //   a fifth of a second past its pictures, which the pace of the pictures the cut kept
 //   cannot tell, and its 20-byte frames weigh too little to count by their bytes.
-// - An AVI of AAC cut at nine tenths (56 sound frames marked, 53 lacking): its header counts
-//   three sound frames more than its packets.
-// - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
-//   sound from the stated duration, from where the later of the two tracks ends.
 // - A transport stream whose first 64 KiB are zeroed (21 of 50 pictures and none of 42 sound
 //   frames marked): its clock starts anywhere, so nothing tells the head it lost; the bytes
 //   at the kept pace tell the pictures, but twice the sound, which its muxer interleaves late.
@@ -188,8 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut70, true, "sp_mpeg4_b.3gp"},
                       Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut90, true, "sp_mpeg4_b.3gp"},
                       ISO_CUTS("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp"),
-                      Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
-                      Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
                       Row{"h264_aac.ts", "clip188.mts", Harm::HeadZeroed},
                       Row{"h264_aac.m2ts", "clip.mts", Harm::HeadZeroed}));
 
