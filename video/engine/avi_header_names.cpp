@@ -1,7 +1,12 @@
 #include "video/engine/avi_header_names.h"
 
 #include "common/byte_reader.h"
+#include "video/engine/adts.h"
 #include "video/engine/riff_format.h"
+#include "video/engine/video_limits.h"
+#include "video/engine/video_suffixes.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -80,15 +85,136 @@ int64_t countEmptySoundChunks(ByteReader& in, int64_t from, int64_t end, int str
     return empty;
 }
 
+// Counts the pictures and sound chunks with data that the idx1 entries from `from` to `end`
+// list.
+void countIndexEntries(ByteReader& in, int64_t from, int64_t end, AviNamed& n) {
+    n.indexed = 0;
+    for (int64_t e = from; e + kIndexEntry <= end; e += kIndexEntry) {
+        uint8_t id[4];
+        std::memcpy(id, in.window(e, 4), 4);  // the size read below may move the window
+        const bool picture = id[2] == 'd' && (id[3] == 'c' || id[3] == 'b');
+        n.indexed += picture && in.u32le(e + 12) > 0;
+        n.indexedSound += id[2] == 'w' && id[3] == 'b' && in.u32le(e + 12) > 0;
+    }
+}
+
+// Where the idx1 whose entries run to the file's end starts (-1: none): a file whose head
+// is lost, and with it the RIFF and movi heads, still keeps the index behind its last
+// chunk. The walk goes back entry by entry while they read as entries, a block at a time,
+// and no further than the most entries an index holds.
+int64_t tailIndex(ByteReader& in) {
+    constexpr int64_t kBlockEntries = 4096;
+    const int64_t size = in.size();
+    const int64_t most = std::min<int64_t>(VideoLimits::kAviMostIndexEntries, (size - kChunkHead) / kIndexEntry);
+    int64_t behind = 0;  // entries met, counted from the file's end
+    while (behind < most) {
+        const int64_t count = std::min(kBlockEntries, most - behind);
+        const int64_t from = size - (behind + count) * kIndexEntry;
+        const uint8_t* b = in.window(from, size_t(count * kIndexEntry));
+        for (int64_t k = count - 1; k >= 0; --k, ++behind) {
+            const uint8_t* slot = b + k * kIndexEntry;
+            // The index's own head in the slot's later half, sized for the entries behind it.
+            const uint32_t stated = uint32_t(slot[12]) | uint32_t(slot[13]) << 8 | uint32_t(slot[14]) << 16 |
+                                    uint32_t(slot[15]) << 24;
+            if (behind > 0 && std::memcmp(slot + 8, "idx1", 4) == 0 && int64_t(stated) == behind * kIndexEntry)
+                return from + k * kIndexEntry + 8;
+            // A record list's entry ("rec ") ends in a space.
+            if (!isChunkIdChar(slot[0]) || !isChunkIdChar(slot[1]) || !isChunkIdChar(slot[2]) ||
+                !(isChunkIdChar(slot[3]) || slot[3] == ' '))
+                return -1;
+        }
+    }
+    return -1;
+}
+
+// Whether the last sound chunks a tail index lists (a few, where the file still holds them
+// under their ids) are each one whole AAC frame: the sound's kind, which the lost header
+// named. Offsets count from the lost movi list's type or the file's start: the last entry's
+// chunk ends where the index starts, which tells which.
+bool indexedSoundIsAac(ByteReader& in, int64_t index, int64_t end) {
+    constexpr int kFramesTried = 3;
+    if (end - index - kChunkHead < kIndexEntry)
+        return false;
+    const int64_t last = end - kIndexEntry;
+    const uint32_t lastSize = in.u32le(last + 12);
+    const int64_t base = index - (int64_t(in.u32le(last + 8)) + kChunkHead + lastSize + (lastSize & 1));
+    if (base < 0)
+        return false;
+    const auto& rates = aacSampleRates();
+    int tried = 0;
+    for (int64_t e = last; e >= index + kChunkHead && tried < kFramesTried; e -= kIndexEntry) {
+        uint8_t id[4];
+        std::memcpy(id, in.window(e, 4), 4);
+        const uint32_t size = in.u32le(e + 12);
+        const int64_t at = base + int64_t(in.u32le(e + 8));
+        if (id[2] != 'w' || id[3] != 'b' || size == 0)
+            continue;
+        if (size > kMaxAdtsPayload || at + kChunkHead + int64_t(size) > index ||
+            !in.fourccAt(at, reinterpret_cast<const char*>(id)))
+            return false;
+        const uint8_t* data = in.window(at + kChunkHead, size);
+        bool whole = false;
+        for (int c = 1; c <= 2 && !whole; ++c)
+            for (size_t r = 0; r < 12 && !whole; ++r)
+                whole = aacBlockLength(data, size, c, rates[r]) == size;
+        if (!whole)
+            return false;
+        ++tried;
+    }
+    return tried > 0;
+}
+
+// Whether the sound chunks with data the index entries from `from` to `end` list are all of
+// one size, the last no larger: uncompressed sound in blocks a muxer sized alike, which a
+// player reads a chunk a packet (MP3 and AC-3 frames of one bit rate differ by a padding
+// byte, or are parsed apart).
+bool indexedSoundAlike(ByteReader& in, int64_t from, int64_t end) {
+    constexpr uint32_t kUnset = 0;
+    uint32_t alike = kUnset, last = kUnset;
+    int64_t chunks = 0;
+    for (int64_t e = from; e + kIndexEntry <= end; e += kIndexEntry) {
+        const uint8_t* entry = in.window(e, size_t(kIndexEntry));
+        const uint32_t size = uint32_t(entry[12]) | uint32_t(entry[13]) << 8 | uint32_t(entry[14]) << 16 |
+                              uint32_t(entry[15]) << 24;
+        if (entry[2] != 'w' || entry[3] != 'b' || size == 0)
+            continue;
+        if (last != kUnset && alike != kUnset && last != alike)
+            return false;  // a smaller one before the last
+        if (alike == kUnset)
+            alike = size;
+        if (size > alike)
+            return false;
+        last = size;
+        ++chunks;
+    }
+    return chunks >= 2;
+}
+
 }  // namespace
 
 AviNamed readAviNamed(const QString& path) {
     AviNamed n;
     ByteReader in;
-    if (!in.open(path, 4096) || !in.fourccAt(0, "RIFF") || !in.fourccAt(8, "AVI "))
+    if (!in.open(path, 4096))
         return n;
-    n.avi = true;
     const int64_t size = in.size();
+    if (!in.fourccAt(0, "RIFF") || !in.fourccAt(8, "AVI ")) {
+        // A lost head: the index at the end of an AVI file still names the recording.
+        if (videosuffixes::repairPathFor(QFileInfo(path).suffix().toLower()) != videosuffixes::RepairPath::Avi)
+            return n;
+        ByteReader tail;
+        if (!tail.open(path, size_t(4096 * kIndexEntry)))
+            return n;
+        const int64_t index = tailIndex(tail);
+        if (index < 0)
+            return n;
+        countIndexEntries(tail, index + kChunkHead, size, n);
+        n.headerLost = true;
+        n.sound.aac = n.indexedSound > 0 && indexedSoundIsAac(tail, index, size);
+        n.soundInBlocks = !n.sound.aac && indexedSoundAlike(tail, index + kChunkHead, size);
+        return n;
+    }
+    n.avi = true;
     int64_t moviFrom = -1, moviEnd = -1;
     // The top-level chunks by their sizes: zeroed media data between them changes none.
     for (int64_t p = 12; p + kChunkHead <= size;) {
@@ -101,14 +227,7 @@ AviNamed readAviNamed(const QString& path) {
             moviFrom = p + 12;
             moviEnd = end;
         } else if (in.fourccAt(p, "idx1") && p + kChunkHead + length <= size) {
-            n.indexed = 0;
-            for (int64_t e = p + kChunkHead; e + kIndexEntry <= end; e += kIndexEntry) {
-                uint8_t id[4];
-                std::memcpy(id, in.window(e, 4), 4);  // the size read below may move the window
-                const bool picture = id[2] == 'd' && (id[3] == 'c' || id[3] == 'b');
-                n.indexed += picture && in.u32le(e + 12) > 0;
-                n.indexedSound += id[2] == 'w' && id[3] == 'b' && in.u32le(e + 12) > 0;
-            }
+            countIndexEntries(in, p + kChunkHead, end, n);
         }
         p += kChunkHead + length + (length & 1);
     }

@@ -25,8 +25,14 @@ struct AviNamed {
     // (at the start, as it primes), and the stream's length counts it, yet no player plays it.
     int64_t emptySound = 0;
     double frameSeconds = 0;   // the main header's frame time
+    // The file's head is lost (no RIFF at its start): only an index at its end was read,
+    // and the sound is AAC where its last chunks parse as whole AAC frames.
+    bool headerLost = false;
+    // ... and its sound chunks are blocks of one size (uncompressed sound), each a packet.
+    bool soundInBlocks = false;
     AviSoundList sound;
 };
 
-// Unknown (avi false) for a file that is no AVI.
+// Unknown (avi false) for a file that is no AVI; an AVI-named file whose head is lost, but
+// whose index at its end survives, has that index read (avi still false).
 AviNamed readAviNamed(const QString& path);
