@@ -602,24 +602,19 @@ void reportFlvCounts(QVideoRepairThread& thread, const FlvTagScan& scan, const F
     // the delay their reordering puts between storing and showing (the latest shown picture
     // says nothing of a cut, as those shown before it were cut too). Where a cut took more
     // than the streams' ends differ by, the pictures count from where their own last one
-    // ends. The sound, which may end before the pictures in the recording too, counts from
-    // where the later of the two is stored to end; where its own end is within a frame of
-    // each of the pictures' (the muxer interleaves by that), the cut took both at one
-    // place, and it counts from its own.
+    // ends; the sound, which may end before the pictures in the recording too, from where
+    // the later of the two ends.
     const double picturesEnd = pictureTimes.frames > 0 ? pictureTimes.end() + scan.showDelay : 0;
     const double end = std::max(picturesEnd, soundTimes.end());
     const bool cut = stated - end >= pictureTimes.step() / 2;
     const auto cutAway = [stated](double from) { return stated > from ? stated - from : 0; };
-    const double picturesStored = pictureTimes.frames > 0 ? pictureTimes.end() : 0;
-    const bool interleaved = picturesStored - soundTimes.end() <= pictureTimes.step() + soundTimes.step();
-    const double soundFrom = interleaved ? soundTimes.end() : std::max(picturesStored, soundTimes.end());
     // A length no file of these bytes could hold counts no more than it could.
     const auto bounded = [&](uint64_t lost, const FlvStreamTimes& times) {
         const double most =
             copiedBytes > 0 ? double(times.frames) * VideoLimits::kLargestCutShare * double(fileSize) / double(copiedBytes) : 0;
         return std::min<uint64_t>(lost, uint64_t(most));
     };
-    const uint64_t soundLost = bounded(soundTimes.lost(cut ? cutAway(soundFrom) : cutAway(end), false), soundTimes);
+    const uint64_t soundLost = bounded(soundTimes.lost(cutAway(end), false), soundTimes);
     uint64_t picturesLost = bounded(pictureTimes.lost(cutAway(cut ? picturesEnd : end), scan.gaps > 0), pictureTimes);
     // A recording's pictures may stop before its sound, which the stated length follows:
     // where the script tag states the file's size too, the bytes the cut took hold the
