@@ -24,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         h.containers.RebuildMts = all.containers.RebuildMts;
         h.containers.RepairMkv = all.containers.RepairMkv;
         h.containers.RepairMpegPs = all.containers.RepairMpegPs;
+        // What the damaged file's own index names, which an AVI whose head is lost finds
+        // at its end.
+        h.checks.CountIndexed = all.checks.CountIndexed;
         // checks.Read stays empty: decoding every output would cost most of each run; the
         // outputs are judged by their size alone.
         advanceRepairMode = advance;

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The pictures its index (idx1) lists, empty chunks left out; AAC sound frames (a chunk a
-// frame) it lists, else those its sound header counts. Other sound is not told (its chunks
-// are no frames a player counts).
+// frame) it lists, else those its sound header counts; where the header is lost, the blocks
+// of uncompressed sound it lists too. Other sound is not told (its chunks are no frames a
+// player counts).
 // Unknown for a file that is no AVI or names none.
 MediaCounts aviIndexedCounts(const QString& path);

@@ -9,10 +9,13 @@ recipe_wmv2_wmav2_wmv()        { _wmv 3; }
 recipe_wmv2_wmav2_sample_wmv() { _wmv 1; }
 # Ten seconds at a higher rate, with 44.1 kHz sound: the middle of the file falls inside a
 # packet of several payloads.
-recipe_wmv2_wmav2_long_wmv() {
-  ff -f lavfi -i "$(vsrc 320x240 25 10)" -f lavfi -i "$(asrc 44100 10)" \
+_wmv_long() {
+  ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 44100 "$1")" \
      -c:v wmv2 -b:v 600k -c:a wmav2 "${bitexact[@]}" -f asf "$out"
 }
+recipe_wmv2_wmav2_long_wmv() { _wmv_long 10; }
+# Another clip of the same settings, as the user's healthy sample of that camera would be.
+recipe_wmv2_wmav2_long_sample_wmv() { _wmv_long 3; }
 
 # FLV with Sorenson H.263 and little-endian PCM, and with H.264 and AAC.
 recipe_flv1_pcm_flv() {

@@ -1,7 +1,9 @@
 // What a damaged file's own header and index still tell of its recording, read from files
 // damaged at random: a cut AVI and ASF (whose kept chunks and packets pace the bytes a cut
-// took) and an MP4 whose zeroed head hides the movie box behind its media data. No reading
-// crashes, hangs or believes a pace or count no recording has.
+// took), an MP4 whose zeroed head hides the movie box behind its media data, and an AVI whose
+// zeroed head took its header list, with its index at its end kept. No reading crashes, hangs
+// or believes a pace or count no recording has.
+#include "video/engine/indexed_counts.h"
 #include "video/engine/stated_length.h"
 #include "video/engine/video_limits.h"
 #include "video/mp4/movie_counts.h"
@@ -35,7 +37,8 @@ TEST_P(LengthReaders, SurviveRandomMutations) {
     QByteArray healthy = readAll(media(recipe));
     ASSERT_FALSE(healthy.isEmpty()) << GetParam();
     const bool iso = recipe.endsWith(QLatin1String(".mp4"));
-    if (iso)
+    const bool headLost = iso || recipe == QLatin1String("h264_aac.avi");
+    if (headLost)
         healthy.replace(0, 64 * 1024, QByteArray(64 * 1024, '\0'));  // the head zeroed, the index behind kept
     else
         healthy.truncate(healthy.size() * 7 / 10);
@@ -61,6 +64,15 @@ TEST_P(LengthReaders, SurviveRandomMutations) {
             if (round == 0) {
                 EXPECT_EQ(counts.pictures, 100) << "the index behind the zeroed head names the recording";
             }
+        } else if (headLost) {
+            const MediaCounts counts = aviIndexedCounts(path);
+            EXPECT_LE(counts.pictures, int64_t(VideoLimits::kAviMostIndexEntries));
+            EXPECT_LE(counts.soundFrames, int64_t(VideoLimits::kAviMostIndexEntries));
+            if (round == 0) {
+                // Its AAC chunks with data, one frame each: three empty ones stood in the head.
+                EXPECT_EQ(counts.pictures, 300) << "the index at the end names the recording";
+                EXPECT_EQ(counts.soundFrames, 564);
+            }
         } else {
             const StatedLength stated = statedLength(path);
             EXPECT_TRUE(stated.bytesASecond == -1 || (std::isfinite(stated.bytesASecond) && stated.bytesASecond > 0));
@@ -73,6 +85,6 @@ TEST_P(LengthReaders, SurviveRandomMutations) {
 
 INSTANTIATE_TEST_SUITE_P(Files, LengthReaders,
                          ::testing::Values("divx_pcm_short_header.avi", "wmv2_wmav2_short_header.wmv",
-                                           "sp_h264_aac_a.mp4"));
+                                           "sp_h264_aac_a.mp4", "h264_aac.avi"));
 
 }  // namespace

@@ -190,6 +190,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"vp9_opus_live.webm", "live.webm", Harm::Cut50},
                       Row{"vp9_opus_live.webm", "live.webm", Harm::Cut90}));
 
+// An AVI cut at nine tenths; AVI and ASF zeroed at their heads, which takes their
+// header lists (an H.264 AVI's chunks tell its streams, others go by a sibling recording),
+// while the index at the AVI's end still names the recording; a live FLV recorder's file
+// (no stated length) cut at half and nine tenths: the least it lost.
+INSTANTIATE_TEST_SUITE_P(
+    HeadsAndTails, MarkTruth,
+    ::testing::Values(Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
+                      Row{"h264_aac.avi", "h264-aac.avi", Harm::HeadZeroed},
+                      Row{"divx_pcm.avi", "divx-pcm.avi", Harm::HeadZeroed, true, "divx_pcm_sample.avi"},
+                      Row{"wmv2_wmav2_long.wmv", "long.wmv", Harm::HeadZeroed, true, "wmv2_wmav2_long_sample.wmv"},
+                      Row{"h264_aac_no_duration.flv", "live.flv", Harm::Cut50},
+                      Row{"h264_aac_no_duration.flv", "live.flv", Harm::Cut90}));
+
 // An MP4, MOV or 3GP cut, zeroed in its middle, and zeroed at its head. Where the cut or the
 // zeroed head takes its index (or its media data box's head), a sibling recording of the
 // same camera stands in for it; an index in front outlasts any cut.
@@ -218,17 +231,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ISO_CUTS("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp")));
 
 // Marks still off the truth. Run with --gtest_also_run_disabled_tests.
-// - An AVI of AAC cut at nine tenths (56 sound frames marked, 53 lacking): its header counts
-//   three sound frames more than its packets.
 // - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
-//   sound from the stated duration, from where the later of the two tracks ends.
+//   sound from the stated duration, from where the pictures are shown to end, 112 ms past
+//   the sound the cut kept; counted from the sound's own end instead, a camera's FLV whose
+//   stated duration runs 166 ms past its sound is marked 23 for 16 cut at nine tenths.
+// - An FLV whose first 64 KiB are zeroed (not repaired: none of its 225 pictures decodes):
+//   the H.264 set-up tag went with its head, and its rebuild takes no sample to stand in.
 // - A WebM cut at seven tenths under a header stating half a second (59 sound frames marked,
 //   56 lacking): the Segment's stated size tells the bytes the cut took, counted at the kept
 //   bytes' pace, and the VP8 pictures the cut took weigh less than those it kept.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
-    ::testing::Values(Row{"h264_aac.avi", "h264-aac.avi", Harm::Cut90},
-                      Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
+    ::testing::Values(Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
+                      Row{"verdict_clip.flv", "clip.flv", Harm::HeadZeroed},
                       Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
