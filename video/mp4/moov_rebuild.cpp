@@ -472,14 +472,22 @@ bool byOffset(const LogFrame& a, const LogFrame& b) { return a.offset < b.offset
 // The length of the sample's pictures, in the video time scale, where its video track has
 // no time-to-sample table: its duration spread over its pictures, else 25 a second. 0 when
 // the sample times its pictures (or is not there to ask).
+// The sample's tracks, read through `in` (read-only); false where no sample is given or it
+// does not open.
+bool readSampleMovie(ByteReader& in, sampletracks::Movie& movie) {
+    if (!advanceRepairMode || currentReferencePath.isEmpty() ||
+        !in.open(currentReferencePath, samplewalk::windowFor(currentReferencePath)))
+        return false;
+    movie = sampletracks::readFile(in);
+    return true;
+}
+
 uint32_t guessedPictureDelta(uint32_t timescale) {
     constexpr uint32_t kGuessedRate = 25;
-    if (!advanceRepairMode || currentReferencePath.isEmpty() || timescale == 0)
+    ByteReader in;
+    sampletracks::Movie movie;
+    if (timescale == 0 || !readSampleMovie(in, movie))
         return 0;
-    ByteReader in;  // read-only
-    if (!in.open(currentReferencePath, samplewalk::windowFor(currentReferencePath)))
-        return 0;
-    const sampletracks::Movie movie = sampletracks::readFile(in);
     const sampletracks::Track* video = movie.first(sampletracks::Kind::Video);
     if (!video || (video->stts && in.u32be(video->stts + 8) != 0))
         return 0;
@@ -495,12 +503,10 @@ uint32_t guessedPictureDelta(uint32_t timescale) {
 // camera ends its two tracks alike from one recording to the next. 0 where there is no
 // sample with both tracks to ask.
 double sampleSoundOutlasts() {
-    if (!advanceRepairMode || currentReferencePath.isEmpty())
+    ByteReader in;
+    sampletracks::Movie movie;
+    if (!readSampleMovie(in, movie))
         return 0;
-    ByteReader in;  // read-only
-    if (!in.open(currentReferencePath, samplewalk::windowFor(currentReferencePath)))
-        return 0;
-    const sampletracks::Movie movie = sampletracks::readFile(in);
     const sampletracks::Track* video = movie.first(sampletracks::Kind::Video);
     const sampletracks::Track* sound = movie.first(sampletracks::Kind::Sound);
     if (!video || !sound || movie.timescale == 0)
