@@ -519,35 +519,7 @@ private:
         return c;
     }
 
-    // A worker's decoders, kept from run to run: a new picture decoder zeroes tables of its
-    // own for every picture it holds (motion, block types), which for short runs cost more
-    // than their decoding. Between runs each is flushed, and owns no complaints.
-    struct Kept {
-        Codec picture, sound;
-        int pictureThreads = 0;
-        ~Kept() {
-            for (Codec* c : {&picture, &sound})
-                if (*c)
-                    (*c)->opaque = nullptr;
-        }
-    };
-    Codec take(Codec& kept, const AVCodecParameters* par, AVRational timeBase, Complaints& complaints, int threads) {
-        if (kept) {
-            Codec c = std::move(kept);
-            c->opaque = &complaints;
-            return c;
-        }
-        return open(par, timeBase, complaints, threads);
-    }
-    static void giveBack(Codec& kept, Codec& c) {
-        if (!c)
-            return;
-        avcodec_flush_buffers(c.get());
-        c->opaque = nullptr;
-        kept = std::move(c);
-    }
-
-    void decode(Run& run, Kept& kept) {
+    void decode(Run& run) {
         EarlyRun* const early = run.early;
         const auto ended = [&](bool whole, const Tally& t) {
             if (!early)
@@ -564,15 +536,11 @@ private:
         Complaints complaints;
         complaints.pictures = &pools_;
         const RouteComplaints route(&complaints);
-        const int threads = threadsFor(run);
-        if (kept.picture && kept.pictureThreads != threads)
-            kept.picture.reset();
-        Codec picture = take(kept.picture, picture_, pictureBase_, complaints, threads);
-        kept.pictureThreads = threads;
+        Codec picture = open(picture_, pictureBase_, complaints, threadsFor(run));
         // A run of a key picture alone holds no sound: no decoder is set up for it.
         const bool heard = std::any_of(run.packets.begin(), run.packets.end(),
                                        [this](const AVPacket* p) { return p->stream_index == soundIndex_; });
-        Codec sound = sound_ && heard ? take(kept.sound, sound_, soundBase_, complaints, 1) : Codec();
+        Codec sound = sound_ && heard ? open(sound_, soundBase_, complaints, 1) : Codec();
         Frame frame(av_frame_alloc());
         if (!picture || !frame) {
             if (early) {
@@ -632,9 +600,9 @@ private:
             avcodec_send_packet(c, nullptr);
             receive(c);
         }
-        // The decoders are flushed before the run counts as ended: their threads still log.
-        giveBack(kept.picture, picture);
-        giveBack(kept.sound, sound);
+        // The decoders close before the run counts as ended: their threads still log.
+        picture.reset();
+        sound.reset();
         mine.picturesDecoded = decoded;
         mine.errorLines = complaints.lines.load() + failures;
         mine.cleanPlaces = decoded > 0 && mine.errorLines == 0;
@@ -662,7 +630,6 @@ private:
     // Each run takes as many cores as its decoder has threads, and waits until they are free:
     // a frame thread that waits for a core holds up every picture after it.
     void work() {
-        Kept kept;
         for (;;) {
             std::unique_ptr<Run> run;
             int taken = 0;
@@ -684,7 +651,7 @@ private:
             }
             roomLeft_.notify_one();
             if (!(run->early ? bool(run->early->dropped) : spent()) && !deadline_.passed()) {
-                decode(*run, kept);
+                decode(*run);
             } else if (run->early) {
                 {
                     std::lock_guard<std::mutex> lock(mutex_);
