@@ -4,8 +4,8 @@
     tools/take_test_costs.py BUILD_DIR TREE
 
 reads BUILD_DIR/Testing/Temporary/LastTest.log and writes tools/test-costs/TREE.txt
-(TREE: plain for build/, sanitized for build-sanitize/) in ctest's own cost-file form,
-"name runs seconds" a line. ctest starts the costliest tests first from it; nothing else
+(TREE: plain for build/, sanitized for build-sanitize/; take sanitized first) in ctest's
+own cost-file form, "name runs seconds" a line. ctest starts the costliest tests first from it; nothing else
 reads it. A gtest test is named by its gtest filter, which is its ctest name as well.
 """
 import pathlib
@@ -31,7 +31,16 @@ def main() -> int:
     if not times or any(" " in n for n in times):
         print(f"{log}: no test times, or names ctest's cost file cannot hold", file=sys.stderr)
         return 1
-    out = pathlib.Path(__file__).resolve().parent / "test-costs" / f"{sys.argv[2]}.txt"
+    costs = pathlib.Path(__file__).resolve().parent / "test-costs"
+    out = costs / f"{sys.argv[2]}.txt"
+    # CI's plain run leaves the engines' tests to the sanitizer run; a plain ./test.sh runs
+    # them too, so they keep half their sanitized time (about what the sanitizers add).
+    sanitized = costs / "sanitized.txt"
+    if sys.argv[2] == "plain" and sanitized.exists():
+        for line in sanitized.read_text().splitlines():
+            parts = line.rsplit(" ", 2)
+            if len(parts) == 3 and parts[0] not in times:
+                times[parts[0]] = round(float(parts[2]) / 2, 2)
     out.write_text("".join(f"{n} 1 {t:g}\n" for n, t in sorted(times.items())) + "---\n")
     print(f"{out}: {len(times)} tests")
     return 0
