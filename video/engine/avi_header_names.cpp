@@ -62,26 +62,16 @@ int64_t headerFrames(ByteReader& in, int64_t from, int64_t end, AviSoundList& so
 bool isChunkIdChar(uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // The empty chunks of sound stream `stream` between from and end (a movi list's data), the
-// walk ending at damage (no chunk id) or a chunk the file's end cut. Each step moves on by at
-// least a chunk head: the walk is bounded by the list.
+// walk ending at damage.
 int64_t countEmptySoundChunks(ByteReader& in, int64_t from, int64_t end, int stream) {
     if (stream < 0 || stream > 99)
         return 0;
-    const char tens = char('0' + stream / 10), units = char('0' + stream % 10);
+    const uint8_t tens = uint8_t('0' + stream / 10), units = uint8_t('0' + stream % 10);
     int64_t empty = 0;
-    for (int64_t p = from; p + kChunkHead <= end;) {
-        uint8_t h[kChunkHead];
-        std::memcpy(h, in.window(p, kChunkHead), kChunkHead);
-        const uint32_t size = uint32_t(h[4]) | uint32_t(h[5]) << 8 | uint32_t(h[6]) << 16 | uint32_t(h[7]) << 24;
-        if (std::memcmp(h, "LIST", 4) == 0) {
-            p += 12;
-            continue;
-        }
-        if (!isChunkIdChar(h[0]) || !isChunkIdChar(h[1]) || !isChunkIdChar(h[2]) || !isChunkIdChar(h[3]))
-            break;
-        empty += size == 0 && h[0] == tens && h[1] == units && h[2] == 'w' && h[3] == 'b';
-        p += kChunkHead + int64_t(size) + (size & 1);
-    }
+    walkMoviChunks(in, from, end, [&](const MoviChunk& c) {
+        empty += c.size == 0 && c.id[0] == tens && c.id[1] == units && c.id[2] == 'w' && c.id[3] == 'b';
+        return true;
+    });
     return empty;
 }
 
@@ -234,4 +224,25 @@ AviNamed readAviNamed(const QString& path) {
     if (n.indexed < 0 && n.sound.frames > 0 && moviFrom > 0)
         n.emptySound = countEmptySoundChunks(in, moviFrom, moviEnd, n.sound.stream);
     return n;
+}
+
+bool walkMoviChunks(ByteReader& in, int64_t from, int64_t end, const std::function<bool(const MoviChunk&)>& visit) {
+    for (int64_t p = from; p + kChunkHead <= end;) {
+        MoviChunk c;
+        c.at = p;
+        const uint8_t* h = in.window(p, kChunkHead);
+        std::memcpy(c.id, h, 4);
+        c.size = uint32_t(h[4]) | uint32_t(h[5]) << 8 | uint32_t(h[6]) << 16 | uint32_t(h[7]) << 24;
+        if (std::memcmp(c.id, "LIST", 4) == 0) {
+            p += 12;
+            continue;
+        }
+        if (!isChunkIdChar(c.id[0]) || !isChunkIdChar(c.id[1]) || !isChunkIdChar(c.id[2]) || !isChunkIdChar(c.id[3]))
+            return false;
+        c.end = p + kChunkHead + int64_t(c.size) + (c.size & 1);
+        if (!visit(c))
+            return true;
+        p = c.end;
+    }
+    return true;
 }

@@ -4,6 +4,9 @@
 // plays (its stated length).
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+class ByteReader;
 
 // What a sound stream list states: AAC sound, whose chunks are whole frames, and its
 // length in frames where it counts in frames (no sample size); -1 where it does not.
@@ -36,3 +39,16 @@ struct AviNamed {
 // Unknown (avi false) for a file that is no AVI; an AVI-named file whose head is lost, but
 // whose index at its end survives, has that index read (avi still false).
 AviNamed readAviNamed(const QString& path);
+
+// One chunk of a movi list: where it starts, its id, its size and where it ends, padded.
+struct MoviChunk {
+    int64_t at = 0;
+    uint8_t id[4] = {0, 0, 0, 0};
+    uint32_t size = 0;
+    int64_t end = 0;
+};
+// Walks the chunks of a movi list's data from `from` to `end`, passing over the heads of
+// the lists in it, and hands each to `visit` until it returns false. Each step moves on by
+// at least a chunk head: the walk is bounded by the list. False where damage (an id not
+// made of letters and digits) ended it.
+bool walkMoviChunks(ByteReader& in, int64_t from, int64_t end, const std::function<bool(const MoviChunk&)>& visit);

@@ -41,33 +41,23 @@ Movi firstMovi(ByteReader& in) {
     return m;
 }
 
-bool isIdChar(uint8_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // How many empty picture chunks (a capture's dropped frames) follow the last picture in the
 // first RIFF's movi, where the walk of its chunks reaches the movi's or the file's end
 // unbroken (0: it does not, or none). A chunk the end cut holds bytes: no dropped frame.
 int64_t trailingEmptyPictureChunks(ByteReader& in) {
     const Movi movi = firstMovi(in);
-    int64_t p = movi.first;
     const int64_t moviEnd = movi.end;
     if (moviEnd < 0)
         return 0;
     int64_t trailing = 0;
-    // Every step moves on by at least a chunk head: the walk is bounded by the file.
-    while (p + 8 <= moviEnd && !stopFlag) {
-        const uint8_t* id = in.window(p, 8);
-        const uint32_t size = uint32_t(id[4]) | uint32_t(id[5]) << 8 | uint32_t(id[6]) << 16 | uint32_t(id[7]) << 24;
-        if (std::memcmp(id, "LIST", 4) == 0) {
-            p += 12;
-            continue;
-        }
-        if (!isIdChar(id[0]) || !isIdChar(id[1]) || !isIdChar(id[2]) || !isIdChar(id[3]))
-            return 0;  // damage: what follows it nothing tells
-        if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b'))
-            trailing = size == 0 ? trailing + 1 : 0;
-        p += 8 + int64_t(size) + (size & 1);
-    }
-    return trailing;
+    const bool whole = walkMoviChunks(in, movi.first, moviEnd, [&](const MoviChunk& c) {
+        if (stopFlag)
+            return false;
+        if (c.id[2] == 'd' && (c.id[3] == 'c' || c.id[3] == 'b'))
+            trailing = c.size == 0 ? trailing + 1 : 0;
+        return true;
+    });
+    return whole ? trailing : 0;  // after damage, what follows it nothing tells
 }
 
 // What a second of the later half of the pictures the first RIFF's movi still holds costs
@@ -89,19 +79,10 @@ double laterHalfBytesASecond(ByteReader& in, double frameSeconds) {
     std::vector<int64_t> starts;
     uint64_t stride = 1, pictures = 0;
     int64_t wholeEnd = p;
-    while (p + 8 <= moviEnd && !stopFlag) {
-        const uint8_t* id = in.window(p, 8);
-        const uint32_t size = uint32_t(id[4]) | uint32_t(id[5]) << 8 | uint32_t(id[6]) << 16 | uint32_t(id[7]) << 24;
-        if (std::memcmp(id, "LIST", 4) == 0) {
-            p += 12;
-            continue;
-        }
-        if (!isIdChar(id[0]) || !isIdChar(id[1]) || !isIdChar(id[2]) || !isIdChar(id[3]))
-            break;
-        const int64_t end = p + 8 + int64_t(size) + (size & 1);
-        if (end > moviEnd)
-            break;  // the chunk the cut went through
-        if (id[2] == 'd' && (id[3] == 'c' || id[3] == 'b') && pictures++ % stride == 0) {
+    walkMoviChunks(in, p, moviEnd, [&](const MoviChunk& c) {
+        if (stopFlag || c.end > moviEnd)
+            return false;  // the chunk the cut went through
+        if (c.id[2] == 'd' && (c.id[3] == 'c' || c.id[3] == 'b') && pictures++ % stride == 0) {
             if (starts.size() == kMostKept) {
                 for (size_t k = 0; k < kMostKept / 2; ++k)
                     starts[k] = starts[2 * k];
@@ -109,10 +90,11 @@ double laterHalfBytesASecond(ByteReader& in, double frameSeconds) {
                 stride *= 2;
             }
             if ((pictures - 1) % stride == 0)
-                starts.push_back(p);
+                starts.push_back(c.at);
         }
-        wholeEnd = p = end;
-    }
+        wholeEnd = c.end;
+        return true;
+    });
     if (pictures < kFewestPictures)
         return -1;
     const uint64_t half = pictures / 2 / stride;  // the kept start at or before the middle picture
