@@ -124,6 +124,11 @@ struct FlvStreamTimes {
     uint64_t bytes = 0;  // of the frames' tags, trailers included
     uint64_t keyBytes = 0;  // of those of key pictures
     int64_t keys = 0;
+    // The pictures between key pictures from the second key picture on: what the recording
+    // spends on one once its encoder's rate control has settled (it spends the first key
+    // interval heavier).
+    uint64_t settledBytes = 0;
+    int64_t settled = 0;
     uint32_t last = 0;
     uint64_t gapsAtLast = 0;
     double steps = 0;
@@ -519,6 +524,9 @@ private:
             if (type == kVideoTag && keyFrameStart(in_.u8(i + kTagHeader))) {
                 pictureTimes.keyBytes += tagSize + 4;
                 ++pictureTimes.keys;
+            } else if (type == kVideoTag && pictureTimes.keys >= 2) {
+                pictureTimes.settledBytes += tagSize + 4;
+                ++pictureTimes.settled;
             }
             if (type == kVideoTag && pictureTimes.frames == 1)
                 showDelay = compositionOffset(in_, i);
@@ -601,9 +609,8 @@ void reportFlvCounts(QVideoRepairThread& thread, const FlvTagScan& scan, const F
     // A muxer states the time the last picture is shown to its end: the pictures' times plus
     // the delay their reordering puts between storing and showing (the latest shown picture
     // says nothing of a cut, as those shown before it were cut too). Where a cut took more
-    // than the streams' ends differ by, the pictures count from where their own last one
-    // ends; the sound, which may end before the pictures in the recording too, from where
-    // the later of the two ends.
+    // than the streams' ends differ by, each stream counts from where its own last frame
+    // ends: the sound is stored behind the pictures it plays with, by that delay.
     const double picturesEnd = pictureTimes.frames > 0 ? pictureTimes.end() + scan.showDelay : 0;
     const double end = std::max(picturesEnd, soundTimes.end());
     const bool cut = stated - end >= pictureTimes.step() / 2;
@@ -614,26 +621,50 @@ void reportFlvCounts(QVideoRepairThread& thread, const FlvTagScan& scan, const F
             copiedBytes > 0 ? double(times.frames) * VideoLimits::kLargestCutShare * double(fileSize) / double(copiedBytes) : 0;
         return std::min<uint64_t>(lost, uint64_t(most));
     };
-    const uint64_t soundLost = bounded(soundTimes.lost(cutAway(end), false), soundTimes);
+    uint64_t soundLost = bounded(soundTimes.lost(cutAway(cut ? soundTimes.end() : end), false), soundTimes);
     uint64_t picturesLost = bounded(pictureTimes.lost(cutAway(cut ? picturesEnd : end), scan.gaps > 0), pictureTimes);
-    // A recording's pictures may stop before its sound, which the stated length follows:
-    // where the script tag states the file's size too, the bytes the cut took hold the
-    // sound frames it took, at the kept ones' size, and pictures at most at the kept
-    // pictures' size between key pictures (a short clip's one key picture weighs many).
+    // Where the script tag states the file's size too, the bytes the cut took tell how far
+    // the recording ran on; the stated length tells only where its longer stream ends.
     const double statedSize = description.statedFileSize;
-    if (cut && statedSize > double(fileSize) && statedSize < 1e15 && pictureTimes.frames > 0 && pictureTimes.bytes > 0) {
+    const double pictureStep = pictureTimes.step(), soundStep = soundTimes.step();
+    if (cut && statedSize > double(fileSize) && statedSize < 1e15 && pictureTimes.frames > 0 && pictureTimes.bytes > 0 &&
+        pictureStep > 0) {
         const double cutBytes = std::min(statedSize - double(fileSize), double(VideoLimits::kLargestCutShare) * double(fileSize));
-        const double soundCutBytes =
-            soundTimes.frames > 0 ? double(soundLost) * double(soundTimes.bytes) / double(soundTimes.frames) : 0;
+        const double soundBytes = soundTimes.frames > 0 ? double(soundTimes.bytes) / double(soundTimes.frames) : 0;
         const bool between = pictureTimes.frames > pictureTimes.keys && pictureTimes.bytes > pictureTimes.keyBytes;
         const double pictureBytes =
             between ? double(pictureTimes.bytes - pictureTimes.keyBytes) / double(pictureTimes.frames - pictureTimes.keys)
                     : double(pictureTimes.bytes) / double(pictureTimes.frames);
-        const uint64_t byBytes = pictureTimes.lost(0, scan.gaps > 0) +
-                                 uint64_t(std::llround(std::max(0.0, cutBytes - soundCutBytes) / pictureBytes));
-        // Sound the stated size could not hold tells of a length that lies: no share then.
-        if (soundCutBytes < cutBytes)
-            picturesLost = std::min(picturesLost, byBytes);
+        // Where both streams ran on to one end at the pace their kept part spends bytes, the
+        // cut bytes put that end here. Within a few pictures of the stated length, that is
+        // the recording's end (an encoder's last reordered pictures may be shown past it, and
+        // its sound may stop before them): neither stream counts past it.
+        constexpr double kFewPictures = 4;
+        const double settledBytes =
+            pictureTimes.settled > 0 ? double(pictureTimes.settledBytes) / double(pictureTimes.settled) : pictureBytes;
+        const double pictureRate = settledBytes / pictureStep;
+        const double soundRate = soundStep > 0 ? soundBytes / soundStep : 0;
+        const double commonEnd = (cutBytes + pictureRate * pictureTimes.end() + soundRate * soundTimes.end()) /
+                                 (pictureRate + soundRate);
+        if (stated - scan.showDelay - commonEnd <= kFewPictures * pictureStep) {
+            const auto lostTo = [commonEnd](const FlvStreamTimes& times) {
+                return commonEnd > times.end() ? commonEnd - times.end() : 0;
+            };
+            picturesLost = std::min(picturesLost, pictureTimes.lost(lostTo(pictureTimes), scan.gaps > 0));
+            if (soundTimes.frames > 0)
+                soundLost = std::min(soundLost, soundTimes.lost(lostTo(soundTimes), false));
+        } else {
+            // Far short of it: the pictures stopped before the sound, which the stated length
+            // follows. The bytes the cut took hold the sound frames it took, at the kept ones'
+            // size, and pictures at most at the kept pictures' size between key pictures (a
+            // short clip's one key picture weighs many).
+            const double soundCutBytes = double(soundLost) * soundBytes;
+            const uint64_t byBytes = pictureTimes.lost(0, scan.gaps > 0) +
+                                     uint64_t(std::llround(std::max(0.0, cutBytes - soundCutBytes) / pictureBytes));
+            // Sound the stated size could not hold tells of a length that lies: no share then.
+            if (soundCutBytes < cutBytes)
+                picturesLost = std::min(picturesLost, byBytes);
+        }
     }
     thread.containerLeftOut = {rest, scan.soundSkipped, true, scan.picturesLost + picturesLost,
                                scan.soundTagsSkipped + soundLost};

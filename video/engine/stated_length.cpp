@@ -234,6 +234,45 @@ StatedLength matroskaLength(ByteReader& in) {
     return stated;
 }
 
+// Whether a whole FLV picture or sound tag starts at p: stream id 0, a trailer that names
+// it, and a tag (or the file's end) behind it.
+bool flvWholeAvTagAt(ByteReader& in, int64_t p) {
+    constexpr int64_t kTagHeader = 11;
+    const uint8_t type = in.u8(p);
+    if ((type != 8 && type != 9) || p + kTagHeader > in.size() || in.u24be(p + 8) != 0)
+        return false;
+    const int64_t data = in.u24be(p + 1), next = p + kTagHeader + data + 4;
+    if (next > in.size() || int64_t(in.u32be(next - 4)) != data + kTagHeader)
+        return false;
+    return next == in.size() || in.u8(next) == 8 || in.u8(next) == 9 || in.u8(next) == 18;
+}
+
+// What a second of a cut FLV's later half costs in bytes: from the first picture tag behind
+// its middle to the last whole one, by their times; -1 where no such two are found near
+// there. Its encoder may spend its first seconds far heavier than what follows.
+double flvLaterHalfBytesASecond(ByteReader& in) {
+    constexpr int64_t kSearch = 1 << 20;
+    const int64_t size = in.size();
+    const auto pictureTagIn = [&](int64_t from, int64_t to) -> int64_t {
+        for (int64_t p = from; p < std::min(to, size) && !stopFlag; ++p)
+            if (in.u8(p) == 9 && flvWholeAvTagAt(in, p))
+                return p;
+        return -1;
+    };
+    const auto time = [&](int64_t p) { return int64_t(in.u24be(p + 4) | uint32_t(in.u8(p + 7)) << 24); };
+    const int64_t first = pictureTagIn(size / 2, size / 2 + kSearch);
+    if (first < 0)
+        return -1;
+    int64_t last = -1;
+    for (int64_t p = pictureTagIn(std::max(first, size - kSearch), size); p >= 0 && flvWholeAvTagAt(in, p);
+         p += 15 + int64_t(in.u24be(p + 1)))
+        if (in.u8(p) == 9)
+            last = p;
+    if (last <= first || time(last) <= time(first))
+        return -1;
+    return double(last - first) / (double(time(last) - time(first)) / 1e3);
+}
+
 // The header's sound flag, and what onMetaData states: the recording's length, which the FLV
 // rebuild counts a cut from per stream (the pictures may end before the sound), and the whole
 // file's size, else its tags' data, which the file holds at the least.
@@ -247,6 +286,8 @@ StatedLength flvLength(ByteReader& in) {
     const double bytes = d.statedFileSize >= 1 ? d.statedFileSize : d.statedDataSize;
     if (bytes >= 1 && bytes < kMostBytes)
         stated.bytes = int64_t(bytes);
+    if (stated.bytes > in.size())
+        stated.bytesASecond = flvLaterHalfBytesASecond(in);
     return stated;
 }
 

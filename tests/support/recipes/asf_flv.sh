@@ -22,6 +22,17 @@ recipe_flv1_pcm_flv() {
   ff -f lavfi -i "$(vsrc 160x120 25 3)" -f lavfi -i "$(asrc 22050 3)" \
      -c:v flv1 -g 25 -c:a pcm_s16le "${bitexact[@]}" -f flv "$out"
 }
+# Four seconds of Sorenson H.263 and MP3: every picture carries its own header, so a
+# file zeroed at its head still decodes from its first whole key picture on.
+recipe_flv1_mp3_flv() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 44100 4)" \
+     -c:v flv1 -g 25 -c:a libmp3lame -b:a 128k "${bitexact[@]}" -f flv "$out"
+}
+# The same, as a live stream's recorder writes it: no duration and no file size stated.
+recipe_flv1_mp3_no_duration_flv() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 44100 4)" \
+     -c:v flv1 -g 25 -c:a libmp3lame -b:a 128k "${bitexact[@]}" -flvflags no_duration_filesize -f flv "$out"
+}
 recipe_h264_aac_flv() {
   ff -f lavfi -i "$(vsrc 160x120 25 3)" -f lavfi -i "$(asrc 44100 3)" \
      -c:v libx264 -preset veryfast -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k "${bitexact[@]}" -f flv "$out"

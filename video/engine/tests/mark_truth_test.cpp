@@ -230,20 +230,51 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut90, true, "sp_mpeg4_b.3gp"},
                       ISO_CUTS("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp")));
 
+// An H.264 FLV whose first 64 KiB are zeroed: its H.264 set-up tag went with its head, so
+// none of its pictures decodes, and the rebuild takes no sample to stand in for it. No
+// repair is presented and no mark is made; the row says why.
+TEST(FlashHead, H264ZeroedAtItsHeadIsNotRepaired) {
+    const QString source = media(QStringLiteral("verdict_clip.flv"));
+    ASSERT_FALSE(source.isEmpty());
+    const QString dir = scratchDir();
+    const QString damaged = dir + QStringLiteral("/clip.flv");
+    const QByteArray bytes = readAll(source);
+    ASSERT_TRUE(writeAll(damaged, bytes));
+    ASSERT_TRUE(realfiles::applyDamage(damaged, bytes.size(), realfiles::Damage::HeadZeroed));
+    const realfiles::DriverRun r = realfiles::repairThroughDriver(damaged, QString(), dir + QStringLiteral("/dest"));
+    EXPECT_FALSE(r.repaired);
+    EXPECT_EQ(int(r.notRepaired), int(NotRepairedWhy::NoPictures));
+    EXPECT_EQ(r.leftOutReports(), 0);
+    EXPECT_EQ(r.cutAmountUnknown, 0);
+    EXPECT_FALSE(QFileInfo::exists(r.output));
+    EXPECT_TRUE(QDir(dir + QStringLiteral("/dest/Repaired")).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Each FLV style: H.264 and AAC cut at nine tenths, where the pictures' last one is shown
+// after the sound the cut kept ends; Sorenson H.263 and MP3 (every picture carries its own
+// header, as VP6 does) cut, zeroed in its middle and at its head, and with no stated length
+// at all.
+INSTANTIATE_TEST_SUITE_P(
+    FlashStyles, MarkTruth,
+    ::testing::Values(Row{"verdict_clip.flv", "clip.flv", Harm::Cut90}, CUTS("flv1_mp3.flv", "flv1.flv", true),
+                      Row{"flv1_mp3.flv", "flv1.flv", Harm::MiddleZeroed}, Row{"flv1_mp3.flv", "flv1.flv", Harm::HeadZeroed},
+                      Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::Cut50},
+                      Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::Cut70},
+                      Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::Cut90},
+                      Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::MiddleZeroed},
+                      Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::HeadZeroed}));
+
 // Marks still off the truth. Run with --gtest_also_run_disabled_tests.
-// - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
-//   sound from the stated duration, from where the pictures are shown to end, 112 ms past
-//   the sound the cut kept; counted from the sound's own end instead, a camera's FLV whose
-//   stated duration runs 166 ms past its sound is marked 23 for 16 cut at nine tenths.
-// - An FLV whose first 64 KiB are zeroed (not repaired: none of its 225 pictures decodes):
-//   the H.264 set-up tag went with its head, and its rebuild takes no sample to stand in.
+// - A Sorenson H.263 and MP3 FLV cut at seven tenths under a header stating half a second
+//   (34 pictures marked for 38 lacking, 53 sound frames for 61): only the size its script
+//   tag states tells the cut, and its encoder spends less on every later second, so even
+//   the kept part's later half costs more a second than what the cut took.
 // - A WebM cut at seven tenths under a header stating half a second (59 sound frames marked,
 //   56 lacking): the Segment's stated size tells the bytes the cut took, counted at the kept
 //   bytes' pace, and the VP8 pictures the cut took weigh less than those it kept.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
-    ::testing::Values(Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
-                      Row{"verdict_clip.flv", "clip.flv", Harm::HeadZeroed},
+    ::testing::Values(Row{"flv1_mp3.flv", "short.flv", Harm::StatedShort},
                       Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
