@@ -86,11 +86,19 @@ const Claim kClaims[] = {
     // Its index before the media: the damaged file plays as it is.
     {"sp_h264_faststart_a.mp4", kNoSample, Damage::Cut70, 0, 0},
     {"sp_h264_faststart_a.mp4", kNoSample, Damage::MiddleZeroed, kZeroed, 0},
+    // Sorenson H.263 and MP3 (every picture carries its own header) cut; 64 KiB zeroed in
+    // its middle, whose tags are taken out whole, so the output decodes clean; zeroed at its
+    // head, which the damaged file does not play past: more plays.
+    {"flv1_mp3.flv", kNoSample, Damage::Cut70, 0, 0},
+    {"flv1_mp3.flv", kNoSample, Damage::MiddleZeroed, realfiles::kSpan, outputchange::DamageOut},
+    {"flv1_mp3_no_duration.flv", kNoSample, Damage::HeadZeroed, realfiles::kSpan, outputchange::MorePlays},
 };
 
 std::string claimName(const ::testing::TestParamInfo<Claim>& info) {
     QString name = QString::fromLatin1(info.param.recipe) + QLatin1Char('_') +
-                   (info.param.damage == Damage::Cut70 ? QStringLiteral("cut") : QStringLiteral("middle")) +
+                   (info.param.damage == Damage::Cut70        ? QStringLiteral("cut")
+                    : info.param.damage == Damage::HeadZeroed ? QStringLiteral("head")
+                                                               : QStringLiteral("middle")) +
                    (info.param.sample ? QStringLiteral("_sample") : QString());
     name.replace(QLatin1Char('.'), QLatin1Char('_'));
     return name.toStdString();
