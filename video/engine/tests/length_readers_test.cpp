@@ -85,6 +85,6 @@ TEST_P(LengthReaders, SurviveRandomMutations) {
 
 INSTANTIATE_TEST_SUITE_P(Files, LengthReaders,
                          ::testing::Values("divx_pcm_short_header.avi", "wmv2_wmav2_short_header.wmv",
-                                           "sp_h264_aac_a.mp4", "h264_aac.avi"));
+                                           "sp_h264_aac_a.mp4", "h264_aac.avi", "flv1_mp3.flv"));
 
 }  // namespace
