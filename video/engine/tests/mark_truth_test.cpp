@@ -230,6 +230,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut90, true, "sp_mpeg4_b.3gp"},
                       ISO_CUTS("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp")));
 
+// Styles of other cameras and writers: AVCHD's H.264 with AC-3 in 192-byte packets, MPEG-2
+// with MPEG audio and HEVC with AAC in 188-byte ones; HEVC (hvc1) and MPEG-4 Visual in MP4, an
+// HEVC index in front and HEVC in fragments; H.264 with PCM sound in a MOV (its sound packed
+// as the rebuild chunks it, so counted in time, not frames) and a phone's H.263 with AAC.
+INSTANTIATE_TEST_SUITE_P(
+    HeldOutTransportMovie, MarkTruth,
+    ::testing::Values(CUTS("h264_ac3.m2ts", "ac3.mts", true), Row{"h264_ac3.m2ts", "ac3.mts", Harm::HeadZeroed},
+                      CUTS("mpeg2_mp2.ts", "mpeg2.mts", true), Row{"mpeg2_mp2.ts", "mpeg2.mts", Harm::MiddleZeroed},
+                      Row{"mpeg2_mp2.ts", "mpeg2.mts", Harm::HeadZeroed},
+                      CUTS("hevc_aac.ts", "hevc.mts", true), Row{"hevc_aac.ts", "hevc.mts", Harm::MiddleZeroed},
+                      Row{"hevc_aac.ts", "hevc.mts", Harm::HeadZeroed},
+                      Row{"sp_hevc_aac_a.mp4", "hevc.mp4", Harm::Cut50, true, "sp_hevc_aac_b.mp4"},
+                      Row{"sp_hevc_aac_a.mp4", "hevc.mp4", Harm::Cut90, true, "sp_hevc_aac_b.mp4"},
+                      ISO_ZEROED("sp_hevc_aac_a.mp4", "hevc.mp4", "sp_hevc_aac_b.mp4"),
+                      Row{"sp_mpeg4_short_a.mp4", "mpeg4.mp4", Harm::Cut90, true, "sp_mpeg4_b.mp4"},
+                      ISO_ZEROED("sp_mpeg4_short_a.mp4", "mpeg4.mp4", "sp_mpeg4_b.mp4"),
+                      CUTS("sowt_clip.mov", "sowt.mov", false, "sowt_sample.mov"),
+                      Row{"twos_clip.mov", "twos.mov", Harm::Cut70, false, "twos_sample.mov"},
+                      ISO_ZEROED("h263_aac_phone.3gp", "h263.3gp", "h263_aac_phone_sample.3gp"),
+                      ISO_CUTS("sp_hevc_faststart_a.mp4", "hfront.mp4", nullptr),
+                      ISO_ZEROED("sp_hevc_faststart_a.mp4", "hfront.mp4", "sp_hevc_aac_b.mp4"),
+                      Row{"hevc_aac_frag.mp4", "hfrag.mp4", Harm::Cut50, true, "hevc_aac_frag_sibling.mp4"},
+                      Row{"hevc_aac_frag.mp4", "hfrag.mp4", Harm::Cut70, true, "hevc_aac_frag_sibling.mp4"},
+                      ISO_ZEROED("hevc_aac_frag.mp4", "hfrag.mp4", "hevc_aac_frag_sibling.mp4")));
+
 // Marks still off the truth. Run with --gtest_also_run_disabled_tests.
 // - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
 //   sound from the stated duration, from where the pictures are shown to end, 112 ms past
