@@ -253,6 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ISO_ZEROED("sp_hevc_faststart_a.mp4", "hfront.mp4", "sp_hevc_aac_b.mp4"),
                       Row{"hevc_aac_frag.mp4", "hfrag.mp4", Harm::Cut50, true, "hevc_aac_frag_sibling.mp4"},
                       Row{"hevc_aac_frag.mp4", "hfrag.mp4", Harm::Cut70, true, "hevc_aac_frag_sibling.mp4"},
+                      Row{"hevc_aac_frag.mp4", "hfrag.mp4", Harm::Cut90, true, "hevc_aac_frag_sibling.mp4"},
                       ISO_ZEROED("hevc_aac_frag.mp4", "hfrag.mp4", "hevc_aac_frag_sibling.mp4")));
 
 // Marks still off the truth. Run with --gtest_also_run_disabled_tests.
