@@ -7,10 +7,10 @@
 #include "tests/support/run_tool.h"
 #include "real_file_table.h"
 
-#include <QDir>
+#include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
-#include <cstdint>
+#include <string>
 
 using namespace testsupport;
 
