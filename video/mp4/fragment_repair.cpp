@@ -429,7 +429,9 @@ bool RepairFragmented(QVideoRepairThread& t, const QString& damagedPath, const Q
     QVideoRepairThread::LeftOut left;
     left.counted = true;
     left.pictureBytes = layout.damagedBytes;
+    bool cutNamed = false;  // a fragment's runs name samples past the file's end
     for (FragmentTrack& ft : tracks) {
+        cutNamed = cutNamed || ft.fragments->cutSamples > 0;
         keepWhole(in, ft, headLost);
         const bool pictures = ft.source->kind == sampletracks::Kind::Video;
         (pictures ? left.pictures : left.soundFrames) += ft.leftOut;
@@ -447,10 +449,13 @@ bool RepairFragmented(QVideoRepairThread& t, const QString& damagedPath, const Q
     outputWritten = true;
     if (!writeOutput(t, in, *movieIn, source.moov, source.own, tracks, movie))
         return false;
+    // A fragment the file's end runs through: how much of the recording went past it no
+    // fragment tells, so the count is the least it lost. Where that fragment's own runs
+    // named what the cut took of it, the count holds the time the tracks' ends part by: the
+    // output's one track running on past the other tells nothing more.
+    left.amountUnknown = layout.cut;
     t.containerLeftOut = left;
-    // A fragment the file's end runs through: how much of the recording went with it no
-    // fragment tells.
-    t.containerCut = layout.cut;
+    t.containerCut = layout.cut && !cutNamed;
     qDebug().noquote() << t.fileName << "fragmented:" << layout.moofs << "fragments read," << left.pictures
                        << "pictures and" << left.soundFrames << "sound frames left out";
     return true;

@@ -730,6 +730,15 @@ void noteRebuiltLeftOut(QVideoRepairThread& t, const Layout& layout, bool withSo
     losttail::Lost cut = lostPastTheEnd(t, kept, tailBytes, estimated);
     if (estimated && tailBytes > 0 && t.containerLeftOut.pictures > 0)
         --t.containerLeftOut.pictures;
+    // PCM sound lies in chunks of up to a second ahead of that second's pictures: a cut may
+    // have taken a whole one or none, so the lost bytes' share tells nothing of either track.
+    // The file is told cut by an amount unknown: the track that runs on past the other in the
+    // output tells the least the other lost.
+    if (estimated && kept.soundFrames == 0 && kept.soundBytes > 0) {
+        t.containerLeftOut.amountUnknown = true;
+        t.containerCut = true;
+        cut = {};
+    }
     // The cut's sound is counted at the pace of the pictures it took, as if the two tracks
     // ended together. Where the same camera's sample ends them further apart than muxers
     // do, the recording's sound ran on past its pictures (or stopped short of them) by
@@ -887,9 +896,10 @@ bool RebuildMoovFromLog(QVideoRepairThread& t, const QString& logPath) {
         QFile::remove(output);
         return false;
     }
+    // Counted while the sound is still known for PCM: the sowt finish forgets it.
+    noteRebuiltLeftOut(t, layout, withSound, unsound, misplaced);
     if (t.isSowt)
         FinishSowtOutput(t);
-    noteRebuiltLeftOut(t, layout, withSound, unsound, misplaced);
     outputFilePath = output;
     repairedVideoPaths.append(output);
     return true;

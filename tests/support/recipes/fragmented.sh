@@ -19,3 +19,12 @@ recipe_h264_aac_frag_tagged_mp4() {
 recipe_h264_aac_frag_tagged_sibling_mp4() {
   _fragmented +frag_keyframe+empty_moov 3 -metadata title="Another day" -metadata creation_time=2019-01-01T08:00:00Z
 }
+# HEVC (hvc1) with AAC in fragments, one a second, as newer phones' screen recorders write
+# it; a shorter take of the same settings for its sample.
+_hevc_fragmented() {
+  ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 48000 "$1")" \
+     -c:v libx265 -preset ultrafast -x265-params log-level=error:pools=1:frame-threads=1:keyint=25:open-gop=0 \
+     -tag:v hvc1 -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f mp4 -movflags +frag_keyframe+empty_moov "$out"
+}
+recipe_hevc_aac_frag_mp4()         { _hevc_fragmented 4; }
+recipe_hevc_aac_frag_sibling_mp4() { _hevc_fragmented 2; }

@@ -44,3 +44,8 @@ recipe_h263_aac_phone_3gp() {
   ff -f lavfi -i "$(vsrc 176x144 15 6)" -f lavfi -i "$(asrc 16000 6)" -vf "select='not(between(n\,1\,6))'" \
      -fps_mode vfr -c:v h263 -q:v 5 -c:a aac -b:a 32k -ac 1 "${bitexact[@]}" -f 3gp "$out"
 }
+# Another clip of the same phone, for the sample of one whose index is gone.
+recipe_h263_aac_phone_sample_3gp() {
+  ff -f lavfi -i "testsrc=size=176x144:rate=15:duration=3" -f lavfi -i "$(asrc 16000 3)" -vf "select='not(between(n\,1\,6))'" \
+     -fps_mode vfr -c:v h263 -q:v 5 -c:a aac -b:a 32k -ac 1 "${bitexact[@]}" -f 3gp "$out"
+}

@@ -118,6 +118,19 @@ _h264_aac_ts() {
 recipe_h264_aac_ts() { _h264_aac_ts 0; }
 recipe_h264_aac_m2ts() { _h264_aac_ts 1; }
 
+# Transport streams of other codings, 4 s at 25 fps in 188-byte packets: MPEG-2 pictures with
+# MPEG audio, as broadcast recorders keep them, and HEVC with AAC, as newer cameras and
+# phones write them (closed groups of pictures, a key picture a second).
+recipe_mpeg2_mp2_ts() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -c:v mpeg2video -q:v 4 -g 25 -c:a mp2 -b:a 128k "${bitexact[@]}" -f mpegts "$out"
+}
+recipe_hevc_aac_ts() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -c:v libx265 -preset ultrafast -x265-params log-level=error:pools=1:frame-threads=1:keyint=25:open-gop=0 \
+     -pix_fmt yuv420p -c:a aac -b:a 96k "${bitexact[@]}" -f mpegts "$out"
+}
+
 # Thirty pictures of H.264 with AC-3 sound in Matroska: so short a clip that 16 KiB zeroed in
 # its middle leaves nearly nothing whole.
 recipe_h264_ac3_30_pictures_mkv() {

@@ -35,8 +35,10 @@ recipe_sp_h264_small_units_a_mp4() { _sp_h264 a -x264-params b-adapt=0:scenecut=
 # Closed GOPs (IDR key frames), as cameras write them.
 _sp_hevc() { ff -f lavfi -i "$(_sp_src "$1" "${2:-4}")" -f lavfi -i "$(_sp_tone "$1" "${2:-4}")" -c:v libx265 -preset veryfast \
                 -x265-params log-level=error:keyint=25:bframes=0:scenecut=0:open-gop=0 -tag:v hvc1 -pix_fmt yuv420p -c:a aac -ac 2 -b:a 128k \
-                "${bitexact[@]}" -f mp4 "$out"; }
+                "${@:3}" "${bitexact[@]}" -f mp4 "$out"; }
 recipe_sp_hevc_aac_a_mp4() { _sp_hevc a; }
+# The same with the index ahead of the media data.
+recipe_sp_hevc_faststart_a_mp4() { _sp_hevc a 4 -movflags +faststart; }
 recipe_sp_hevc_aac_b_mp4() { _sp_hevc b 8; }
 recipe_sp_hevc_short_b_mp4() { _sp_hevc b 0.4; }
 # A sample whose sound rate the sample entry's 16-bit rate field cannot hold: only its AAC
@@ -116,6 +118,7 @@ _sp_mpeg4() {  # $1 = a|b, $2 = seconds, $3 = container
 recipe_sp_mpeg4_a_mp4() { _sp_mpeg4 a 20 mp4; }
 recipe_sp_mpeg4_b_mp4() { _sp_mpeg4 b 10 mp4; }
 recipe_sp_mpeg4_a_3gp() { _sp_mpeg4 a 20 3gp; }
+recipe_sp_mpeg4_short_a_mp4() { _sp_mpeg4 a 4 mp4; }
 recipe_sp_mpeg4_b_3gp() { _sp_mpeg4 b 10 3gp; }
 # A sample whose whole video lies in one chunk (no sound to interleave with).
 # The muxer writes a video-only track's frames back to back; its chunk tables are then

@@ -264,6 +264,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::MiddleZeroed},
                       Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::HeadZeroed}));
 
+// Styles of other cameras and writers: AVCHD's H.264 with AC-3 in 192-byte packets, MPEG-2
+// with MPEG audio and HEVC with AAC in 188-byte ones; HEVC (hvc1) and MPEG-4 Visual in MP4, an
+// HEVC index in front and HEVC in fragments; H.264 with PCM sound in a MOV (its sound packed
+// as the rebuild chunks it: not held to a count of frames) and a phone's H.263 with AAC.
+INSTANTIATE_TEST_SUITE_P(
+    HeldOutTransportMovie, MarkTruth,
+    ::testing::Values(CUTS("h264_ac3.m2ts", "ac3.mts", true), Row{"h264_ac3.m2ts", "ac3.mts", Harm::HeadZeroed},
+                      CUTS("mpeg2_mp2.ts", "mpeg2.mts", true), Row{"mpeg2_mp2.ts", "mpeg2.mts", Harm::MiddleZeroed},
+                      Row{"mpeg2_mp2.ts", "mpeg2.mts", Harm::HeadZeroed},
+                      CUTS("hevc_aac.ts", "hevc.mts", true), Row{"hevc_aac.ts", "hevc.mts", Harm::MiddleZeroed},
+                      Row{"hevc_aac.ts", "hevc.mts", Harm::HeadZeroed},
+                      Row{"sp_hevc_aac_a.mp4", "hevc.mp4", Harm::Cut50, true, "sp_hevc_aac_b.mp4"},
+                      Row{"sp_hevc_aac_a.mp4", "hevc.mp4", Harm::Cut90, true, "sp_hevc_aac_b.mp4"},
+                      ISO_ZEROED("sp_hevc_aac_a.mp4", "hevc.mp4", "sp_hevc_aac_b.mp4"),
+                      Row{"sp_mpeg4_short_a.mp4", "mpeg4.mp4", Harm::Cut90, true, "sp_mpeg4_b.mp4"},
+                      ISO_ZEROED("sp_mpeg4_short_a.mp4", "mpeg4.mp4", "sp_mpeg4_b.mp4"),
+                      CUTS("sowt_clip.mov", "sowt.mov", false, "sowt_sample.mov"),
+                      CUTS("twos_clip.mov", "twos.mov", false, "twos_sample.mov"),
+                      ISO_ZEROED("h263_aac_phone.3gp", "h263.3gp", "h263_aac_phone_sample.3gp"),
+                      ISO_CUTS("sp_hevc_faststart_a.mp4", "hfront.mp4", nullptr),
+                      ISO_ZEROED("sp_hevc_faststart_a.mp4", "hfront.mp4", "sp_hevc_aac_b.mp4"),
+                      Row{"hevc_aac_frag.mp4", "hfrag.mp4", Harm::Cut50, true, "hevc_aac_frag_sibling.mp4"},
+                      Row{"hevc_aac_frag.mp4", "hfrag.mp4", Harm::Cut70, true, "hevc_aac_frag_sibling.mp4"},
+                      Row{"hevc_aac_frag.mp4", "hfrag.mp4", Harm::Cut90, true, "hevc_aac_frag_sibling.mp4"},
+                      ISO_ZEROED("hevc_aac_frag.mp4", "hfrag.mp4", "hevc_aac_frag_sibling.mp4")));
+
 // Marks still off the truth. Run with --gtest_also_run_disabled_tests.
 // - A Sorenson H.263 and MP3 FLV cut at seven tenths under a header stating half a second
 //   (34 pictures marked for 38 lacking, 53 sound frames for 61): only the size its script
@@ -272,9 +298,26 @@ INSTANTIATE_TEST_SUITE_P(
 // - A WebM cut at seven tenths under a header stating half a second (59 sound frames marked,
 //   56 lacking): the Segment's stated size tells the bytes the cut took, counted at the kept
 //   bytes' pace, and the VP8 pictures the cut took weigh less than those it kept.
+// - AVCHD H.264 with AC-3 zeroed in its middle (not repaired): the rebuild leaves the picture
+//   the zeros went through out, and the pictures that refer to it decode over the same places
+//   with 3 error lines in 71, where the damaged file decodes 72 with 1.
+// - HEVC in MP4 cut at seven tenths (29 pictures marked, 26 lacking; 53 sound frames, 49):
+//   the cut's bytes are counted at the kept pictures' size, and those it took were smaller.
+// - MPEG-4 Visual in MP4 cut at half (53 pictures marked, 48 lacking; 100 sound frames, 91)
+//   and at seven tenths (31 for 27; 58 for 52): likewise.
+// - A phone's H.263 with AAC in 3GP cut at half (44 pictures marked, 41 lacking; 38 sound
+//   frames, 43), seven tenths (21 sound frames for 28) and nine tenths (1 for 10): its first
+//   picture held seven picture lengths, the sound's pace against the pictures is off.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
     ::testing::Values(Row{"flv1_mp3.flv", "short.flv", Harm::StatedShort},
+                      Row{"h264_ac3.m2ts", "ac3.mts", Harm::MiddleZeroed},
+                      Row{"sp_hevc_aac_a.mp4", "hevc.mp4", Harm::Cut70, true, "sp_hevc_aac_b.mp4"},
+                      Row{"sp_mpeg4_short_a.mp4", "mpeg4.mp4", Harm::Cut50, true, "sp_mpeg4_b.mp4"},
+                      Row{"sp_mpeg4_short_a.mp4", "mpeg4.mp4", Harm::Cut70, true, "sp_mpeg4_b.mp4"},
+                      Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut50, true, "h263_aac_phone_sample.3gp"},
+                      Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut70, true, "h263_aac_phone_sample.3gp"},
+                      Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut90, true, "h263_aac_phone_sample.3gp"},
                       Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
