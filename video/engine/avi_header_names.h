@@ -33,6 +33,8 @@ struct AviNamed {
     bool headerLost = false;
     // ... and its sound chunks are blocks of one size (uncompressed sound), each a packet.
     bool soundInBlocks = false;
+    // ... or its sound chunks are each one whole MPEG audio frame, each a packet.
+    bool soundInFrames = false;
     AviSoundList sound;
 };
 
