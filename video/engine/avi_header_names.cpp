@@ -46,8 +46,10 @@ int64_t headerFrames(ByteReader& in, int64_t from, int64_t end, AviSoundList& so
             if (!sound.present)
                 sound.stream = streams;
             soundLength = in.u32le(p + kChunkHead + 44) == 0 ? int64_t(in.u32le(p + kChunkHead + 32)) : -1;
-            if (!sound.present)
+            if (!sound.present) {
                 sound.seconds = strhSeconds(in, p + kChunkHead);
+                sound.frames = soundLength;
+            }
             sound.present = true;
         } else if (in.fourccAt(p, "strf") && size >= 2 && soundList && !sound.aac &&
                    in.u16le(p + kChunkHead) == riff::kWaveAac) {
