@@ -230,6 +230,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"sp_mpeg4_a.3gp", "aac.3gp", Harm::Cut90, true, "sp_mpeg4_b.3gp"},
                       ISO_CUTS("h263_amr.3gp", "amr.3gp", "h263_amr_sample.3gp")));
 
+// Styles of the AVI, ASF and program-stream rebuilds beyond those above: MPEG-4 with MP3,
+// Motion JPEG with PCM and H.264 with AC-3 (empty start-up sound chunks, counted in the
+// header's length) in AVI; the older Windows Media codes and WMV2 with 48 kHz stereo in
+// ASF, where a picture spans several packets; MPEG-1 with MP2 and MPEG-2 with AC-3 in
+// program streams. Each cut, zeroed inside, zeroed at its head (a take of the same settings
+// gives what the head held, but where an H.264 AVI's chunks tell its streams: the AC-3
+// sound they do not tell is marked lost), and cut under a header stating a quarter of its
+// length. An H.264 AVI zeroed inside plays as well as its repair (its index outlasts the
+// damage), and a cut program stream plays as it is: neither is repaired.
+#define HELD_OUT(recipe, name, sample)                                                                               \
+    CUTS(recipe, name, true), Row{recipe, name, Harm::MiddleZeroed}, Row{recipe, name, Harm::HeadZeroed, true, sample}
+INSTANTIATE_TEST_SUITE_P(
+    HeldOutRiffAsfProgram, MarkTruth,
+    ::testing::Values(HELD_OUT("xvid_mp3.avi", "xvid.avi", "xvid_mp3_sample.avi"),
+                      HELD_OUT("mjpeg_pcm.avi", "mjpeg.avi", "mjpeg_pcm_sample.avi"),
+                      Row{"mjpeg_pcm_short_header.avi", "mjpeg-short.avi", Harm::StatedShort},
+                      CUTS("h264_ac3.avi", "h264-ac3.avi", true), Row{"h264_ac3.avi", "h264-ac3.avi", Harm::HeadZeroed},
+                      Row{"h264_ac3_short_header.avi", "h264-short.avi", Harm::StatedShort},
+                      HELD_OUT("msmpeg4_wmav1.wmv", "old.wmv", "msmpeg4_wmav1_sample.wmv"),
+                      Row{"msmpeg4_wmav1_short_header.wmv", "old-short.wmv", Harm::StatedShort},
+                      HELD_OUT("wmv2_wmav2_48k.asf", "clip.asf", "wmv2_wmav2_48k_sample.asf"),
+                      Row{"mpeg1_mp2_ps.mpg", "mpeg1.mpg", Harm::MiddleZeroed},
+                      Row{"mpeg2_ac3_vob.mpg", "dvd.mpg", Harm::MiddleZeroed}));
+
 // Marks still off the truth. Run with --gtest_also_run_disabled_tests.
 // - An FLV cut at nine tenths (58 sound frames marked, 62 lacking): its rebuild counts the
 //   sound from the stated duration, from where the pictures are shown to end, 112 ms past
@@ -240,11 +264,15 @@ INSTANTIATE_TEST_SUITE_P(
 // - A WebM cut at seven tenths under a header stating half a second (59 sound frames marked,
 //   56 lacking): the Segment's stated size tells the bytes the cut took, counted at the kept
 //   bytes' pace, and the VP8 pictures the cut took weigh less than those it kept.
+// - An ASF of WMV2 and 48 kHz sound cut at seven tenths under a header stating a quarter
+//   (32 pictures marked, 35 lacking): its stated file size tells the bytes the cut took,
+//   counted at the kept packets' pace, and the pictures the cut took weigh less.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
     ::testing::Values(Row{"verdict_clip.flv", "clip.flv", Harm::Cut90},
                       Row{"verdict_clip.flv", "clip.flv", Harm::HeadZeroed},
-                      Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort}));
+                      Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort},
+                      Row{"wmv2_wmav2_48k_short_header.asf", "short.asf", Harm::StatedShort}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
 // two that match none of the recording's. An output that plays no more than the damaged file
