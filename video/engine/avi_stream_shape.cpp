@@ -264,6 +264,51 @@ bool mpegSoundShape(const ChunkSurvey& s, SoundShape& shape) {
     return true;
 }
 
+// The AC-3 frame whose head is at h (its first seven bytes): its bytes, rate, channels and
+// bit rate; 0 where none stands there.
+uint32_t ac3FrameBytes(const uint8_t* h, int& rate, int& channels, uint32_t& bitRate) {
+    static constexpr uint16_t kKbps[19] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160,
+                                           192, 224, 256, 320, 384, 448, 512, 576, 640};
+    static constexpr int kRates[3] = {48000, 44100, 32000};
+    static constexpr int kFrontChannels[8] = {2, 1, 2, 3, 3, 4, 4, 5};
+    const int rateCode = h[4] >> 6, sizeCode = h[4] & 0x3F;
+    if (h[0] != 0x0B || h[1] != 0x77 || rateCode == 3 || sizeCode >= 38 || (h[5] >> 3) > 10)
+        return 0;
+    rate = kRates[rateCode];
+    bitRate = uint32_t(kKbps[sizeCode / 2]) * 1000;
+    // The coding mode, then the mix levels it carries, then the low-frequency channel bit.
+    const int mode = h[6] >> 5;
+    const int bit = 3 + ((mode & 1) && mode != 1 ? 2 : 0) + ((mode & 4) ? 2 : 0) + (mode == 2 ? 2 : 0);
+    const bool lfe = h[6] >> (7 - bit) & 1;
+    channels = kFrontChannels[mode] + (lfe ? 1 : 0);
+    // 16-bit words a frame of 1536 samples holds: at 44.1 kHz a word is added on odd codes.
+    const uint32_t words = rateCode == 1 ? uint32_t(uint64_t(bitRate) * 1536 / (44100 * 16)) + (sizeCode & 1)
+                                         : uint32_t(uint64_t(bitRate) * 1536 / (uint32_t(rate) * 16));
+    return words * 2;
+}
+
+// AC-3: every chunk begins with a frame of one rate and layout; one frame a chunk is timed
+// by the frame, else the sound goes by the byte at its bit rate.
+bool ac3SoundShape(const ChunkSurvey& s, SoundShape& shape) {
+    bool oneEach = true;
+    for (const std::vector<uint8_t>& c : s.sound) {
+        int rate = 0, channels = 0;
+        uint32_t bitRate = 0;
+        const uint32_t bytes = c.size() >= 7 ? ac3FrameBytes(c.data(), rate, channels, bitRate) : 0;
+        if (bytes == 0 || (shape.rate != 0 && (rate != shape.rate || channels != shape.channels)))
+            return false;
+        shape.rate = rate;
+        shape.channels = channels;
+        shape.frameSamples = 1536;
+        shape.byteRate = shape.byteRate == 0 ? bitRate / 8 : shape.byteRate;
+        oneEach = oneEach && c.size() == bytes;
+    }
+    if (oneEach)
+        shape.byteRate = 0;
+    shape.tag = riff::kWaveAc3;
+    return shape.rate > 0;
+}
+
 // AAC LC frames with no header of their own: the layout and the band tables they parse
 // with. Rates that share tables parse alike: each is a candidate the pace chooses from.
 std::vector<int> aacSoundRates(const ChunkSurvey& s, int& channels) {
@@ -359,9 +404,13 @@ bool shapeAviFromChunks(ByteReader& d, int64_t from, AviStreamShape& shape) {
     SoundShape sound;
     Pace pace;
     SoundShape mpeg;
+    SoundShape ac3;
     int aacChannels = 0;
     if (!s.sound.empty() && mpegSoundShape(s, mpeg)) {
         sound = mpeg;
+        pace = paceFromSound(s, sound);
+    } else if (!s.sound.empty() && ac3SoundShape(s, ac3)) {
+        sound = ac3;
         pace = paceFromSound(s, sound);
     } else if (const std::vector<int> aacRates = s.sound.empty() ? std::vector<int>() : aacSoundRates(s, aacChannels);
                !aacRates.empty()) {

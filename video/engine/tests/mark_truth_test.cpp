@@ -235,10 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
 // header's length) in AVI; the older Windows Media codes and WMV2 with 48 kHz stereo in
 // ASF, where a picture spans several packets; MPEG-1 with MP2 and MPEG-2 with AC-3 in
 // program streams. Each cut, zeroed inside, zeroed at its head (a take of the same settings
-// gives what the head held, but where an H.264 AVI's chunks tell its streams: the AC-3
-// sound they do not tell is marked lost), and cut under a header stating a quarter of its
-// length. An H.264 AVI zeroed inside plays as well as its repair (its index outlasts the
-// damage), and a cut program stream plays as it is: neither is repaired.
+// gives what the head held, but where an H.264 AVI's chunks, AC-3 sound's among them, tell
+// its streams), and cut under a header stating a quarter of its length. An H.264 AVI zeroed
+// inside plays as well as its repair (its index outlasts the damage), and a cut program
+// stream plays as it is: neither is repaired.
 #define HELD_OUT(recipe, name, sample)                                                                               \
     CUTS(recipe, name, true), Row{recipe, name, Harm::MiddleZeroed}, Row{recipe, name, Harm::HeadZeroed, true, sample}
 INSTANTIATE_TEST_SUITE_P(
