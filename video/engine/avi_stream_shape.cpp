@@ -1,5 +1,6 @@
 #include "video/engine/avi_stream_shape.h"
 
+#include "video/engine/ac3_audio.h"
 #include "video/engine/adts.h"
 #include "video/engine/mpeg_audio.h"
 #include "video/engine/riff_format.h"
@@ -264,44 +265,20 @@ bool mpegSoundShape(const ChunkSurvey& s, SoundShape& shape) {
     return true;
 }
 
-// The AC-3 frame whose head is at h (its first seven bytes): its bytes, rate, channels and
-// bit rate; 0 where none stands there.
-uint32_t ac3FrameBytes(const uint8_t* h, int& rate, int& channels, uint32_t& bitRate) {
-    static constexpr uint16_t kKbps[19] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160,
-                                           192, 224, 256, 320, 384, 448, 512, 576, 640};
-    static constexpr int kRates[3] = {48000, 44100, 32000};
-    static constexpr int kFrontChannels[8] = {2, 1, 2, 3, 3, 4, 4, 5};
-    const int rateCode = h[4] >> 6, sizeCode = h[4] & 0x3F;
-    if (h[0] != 0x0B || h[1] != 0x77 || rateCode == 3 || sizeCode >= 38 || (h[5] >> 3) > 10)
-        return 0;
-    rate = kRates[rateCode];
-    bitRate = uint32_t(kKbps[sizeCode / 2]) * 1000;
-    // The coding mode, then the mix levels it carries, then the low-frequency channel bit.
-    const int mode = h[6] >> 5;
-    const int bit = 3 + ((mode & 1) && mode != 1 ? 2 : 0) + ((mode & 4) ? 2 : 0) + (mode == 2 ? 2 : 0);
-    const bool lfe = h[6] >> (7 - bit) & 1;
-    channels = kFrontChannels[mode] + (lfe ? 1 : 0);
-    // 16-bit words a frame of 1536 samples holds: at 44.1 kHz a word is added on odd codes.
-    const uint32_t words = rateCode == 1 ? uint32_t(uint64_t(bitRate) * 1536 / (44100 * 16)) + (sizeCode & 1)
-                                         : uint32_t(uint64_t(bitRate) * 1536 / (uint32_t(rate) * 16));
-    return words * 2;
-}
-
 // AC-3: every chunk begins with a frame of one rate and layout; one frame a chunk is timed
 // by the frame, else the sound goes by the byte at its bit rate.
 bool ac3SoundShape(const ChunkSurvey& s, SoundShape& shape) {
     bool oneEach = true;
     for (const std::vector<uint8_t>& c : s.sound) {
-        int rate = 0, channels = 0;
-        uint32_t bitRate = 0;
-        const uint32_t bytes = c.size() >= 7 ? ac3FrameBytes(c.data(), rate, channels, bitRate) : 0;
-        if (bytes == 0 || (shape.rate != 0 && (rate != shape.rate || channels != shape.channels)))
+        Ac3Header a;
+        if (c.size() < 7 || !readAc3Header(c.data(), a) ||
+            (shape.rate != 0 && (a.rate != shape.rate || a.channels != shape.channels)))
             return false;
-        shape.rate = rate;
-        shape.channels = channels;
+        shape.rate = a.rate;
+        shape.channels = a.channels;
         shape.frameSamples = 1536;
-        shape.byteRate = shape.byteRate == 0 ? bitRate / 8 : shape.byteRate;
-        oneEach = oneEach && c.size() == bytes;
+        shape.byteRate = shape.byteRate == 0 ? a.bitRate / 8 : shape.byteRate;
+        oneEach = oneEach && c.size() == a.length;
     }
     if (oneEach)
         shape.byteRate = 0;
