@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -264,9 +266,45 @@ struct AsfObjects {
     int stream = -1;  // its stream number; -1: the file has no such stream
     int64_t count = 0;
     uint32_t first = 0, last = 0;
-    // ms from one object to the next, and where the last one ends.
-    double step() const { return count > 1 && last > first ? double(last - first) / double(count - 1) : 0; }
+    // Holes the damage made in the stream: the latest time shown before each and the first
+    // after it. A hole's packets carry pictures and sound mixed, and a picture may span
+    // several, so only the times tell how many objects it held.
+    bool inHole = false;
+    uint32_t holeFrom = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> holes;
+    // ms from one object to the next, over the steps no hole took (the objects a hole took
+    // would stretch it), and where the last one ends.
+    double step() const {
+        uint64_t spanned = 0;
+        for (const auto& [from, to] : holes)
+            spanned += to - from;
+        const int64_t steps = count - 1 - int64_t(holes.size());
+        if (last <= first || steps <= 0 || spanned >= uint64_t(last - first))
+            return count > 1 && last > first ? double(last - first) / double(count - 1) : 0;
+        return double(uint64_t(last - first) - spanned) / double(steps);
+    }
     double end() const { return count > 0 ? last + step() : 0; }
+    void holeBegins() {
+        if (count > 0 && !inHole) {
+            inHole = true;
+            holeFrom = last;
+        }
+    }
+    void counted(uint32_t shown) {
+        if (inHole && shown > holeFrom)
+            holes.emplace_back(holeFrom, shown);
+        inHole = false;
+    }
+    // The objects the holes took, at the stream's pace; -1 where the pace is unknown.
+    int64_t lostInHoles() const {
+        const double s = step();
+        if (s <= 0)
+            return holes.empty() ? 0 : -1;
+        int64_t lost = 0;
+        for (const auto& [from, to] : holes)
+            lost += std::max<int64_t>(0, std::llround(double(to - from) / s) - 1);
+        return lost;
+    }
 };
 
 int streamNumber(const QByteArray& streamProperties) {
@@ -291,6 +329,7 @@ void countObjects(const QByteArray& packet, int64_t packetSize, uint64_t preroll
                           if (shown > uint64_t(sent) + preroll + kPresentationSlack ||
                               uint64_t(shown) + kPresentationSlack < sent)
                               return;
+                          o->counted(shown);
                           o->first = o->count == 0 ? shown : std::min(o->first, shown);
                           o->last = o->count == 0 ? shown : std::max(o->last, shown);
                           ++o->count;
@@ -382,6 +421,8 @@ public:
             if (chainEnd_ >= 0 && p > chainEnd_) {
                 gapBytes += uint64_t(p - chainEnd_);  // damage between two packets
                 packetsLost += uint64_t(p - chainEnd_) / uint64_t(packetSize_);
+                video.holeBegins();
+                sound.holeBegins();
                 thread_.noteOutputByte(out_.tell());
             }
             out_.write(packet_);
@@ -461,6 +502,8 @@ private:
         takeTimes(rewritten);
         gapBytes += uint64_t(packetSize_) - kept;
         ++packetsLost;
+        video.holeBegins();
+        sound.holeBegins();
         chainEnd_ = next;
         return true;
     }
@@ -474,8 +517,9 @@ private:
     int64_t chainEnd_ = -1;
 };
 
-// What the written output holds and lacks, for the driver. Packets carry pictures and sound
-// mixed: what was lost is counted with the pictures.
+// What the written output holds and lacks, for the driver. The pictures holes took go by the
+// times either side of each; where the pace is unknown, by the whole packets lost, each with
+// a piece of at least one picture or sound frame.
 void reportAsfCounts(QVideoRepairThread& thread, const AsfPacketCopy& copy, uint64_t statedEnd, uint64_t preroll,
                      bool headerOwn) {
     const AsfObjects& video = copy.video;
@@ -488,7 +532,9 @@ void reportAsfCounts(QVideoRepairThread& thread, const AsfPacketCopy& copy, uint
         if (cutAway > 0 && sound.step() > 0)
             soundCut = uint64_t(std::llround(cutAway / sound.step()));
     }
-    thread.containerLeftOut = {copy.gapBytes + copy.cutBytes, 0, true, copy.packetsLost + picturesCut, soundCut};
+    const int64_t picturesInHoles = video.lostInHoles();
+    const uint64_t holes = picturesInHoles >= 0 ? uint64_t(picturesInHoles) : copy.packetsLost;
+    thread.containerLeftOut = {copy.gapBytes + copy.cutBytes, 0, true, holes + picturesCut, soundCut};
     thread.containerCut = copy.torn;
     thread.containerWritten = {video.count, sound.stream >= 0 ? sound.count : 0, video.step() / 1000.0,
                                sound.step() / 1000.0};

@@ -2,6 +2,7 @@
 
 #include "common/byte_reader.h"
 #include "video/engine/adts.h"
+#include "video/engine/mpeg_audio.h"
 #include "video/engine/riff_format.h"
 #include "video/engine/video_limits.h"
 #include "video/engine/video_suffixes.h"
@@ -45,8 +46,10 @@ int64_t headerFrames(ByteReader& in, int64_t from, int64_t end, AviSoundList& so
             if (!sound.present)
                 sound.stream = streams;
             soundLength = in.u32le(p + kChunkHead + 44) == 0 ? int64_t(in.u32le(p + kChunkHead + 32)) : -1;
-            if (!sound.present)
+            if (!sound.present) {
                 sound.seconds = strhSeconds(in, p + kChunkHead);
+                sound.frames = soundLength;
+            }
             sound.present = true;
         } else if (in.fourccAt(p, "strf") && size >= 2 && soundList && !sound.aac &&
                    in.u16le(p + kChunkHead) == riff::kWaveAac) {
@@ -118,10 +121,11 @@ int64_t tailIndex(ByteReader& in) {
 }
 
 // Whether the last sound chunks a tail index lists (a few, where the file still holds them
-// under their ids) are each one whole AAC frame: the sound's kind, which the lost header
-// named. Offsets count from the lost movi list's type or the file's start: the last entry's
-// chunk ends where the index starts, which tells which.
-bool indexedSoundIsAac(ByteReader& in, int64_t index, int64_t end) {
+// under their ids) each hold one whole frame, as `whole` reads one: the sound's kind and
+// layout, which the lost header named. Offsets count from the lost movi list's type or the
+// file's start: the last entry's chunk ends where the index starts, which tells which.
+template <class Whole>
+bool indexedSoundChunksAre(ByteReader& in, int64_t index, int64_t end, Whole whole) {
     constexpr int kFramesTried = 3;
     if (end - index - kChunkHead < kIndexEntry)
         return false;
@@ -130,7 +134,6 @@ bool indexedSoundIsAac(ByteReader& in, int64_t index, int64_t end) {
     const int64_t base = index - (int64_t(in.u32le(last + 8)) + kChunkHead + lastSize + (lastSize & 1));
     if (base < 0)
         return false;
-    const auto& rates = aacSampleRates();
     int tried = 0;
     for (int64_t e = last; e >= index + kChunkHead && tried < kFramesTried; e -= kIndexEntry) {
         uint8_t id[4];
@@ -140,18 +143,30 @@ bool indexedSoundIsAac(ByteReader& in, int64_t index, int64_t end) {
         if (id[2] != 'w' || id[3] != 'b' || size == 0)
             continue;
         if (size > kMaxAdtsPayload || at + kChunkHead + int64_t(size) > index ||
-            !in.fourccAt(at, reinterpret_cast<const char*>(id)))
-            return false;
-        const uint8_t* data = in.window(at + kChunkHead, size);
-        bool whole = false;
-        for (int c = 1; c <= 2 && !whole; ++c)
-            for (size_t r = 0; r < 12 && !whole; ++r)
-                whole = aacBlockLength(data, size, c, rates[r]) == size;
-        if (!whole)
+            !in.fourccAt(at, reinterpret_cast<const char*>(id)) || !whole(in.window(at + kChunkHead, size), size))
             return false;
         ++tried;
     }
     return tried > 0;
+}
+
+bool indexedSoundIsAac(ByteReader& in, int64_t index, int64_t end) {
+    const auto& rates = aacSampleRates();
+    return indexedSoundChunksAre(in, index, end, [&rates](const uint8_t* data, uint32_t size) {
+        for (int c = 1; c <= 2; ++c)
+            for (size_t r = 0; r < 12; ++r)
+                if (aacBlockLength(data, size, c, rates[r]) == size)
+                    return true;
+        return false;
+    });
+}
+
+// ... each one whole MPEG audio frame (MP3 or MP2 as a muxer writes it a frame a chunk).
+bool indexedSoundIsMpegFrames(ByteReader& in, int64_t index, int64_t end) {
+    return indexedSoundChunksAre(in, index, end, [](const uint8_t* data, uint32_t size) {
+        MpegAudioHeader m;
+        return size >= 4 && readMpegAudioHeader(data, m) && m.length == size;
+    });
 }
 
 // Whether the sound chunks with data the index entries from `from` to `end` list are all of
@@ -202,6 +217,7 @@ AviNamed readAviNamed(const QString& path) {
         n.headerLost = true;
         n.sound.aac = n.indexedSound > 0 && indexedSoundIsAac(tail, index, size);
         n.soundInBlocks = !n.sound.aac && indexedSoundAlike(tail, index + kChunkHead, size);
+        n.soundInFrames = !n.sound.aac && n.indexedSound > 0 && indexedSoundIsMpegFrames(tail, index, size);
         return n;
     }
     n.avi = true;

@@ -23,9 +23,10 @@ struct AviNamed {
     int64_t header = 0;        // the frames the header list totals (the OpenDML one first)
     int64_t indexed = -1;      // pictures the idx1 index lists (-1: no whole index)
     int64_t indexedSound = 0;  // sound chunks it lists
-    // Empty chunks of the AAC sound the first movi list holds, up to its end or damage,
-    // where no whole index lists them: a muxer writes one where the encoder gave no frame
-    // (at the start, as it primes), and the stream's length counts it, yet no player plays it.
+    // Empty chunks of a sound counted in frames that the first movi list holds, up to its end
+    // or damage, where no whole index lists them: a muxer writes one where the encoder gave
+    // no frame (at the start, as it primes), and the stream's length counts it, yet no
+    // player plays it.
     int64_t emptySound = 0;
     double frameSeconds = 0;   // the main header's frame time
     // The file's head is lost (no RIFF at its start): only an index at its end was read,
@@ -33,6 +34,8 @@ struct AviNamed {
     bool headerLost = false;
     // ... and its sound chunks are blocks of one size (uncompressed sound), each a packet.
     bool soundInBlocks = false;
+    // ... or its sound chunks are each one whole MPEG audio frame, each a packet.
+    bool soundInFrames = false;
     AviSoundList sound;
 };
 

@@ -1,5 +1,6 @@
 #include "video/engine/avi_stream_shape.h"
 
+#include "video/engine/ac3_audio.h"
 #include "video/engine/adts.h"
 #include "video/engine/mpeg_audio.h"
 #include "video/engine/riff_format.h"
@@ -264,6 +265,27 @@ bool mpegSoundShape(const ChunkSurvey& s, SoundShape& shape) {
     return true;
 }
 
+// AC-3: every chunk begins with a frame of one rate and layout; one frame a chunk is timed
+// by the frame, else the sound goes by the byte at its bit rate.
+bool ac3SoundShape(const ChunkSurvey& s, SoundShape& shape) {
+    bool oneEach = true;
+    for (const std::vector<uint8_t>& c : s.sound) {
+        Ac3Header a;
+        if (c.size() < 7 || !readAc3Header(c.data(), a) ||
+            (shape.rate != 0 && (a.rate != shape.rate || a.channels != shape.channels)))
+            return false;
+        shape.rate = a.rate;
+        shape.channels = a.channels;
+        shape.frameSamples = 1536;
+        shape.byteRate = shape.byteRate == 0 ? a.bitRate / 8 : shape.byteRate;
+        oneEach = oneEach && c.size() == a.length;
+    }
+    if (oneEach)
+        shape.byteRate = 0;
+    shape.tag = riff::kWaveAc3;
+    return shape.rate > 0;
+}
+
 // AAC LC frames with no header of their own: the layout and the band tables they parse
 // with. Rates that share tables parse alike: each is a candidate the pace chooses from.
 std::vector<int> aacSoundRates(const ChunkSurvey& s, int& channels) {
@@ -359,9 +381,13 @@ bool shapeAviFromChunks(ByteReader& d, int64_t from, AviStreamShape& shape) {
     SoundShape sound;
     Pace pace;
     SoundShape mpeg;
+    SoundShape ac3;
     int aacChannels = 0;
     if (!s.sound.empty() && mpegSoundShape(s, mpeg)) {
         sound = mpeg;
+        pace = paceFromSound(s, sound);
+    } else if (!s.sound.empty() && ac3SoundShape(s, ac3)) {
+        sound = ac3;
         pace = paceFromSound(s, sound);
     } else if (const std::vector<int> aacRates = s.sound.empty() ? std::vector<int>() : aacSoundRates(s, aacChannels);
                !aacRates.empty()) {

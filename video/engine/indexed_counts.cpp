@@ -10,10 +10,11 @@ MediaCounts aviIndexedCounts(const QString& path) {
     if (n.indexed > 0)
         counts.pictures = n.indexed;
     // AAC sound: a chunk is a frame, which the index lists, or the header counts. Where the
-    // header is lost, the index's blocks of uncompressed sound are what a player reads too.
+    // header is lost, the index's blocks of uncompressed sound, or its chunks of one MPEG
+    // audio frame each, are what a player reads too.
     if (n.sound.aac)
         counts.soundFrames = n.indexed > 0 ? n.indexedSound : n.sound.frames;
-    else if (n.soundInBlocks && n.indexed > 0)
+    else if ((n.soundInBlocks || n.soundInFrames) && n.indexed > 0)
         counts.soundFrames = n.indexedSound;
     return counts;
 }

@@ -6,6 +6,7 @@
 
 #include "common/byte_reader.h"
 #include "video/engine/container_rebuild.h"
+#include "video/engine/ac3_audio.h"
 #include "video/engine/mpeg_audio.h"
 #include "video/engine/rebuilt_output.h"
 #include "video/engine/video_repair_thread.h"
@@ -175,10 +176,11 @@ QByteArray videoPacketHeader(ByteReader& r, int64_t gop, int sequenceSize, bool 
 }
 
 // Packets after damage in the middle of a program stream. The copy keeps every packet
-// but takes out, of each video and MPEG audio stream, the one unit the damage cut: the
-// picture from its start code before the damage to the next picture, GOP or sequence
-// header behind it, and the sound frame the damage cut up to the next frame that a second
-// one follows. Passed on, their pieces decode as garbage.
+// but takes out, of each video, MPEG audio and AC-3 stream (a DVD's, in the private
+// stream), the one unit the damage cut: the picture from its start code before the damage
+// to the next picture, GOP or sequence header behind it, and the sound frame the damage
+// cut up to the next frame that a second one follows. Passed on, their pieces decode as
+// garbage.
 class DamageEdit {
 public:
     explicit DamageEdit(ByteReader& r) : r_(r) {}
@@ -202,6 +204,14 @@ public:
             } else {
                 it.end = q + 6 + r_.u16be(q + 4);
                 it.payload = carriesUnits(it.id) ? payloadStart(q, it.end) : it.end;
+                // AC-3 behind the private stream's substream head (its number, the frames
+                // that start in the packet, where the first starts): the substream number
+                // names the stream.
+                const int64_t sub = it.id == kPrivateStream1 ? payloadStart(q, it.end) : it.end;
+                if (sub + 4 <= it.end && isAc3(r_.u8(sub))) {
+                    it.id = r_.u8(sub);
+                    it.payload = sub + 4;
+                }
             }
             if (it.end > size) {
                 torn = true;
@@ -312,7 +322,7 @@ public:
     uint64_t soundFramesCut() const {
         uint64_t cut = 0;
         for (const auto& d : drops_)
-            if (isAudio(d.first))
+            if (isAudio(d.first) || isAc3(d.first))
                 cut += d.second.size();
         return cut;
     }
@@ -329,7 +339,9 @@ private:
 
     static bool isVideo(uint8_t id) { return (id & 0xF0) == 0xE0; }
     static bool isAudio(uint8_t id) { return (id & 0xE0) == 0xC0; }
-    static bool carriesUnits(uint8_t id) { return isVideo(id) || isAudio(id); }
+    static constexpr uint8_t kPrivateStream1 = 0xBD;
+    static bool isAc3(uint8_t substream) { return substream >= 0x80 && substream <= 0x87; }
+    static bool carriesUnits(uint8_t id) { return isVideo(id) || isAudio(id) || isAc3(id); }
 
     int64_t nextPack(int64_t from) {
         const int64_t p = findCode(r_, kPackCode, from, r_.size());
@@ -379,20 +391,25 @@ private:
         return bytes;
     }
 
-    // Length of the MPEG audio frame whose header is at b[j], 0 when none stands there.
-    static int64_t audioFrameLength(const QByteArray& b, int64_t j) {
+    // Length of the MPEG audio or AC-3 frame whose header is at b[j], 0 when none stands there.
+    static int64_t audioFrameLength(const QByteArray& b, int64_t j, bool ac3) {
+        const uint8_t* h = reinterpret_cast<const uint8_t*>(b.constData()) + j;
+        if (ac3) {
+            Ac3Header a;
+            return j + 7 <= b.size() && readAc3Header(h, a) ? a.length : 0;
+        }
         MpegAudioHeader m;
-        if (j + 4 > b.size() || !readMpegAudioHeader(reinterpret_cast<const uint8_t*>(b.constData()) + j, m))
+        if (j + 4 > b.size() || !readMpegAudioHeader(h, m))
             return 0;
         return m.length;
     }
     // A frame that two more follow back to back (or the end of the bytes): sound data
     // holds stray sync words, three in a row it does not.
-    static bool sureFrameAt(const QByteArray& b, int64_t j) {
+    static bool sureFrameAt(const QByteArray& b, int64_t j, bool ac3) {
         for (int k = 0; k < 3; ++k) {
             if (j >= b.size())
                 return k > 0;
-            const int64_t length = audioFrameLength(b, j);
+            const int64_t length = audioFrameLength(b, j, ac3);
             if (length == 0)
                 return false;
             j += length;
@@ -425,14 +442,15 @@ private:
             // The frame chain from a sure frame before the damage up to the one it cut; where
             // the chain breaks before it (damage inside the last packet), from the break,
             // unless a sure frame follows again.
+            const bool ac3 = isAc3(id);
             bool anchored = false;
             for (int64_t j = 0; j < cut;) {
-                if (!anchored && !sureFrameAt(b, j)) {
+                if (!anchored && !sureFrameAt(b, j, ac3)) {
                     ++j;
                     continue;
                 }
                 anchored = true;
-                const int64_t length = audioFrameLength(b, j);
+                const int64_t length = audioFrameLength(b, j, ac3);
                 if (length > 0 && j + length <= cut) {
                     j += length;
                     continue;
@@ -444,7 +462,7 @@ private:
                 ++j;
             }
             for (int64_t k = resume; k < b.size(); ++k)
-                if (sureFrameAt(b, k)) {
+                if (sureFrameAt(b, k, ac3)) {
                     to = k;
                     break;
                 }

@@ -12,6 +12,7 @@ constexpr uint16_t kWaveFloat = 0x0003;
 constexpr uint16_t kWaveMpeg = 0x0050;  // MPEG audio layers I and II
 constexpr uint16_t kWaveMp3 = 0x0055;
 constexpr uint16_t kWaveAac = 0x00FF;
+constexpr uint16_t kWaveAc3 = 0x2000;
 
 constexpr uint32_t kMainHeaderSize = 56;    // avih
 constexpr uint32_t kStreamHeaderSize = 56;  // strh as the rebuilds write it

@@ -118,8 +118,9 @@ StatedLength aviLength(const QString& path, ByteReader& in, double& frameSeconds
         stated.pictureSeconds = double(pictures) * n.frameSeconds;
     stated.sound = n.sound.present ? 1 : 0;
     stated.soundSeconds = n.sound.seconds;
-    // The AAC sound's length counts its empty chunks too (frames the encoder did not give),
-    // which no player plays: those the file still holds are no sound a cut took.
+    // A sound's length in frames (AAC, AC-3, MP3 a frame a chunk) counts its empty chunks
+    // too (frames the encoder did not give), which no player plays: those the file still
+    // holds are no sound a cut took.
     if (stated.soundSeconds > 0 && n.sound.frames > 0 && n.emptySound > 0)
         stated.soundSeconds *= double(n.sound.frames - std::min(n.sound.frames, n.emptySound)) / double(n.sound.frames);
     frameSeconds = n.frameSeconds;

@@ -55,7 +55,11 @@ recipe_wmv2_two_pictures_wmv() {
 recipe_wmv2_wmav2_short_header_wmv() {
   _wmv 4
   mv "$out" "$work/whole.wmv"
-  python3 - "$work/whole.wmv" "$out" <<'PY'
+  _asf_quarter_header "$work/whole.wmv"
+}
+# The ASF at $1 into "$out" with its stated durations cut to a quarter.
+_asf_quarter_header() {
+  python3 - "$1" "$out" <<'PY'
 import struct, sys
 b = bytearray(open(sys.argv[1], 'rb').read())
 p = b.find(bytes([0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11]))
@@ -64,6 +68,32 @@ for at in (p + 64, p + 72):
     struct.pack_into('<Q', b, at, preroll + (struct.unpack_from('<Q', b, at)[0] - preroll) // 4)
 open(sys.argv[2], 'wb').write(b)
 PY
+}
+
+# The MPEG-4 code of the late nineties (msmpeg4v3) with WMA v1 sound, and a second-long
+# sample of the same settings.
+_wmv_msmpeg4() {
+  ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 22050 "$1")" \
+     -c:v msmpeg4 -b:v 800k -g 25 -c:a wmav1 -b:a 64k "${bitexact[@]}" -f asf "$out"
+}
+recipe_msmpeg4_wmav1_wmv()        { _wmv_msmpeg4 4; }
+recipe_msmpeg4_wmav1_sample_wmv() { _wmv_msmpeg4 1; }
+recipe_msmpeg4_wmav1_short_header_wmv() {
+  _wmv_msmpeg4 4
+  mv "$out" "$work/whole.wmv"
+  _asf_quarter_header "$work/whole.wmv"
+}
+# WMV2 with WMA v2 at 48 kHz in stereo, in an .asf.
+_asf_wmv2_48k() {
+  ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 48000 "$1")" -ac 2 \
+     -c:v wmv2 -b:v 800k -g 25 -c:a wmav2 -b:a 128k "${bitexact[@]}" -f asf "$out"
+}
+recipe_wmv2_wmav2_48k_asf()        { _asf_wmv2_48k 4; }
+recipe_wmv2_wmav2_48k_sample_asf() { _asf_wmv2_48k 1; }
+recipe_wmv2_wmav2_48k_short_header_asf() {
+  _asf_wmv2_48k 4
+  mv "$out" "$work/whole.asf"
+  _asf_quarter_header "$work/whole.asf"
 }
 
 # H.264 + AAC in an FLV whose onMetaData states no duration and no file size, as a live

@@ -24,6 +24,11 @@ _mpeg4_mp3() {
 }
 recipe_dx50_mp3_avi() { _mpeg4_mp3 DX50; }
 recipe_xvid_mp3_avi() { _mpeg4_mp3 XVID; }
+# Another take of the XVID settings, a second long, as the user's healthy sample.
+recipe_xvid_mp3_sample_avi() {
+  ff -f lavfi -i "$(vsrc 320x240 25 1)" -f lavfi -i "$(asrc 44100 1)" \
+     -c:v mpeg4 -vtag XVID -bf 2 -g 25 -q:v 4 -c:a libmp3lame -b:a 96k "${bitexact[@]}" -f avi "$out"
+}
 
 # Program streams: MPEG-1 system stream and MPEG-2 (DVD layout) with MP2 audio.
 _ps() {
@@ -131,7 +136,11 @@ recipe_dv_still_avi() {
 recipe_divx_pcm_short_header_avi() {
   ff -f lavfi -i "$(vsrc 160x120 25 4)" -f lavfi -i "$(asrc 22050 4)" \
      -c:v mpeg4 -vtag DIVX -g 12 -c:a pcm_s16le "${bitexact[@]}" -f avi "$work/whole.avi"
-  python3 - "$work/whole.avi" "$out" <<'PY'
+  _avi_quarter_header "$work/whole.avi"
+}
+# The AVI at $1 into "$out" with its frame counts and stream lengths cut to a quarter.
+_avi_quarter_header() {
+  python3 - "$1" "$out" <<'PY'
 import struct, sys
 b = bytearray(open(sys.argv[1], 'rb').read())
 def quarter(at):
@@ -162,3 +171,39 @@ _hevc_avi() {
 }
 recipe_hevc_aac_avi() { _hevc_avi -c:a aac -b:a 96k; }
 recipe_hevc_ac3_avi() { _hevc_avi -c:a ac3 -b:a 128k; }
+
+# Motion JPEG with 16-bit PCM in the AVI muxer's usual interleave, and a second-long sample.
+_mjpeg_pcm() {
+  ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 32000 "$1")" \
+     -c:v mjpeg -q:v 8 -c:a pcm_s16le "${bitexact[@]}" -f avi "$out"
+}
+recipe_mjpeg_pcm_avi()        { _mjpeg_pcm 3; }
+recipe_mjpeg_pcm_sample_avi() { _mjpeg_pcm 1; }
+recipe_mjpeg_pcm_short_header_avi() {
+  local final="$out"
+  out="$work/whole.avi"; _mjpeg_pcm 3; out="$final"
+  _avi_quarter_header "$work/whole.avi"
+}
+
+# H.264 with AC-3 sound (48 kHz, 1536 samples a frame), B-pictures in use.
+_h264_ac3() {
+  ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 48000 "$1")" \
+     -c:v libx264 -preset veryfast -crf 14 -g 50 -pix_fmt yuv420p -c:a ac3 -b:a 128k "${bitexact[@]}" -f avi "$out"
+}
+recipe_h264_ac3_avi() { _h264_ac3 4; }
+recipe_h264_ac3_short_header_avi() {
+  local final="$out"
+  out="$work/whole.avi"; _h264_ac3 4; out="$final"
+  _avi_quarter_header "$work/whole.avi"
+}
+
+# MPEG-1 video with MP2 at 320x240, and MPEG-2 with AC-3 in the DVD layout, each with a
+# second-long take of the same settings.
+_ps_big() {
+  ff -f lavfi -i "$(vsrc 320x240 25 "$1")" -f lavfi -i "$(asrc 48000 "$1")" \
+     -c:v "$2" -g 12 -b:v 1500k -c:a "$3" "${bitexact[@]}" -f "$4" "$out"
+}
+recipe_mpeg1_mp2_ps_mpg()         { _ps_big 4 mpeg1video mp2 mpeg; }
+recipe_mpeg1_mp2_ps_sample_mpg()  { _ps_big 1 mpeg1video mp2 mpeg; }
+recipe_mpeg2_ac3_vob_mpg()        { _ps_big 4 mpeg2video ac3 vob; }
+recipe_mpeg2_ac3_vob_sample_mpg() { _ps_big 1 mpeg2video ac3 vob; }

@@ -290,6 +290,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"hevc_aac_frag.mp4", "hfrag.mp4", Harm::Cut90, true, "hevc_aac_frag_sibling.mp4"},
                       ISO_ZEROED("hevc_aac_frag.mp4", "hfrag.mp4", "hevc_aac_frag_sibling.mp4")));
 
+// Styles of the AVI, ASF and program-stream rebuilds beyond those above: MPEG-4 with MP3,
+// Motion JPEG with PCM and H.264 with AC-3 (empty start-up sound chunks, counted in the
+// header's length) in AVI; the older Windows Media codes and WMV2 with 48 kHz stereo in
+// ASF, where a picture spans several packets; MPEG-1 with MP2 and MPEG-2 with AC-3 in
+// program streams. Each cut, zeroed inside, zeroed at its head (a take of the same settings
+// gives what the head held, but where an H.264 AVI's chunks, AC-3 sound's among them, tell
+// its streams), and cut under a header stating a quarter of its length. An H.264 AVI zeroed
+// inside plays as well as its repair (its index outlasts the damage), and a cut program
+// stream plays as it is: neither is repaired.
+#define HELD_OUT(recipe, name, sample)                                                                               \
+    CUTS(recipe, name, true), Row{recipe, name, Harm::MiddleZeroed}, Row{recipe, name, Harm::HeadZeroed, true, sample}
+INSTANTIATE_TEST_SUITE_P(
+    HeldOutRiffAsfProgram, MarkTruth,
+    ::testing::Values(HELD_OUT("xvid_mp3.avi", "xvid.avi", "xvid_mp3_sample.avi"),
+                      HELD_OUT("mjpeg_pcm.avi", "mjpeg.avi", "mjpeg_pcm_sample.avi"),
+                      Row{"mjpeg_pcm_short_header.avi", "mjpeg-short.avi", Harm::StatedShort},
+                      CUTS("h264_ac3.avi", "h264-ac3.avi", true), Row{"h264_ac3.avi", "h264-ac3.avi", Harm::HeadZeroed},
+                      Row{"h264_ac3_short_header.avi", "h264-short.avi", Harm::StatedShort},
+                      HELD_OUT("msmpeg4_wmav1.wmv", "old.wmv", "msmpeg4_wmav1_sample.wmv"),
+                      Row{"msmpeg4_wmav1_short_header.wmv", "old-short.wmv", Harm::StatedShort},
+                      HELD_OUT("wmv2_wmav2_48k.asf", "clip.asf", "wmv2_wmav2_48k_sample.asf"),
+                      Row{"mpeg1_mp2_ps.mpg", "mpeg1.mpg", Harm::MiddleZeroed},
+                      Row{"mpeg2_ac3_vob.mpg", "dvd.mpg", Harm::MiddleZeroed}));
+
 // Marks still off the truth. Run with --gtest_also_run_disabled_tests.
 // - A Sorenson H.263 and MP3 FLV cut at seven tenths under a header stating half a second
 //   (34 pictures marked for 38 lacking, 53 sound frames for 61): only the size its script
@@ -308,6 +332,9 @@ INSTANTIATE_TEST_SUITE_P(
 // - A phone's H.263 with AAC in 3GP cut at half (44 pictures marked, 41 lacking; 38 sound
 //   frames, 43), seven tenths (21 sound frames for 28) and nine tenths (1 for 10): its first
 //   picture held seven picture lengths, the sound's pace against the pictures is off.
+// - An ASF of WMV2 and 48 kHz sound cut at seven tenths under a header stating a quarter
+//   (32 pictures marked, 35 lacking): its stated file size tells the bytes the cut took,
+//   counted at the kept packets' pace, and the pictures the cut took weigh less.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
     ::testing::Values(Row{"flv1_mp3.flv", "short.flv", Harm::StatedShort},
@@ -318,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut50, true, "h263_aac_phone_sample.3gp"},
                       Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut70, true, "h263_aac_phone_sample.3gp"},
                       Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut90, true, "h263_aac_phone_sample.3gp"},
-                      Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort}));
+                      Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort},
+                      Row{"wmv2_wmav2_48k_short_header.asf", "short.asf", Harm::StatedShort}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
 // two that match none of the recording's. An output that plays no more than the damaged file

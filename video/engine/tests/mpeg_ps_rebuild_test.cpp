@@ -240,16 +240,17 @@ TEST(MpegPsRebuild, SurvivesRandomMutations) {
     }
 }
 
-// Damage between the packets takes out, of each stream, the one unit it cut: what comes
-// back decodes cleanly and keeps every picture a remux keeps but the broken one. Zeros
-// behind the last whole packet (a file never closed) cut nothing: the copy is the file.
+// Damage between the packets takes out, of each stream, the one unit it cut (a DVD's AC-3
+// frame in its private stream too): what comes back decodes cleanly and keeps every picture
+// a remux keeps but the broken one. Zeros behind the last whole packet (a file never
+// closed) cut nothing: the copy is the file.
 TEST(MpegPsRebuild, DamageInTheMiddleTakesOnlyTheUnitsItCut) {
     struct Case {
         const char* name;
         bool zeroTail;  // else 16 KiB zeroed in the middle
     };
-    for (const char* kind : {"mpeg1", "mpeg2"}) {
-        const QString healthy = media(QString("%1_ps.mpg").arg(kind));
+    for (const char* kind : {"mpeg1_ps", "mpeg2_ps", "mpeg2_ac3_vob"}) {
+        const QString healthy = media(QString("%1.mpg").arg(kind));
         ASSERT_FALSE(healthy.isEmpty());
         const int frames = countFrames(healthy);
         const int64_t size = QFileInfo(healthy).size();
