@@ -337,9 +337,11 @@ struct Run {
     }
 };
 
-// Pictures past which a run gets frame threads of its own, and the pixels of a picture
-// worth one such thread.
-constexpr int64_t kLongRun = 8;
+// The pictures of a run worth one frame thread, and the pixels of a picture worth one. A
+// frame thread sets up a decoder of its own, its tables and pictures all fresh memory: for
+// fewer pictures than this the setting up costs more than the thread saves, and the runs
+// decoded side by side keep the cores busy as well.
+constexpr int64_t kPicturesPerThread = 32;
 constexpr int64_t kPixelsPerThread = int64_t(1) << 17;
 
 // Decodes runs side by side, each on a worker with decoders of its own (one thread each but
@@ -618,12 +620,12 @@ private:
 
     // A long run (the end, a stretch from a key picture far back) is the slowest of the
     // reading: its pictures depend on each other, so frame threads share it, as many as its
-    // pictures' size is worth (each thread sets up buffers of its own) and its share allows.
+    // length and its pictures' size are worth (each thread sets up buffers of its own) and
+    // its share allows.
     int threadsFor(const Run& run) const {
-        if (run.pictures <= kLongRun)
-            return 1;
         const int64_t size = int64_t(std::max(picture_->width, 1)) * std::max(picture_->height, 1);
-        const int64_t most = std::clamp<int64_t>(size / kPixelsPerThread, 1, int64_t(workers_.size()));
+        const int64_t most = std::clamp<int64_t>(
+            std::min(size / kPixelsPerThread, run.pictures / kPicturesPerThread), 1, int64_t(workers_.size()));
         return int(run.share > 0 ? std::min<int64_t>(run.share, most) : most);
     }
 
