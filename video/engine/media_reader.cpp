@@ -343,6 +343,10 @@ struct Run {
 // decoded side by side keep the cores busy as well.
 constexpr int64_t kPicturesPerThread = 32;
 constexpr int64_t kPixelsPerThread = int64_t(1) << 17;
+// The pictures of the budget worth one worker decoding beside the others: each sets up
+// decoders of its own, as much fresh memory as a few pictures' decode costs, and the
+// decoders set up at once are what a reading holds.
+constexpr int64_t kPicturesPerWorker = 8;
 
 // Decodes runs side by side, each on a worker with decoders of its own (one thread each but
 // for long runs: the runs are the parallel work), until the pixel budget is spent or the
@@ -366,7 +370,9 @@ public:
             ready_ = ready_ && sound_ && avcodec_parameters_copy(sound_, sound->codecpar) >= 0;
         }
         coresFree_ = threads;
-        for (int k = 0; ready_ && k < threads; ++k)
+        const int64_t pixels = int64_t(std::max(picture->codecpar->width, 16)) * std::max(picture->codecpar->height, 16);
+        const int64_t workers = std::clamp<int64_t>(pixelBudget / pixels / kPicturesPerWorker, 1, std::max(threads, 1));
+        for (int64_t k = 0; ready_ && k < workers; ++k)
             workers_.emplace_back([this] { work(); });
     }
     ~RunDecoder() {
