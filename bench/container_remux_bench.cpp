@@ -106,6 +106,7 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     heapreuse::keepFreedBlocks();  // as the programs do
+    heapreuse::oneHeapForAllThreads();  // as Quorrin does
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 120;
     const QString folder = (argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp")) +

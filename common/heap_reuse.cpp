@@ -15,4 +15,10 @@ void keepFreedBlocks() {
 #endif
 }
 
+void oneHeapForAllThreads() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace heapreuse

@@ -11,4 +11,12 @@ namespace heapreuse {
 // only past 128 MiB. Called once at a program's start, before its threads.
 void keepFreedBlocks();
 
+// Every thread takes its blocks from the one heap. A thread that comes and goes with one
+// reading (the damaged file's listing, the decoders of the output's places) would otherwise
+// keep a heap of its own, whose freed blocks the next thread need not get: each file then
+// touches more memory, a fault per page. Quorrin's threads allocate a packet or a picture
+// at a time, seldom enough that they hardly wait on each other. Called once at a program's
+// start, before its threads.
+void oneHeapForAllThreads();
+
 }  // namespace heapreuse

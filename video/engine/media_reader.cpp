@@ -337,10 +337,16 @@ struct Run {
     }
 };
 
-// Pictures past which a run gets frame threads of its own, and the pixels of a picture
-// worth one such thread.
-constexpr int64_t kLongRun = 8;
+// The pictures of a run worth one frame thread, and the pixels of a picture worth one. A
+// frame thread sets up a decoder of its own, its tables and pictures all fresh memory: for
+// fewer pictures than this the setting up costs more than the thread saves, and the runs
+// decoded side by side keep the cores busy as well.
+constexpr int64_t kPicturesPerThread = 32;
 constexpr int64_t kPixelsPerThread = int64_t(1) << 17;
+// The pictures of the budget worth one worker decoding beside the others: each sets up
+// decoders of its own, as much fresh memory as a few pictures' decode costs, and the
+// decoders set up at once are what a reading holds.
+constexpr int64_t kPicturesPerWorker = 8;
 
 // Decodes runs side by side, each on a worker with decoders of its own (one thread each but
 // for long runs: the runs are the parallel work), until the pixel budget is spent or the
@@ -364,7 +370,9 @@ public:
             ready_ = ready_ && sound_ && avcodec_parameters_copy(sound_, sound->codecpar) >= 0;
         }
         coresFree_ = threads;
-        for (int k = 0; ready_ && k < threads; ++k)
+        const int64_t pixels = int64_t(std::max(picture->codecpar->width, 16)) * std::max(picture->codecpar->height, 16);
+        const int64_t workers = std::clamp<int64_t>(pixelBudget / pixels / kPicturesPerWorker, 1, std::max(threads, 1));
+        for (int64_t k = 0; ready_ && k < workers; ++k)
             workers_.emplace_back([this] { work(); });
     }
     ~RunDecoder() {
@@ -618,12 +626,12 @@ private:
 
     // A long run (the end, a stretch from a key picture far back) is the slowest of the
     // reading: its pictures depend on each other, so frame threads share it, as many as its
-    // pictures' size is worth (each thread sets up buffers of its own) and its share allows.
+    // length and its pictures' size are worth (each thread sets up buffers of its own) and
+    // its share allows.
     int threadsFor(const Run& run) const {
-        if (run.pictures <= kLongRun)
-            return 1;
         const int64_t size = int64_t(std::max(picture_->width, 1)) * std::max(picture_->height, 1);
-        const int64_t most = std::clamp<int64_t>(size / kPixelsPerThread, 1, int64_t(workers_.size()));
+        const int64_t most = std::clamp<int64_t>(
+            std::min(size / kPixelsPerThread, run.pictures / kPicturesPerThread), 1, int64_t(workers_.size()));
         return int(run.share > 0 ? std::min<int64_t>(run.share, most) : most);
     }
 

@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) {
     heapreuse::keepFreedBlocks();
+    heapreuse::oneHeapForAllThreads();
     ui::prepareApplication();
     QApplication app(argc, argv);
     return videoapp::run();
