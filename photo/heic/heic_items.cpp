@@ -343,8 +343,15 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
         if (id != 0 && id <= INT32_MAX)
             ownPrimary = int(id);
     }
-    if (ownHeader && propertyOf(photo, ownIinf, ownPrimary, "ispe") >= 0)
+    if (const int64_t mine = ownHeader ? ispeOf(photo, ownIinf, ownPrimary) : -1; mine >= 0) {
+        // A sample whose primary is stored at another size (one picture for a grid, say)
+        // lays out none of the photo's tiles.
+        const int64_t theirs = ispeOf(sample, sampleFrom, primary);
+        if (theirs >= 0 && photo.remaining(mine) >= 16 && sample.remaining(theirs) >= 16 &&
+            (photo.u32be(mine + 8) != sample.u32be(theirs + 8) || photo.u32be(mine + 12) != sample.u32be(theirs + 12)))
+            return false;
         return headerTurn(photo, ownIinf, ownPrimary) == turn;
+    }
     if (exif.oriented && exif.turn != turn)
         return false;
     // A phone that stores a turned photo turned tells the turn in its Exif alone, and
