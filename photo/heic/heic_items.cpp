@@ -344,9 +344,9 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
             ownPrimary = int(id);
     }
     if (const int64_t mine = ownHeader ? ispeOf(photo, ownIinf, ownPrimary) : -1; mine >= 0) {
-        // A sample whose primary is stored at another size (one picture for a grid, say)
-        // lays out none of the photo's tiles.
-        const int64_t theirs = ispeOf(sample, sampleFrom, primary);
+        // A sample whose primary is one picture stored at another size than the photo's
+        // lays out none of its tiles (a sample's grid is held to the photo's above).
+        const int64_t theirs = sampleGrid ? -1 : ispeOf(sample, sampleFrom, primary);
         if (theirs >= 0 && photo.remaining(mine) >= 16 && sample.remaining(theirs) >= 16 &&
             (photo.u32be(mine + 8) != sample.u32be(theirs + 8) || photo.u32be(mine + 12) != sample.u32be(theirs + 12)))
             return false;
