@@ -634,6 +634,20 @@ bool ownFrameMatchesSample(const SampleFacts& f) {
     return confirmed;
 }
 
+// The photo keeps its own frame, and the sample's is of another size, turned or not.
+bool sampleOfAnotherSize(const SampleFacts& f) {
+    const auto mine = scancheck::frameOf(f.own.frame.data(), f.own.frame.size());
+    if (!mine)
+        return false;
+    for (const Bytes& seg : f.segments) {
+        const auto theirs = seg[1] == 0xC0 ? scancheck::frameOf(seg.data(), seg.size()) : std::nullopt;
+        if (theirs && (theirs->width != mine->width || theirs->height != mine->height) &&
+            (theirs->width != mine->height || theirs->height != mine->width))
+            return true;
+    }
+    return false;
+}
+
 // The coefficients without the top `pixelRows` rows of the picture.
 void dropTopRows(scancheck::Coefficients& c, int pixelRows) {
     int maxV = 1;
@@ -1142,6 +1156,10 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     damaged.close();
     if (!written) {
         sampleMisfit = best.header.empty() && s.stopRequested == 0 ? best.misfit : SampleMisfit::None;
+        // A sample of another size refused for whatever its tables did: its size is the
+        // reason the user can act on, and one it always leaves unsaid otherwise.
+        if (best.header.empty() && s.stopRequested == 0 && usable && sampleOfAnotherSize(facts))
+            sampleMisfit = SampleMisfit::Size;
         QFile::remove(s.rebuiltFilePath);  // ours, and incomplete, or no repair
         const QString rebuilt = s.rebuiltFilePath, name = s.selectedFileName;
         if (!wholePlainRepair(damagedPath, rebuilt))

@@ -343,8 +343,15 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
         if (id != 0 && id <= INT32_MAX)
             ownPrimary = int(id);
     }
-    if (ownHeader && propertyOf(photo, ownIinf, ownPrimary, "ispe") >= 0)
+    if (const int64_t mine = ownHeader ? ispeOf(photo, ownIinf, ownPrimary) : -1; mine >= 0) {
+        // A sample whose primary is one picture stored at another size than the photo's
+        // lays out none of its tiles (a sample's grid is held to the photo's above).
+        const int64_t theirs = sampleGrid ? -1 : ispeOf(sample, sampleFrom, primary);
+        if (theirs >= 0 && photo.remaining(mine) >= 16 && sample.remaining(theirs) >= 16 &&
+            (photo.u32be(mine + 8) != sample.u32be(theirs + 8) || photo.u32be(mine + 12) != sample.u32be(theirs + 12)))
+            return false;
         return headerTurn(photo, ownIinf, ownPrimary) == turn;
+    }
     if (exif.oriented && exif.turn != turn)
         return false;
     // A phone that stores a turned photo turned tells the turn in its Exif alone, and

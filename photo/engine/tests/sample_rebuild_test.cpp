@@ -588,8 +588,19 @@ TEST_F(SampleRebuild, ZeroedHeadTakesASampleOfTheSameCamera) {
 // A sample's frame stands in for the photo's lost one only where the photo's data fills
 // it: the data of a 16:9 photo runs out clean at its own end, on a row's last block, long
 // before a 4:3 frame's last row. That sample is refused, and says why, rather than leaving
-// the photo's rows followed by stripes.
+// the photo's rows followed by stripes. A photo that kept its frame and lost only its
+// Huffman tables refuses another camera's photo of another size for that size too.
 TEST_F(SampleRebuild, ASampleOfAnotherPictureSizeIsRefused) {
+    // Every Huffman segment's tables zeroed behind their lengths: the frame stays.
+    auto tablesZeroedCopy = [this](const QString& src, const QString& name) {
+        QByteArray b = readAll(src);
+        for (int n = 0, at; (at = enginetest::segmentOffset(b, 0xC4, n)) > 0; ++n) {
+            const int length = (uint8_t(b[at + 2]) << 8 | uint8_t(b[at + 3])) - 2;
+            b.replace(at + 4, length, QByteArray(length, '\0'));
+        }
+        EXPECT_TRUE(writeAll(dir + "/" + name, b));
+        return dir + "/" + name;
+    };
     const QString wide = media("wide_photo.jpg");
     // A camera's photo cut to 2048x1153 (its last row of blocks one pixel row full) and the
     // same camera's 2048x1536.
@@ -600,15 +611,20 @@ TEST_F(SampleRebuild, ASampleOfAnotherPictureSizeIsRefused) {
         QString sample;
         bool taken;
         jpg_repair::SampleMisfit misfit;
+        bool ownFrame = false;  // only the Huffman tables are lost
     } cases[] = {
         {"the same size", wide, media("wide_sample.jpg"), true, jpg_repair::SampleMisfit::None},
         {"4:3 for 16:9", wide, media("tall_sample.jpg"), false, jpg_repair::SampleMisfit::Size},
         {"a camera's 2048x1536 for its 2048x1153", camera, cameraTall, false, jpg_repair::SampleMisfit::Size},
+        {"another camera's 3008x2000 for an 800x600 that kept its frame",
+         fixture("camera-jpeg/nikon-coolpix-e950.jpg"), fixture("camera-jpeg/nikon-d70.jpg"), false,
+         jpg_repair::SampleMisfit::Size, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         gState.repairedFiles.clear();
-        const QString damaged = headerZeroedCopy(c.photo, dir, "wide.jpg");
+        const QString damaged =
+            c.ownFrame ? tablesZeroedCopy(c.photo, "wide.jpg") : headerZeroedCopy(c.photo, dir, "wide.jpg");
         const QString out = gState.workFolderPath + "/wide.jpg";
         EXPECT_EQ(engine.RebuildJpegFromSample(copyTo(c.sample, dir, "sample.jpg"), damaged), c.taken);
         EXPECT_EQ(engine.sampleMisfit, c.misfit);

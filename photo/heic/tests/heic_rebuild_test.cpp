@@ -410,7 +410,8 @@ QByteArray mirrored(QByteArray b) {
 
 // The batch without a sample, and the Advance Repair with the photo's own original or with
 // a sample of the same phone held the other way: a sample may give back the photo, never
-// turn it or give it another shape ("the sample did not help").
+// turn it or give it another shape ("the sample did not help"). A sample of another size
+// (one picture where the photo is a grid) says that is why.
 TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
     const QString iphone = phoneFile(kIphone8), samsung = phoneFile(kMdatFirst);
     const QByteArray bytes = readAll(iphone);
@@ -427,9 +428,11 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
         QByteArray damagedFile;
         Outcome none, same;
         QStringList turned;  // samples that must never help
+        QStringList otherSize = {};  // another size: never help, and say so
     };
     const Case cases[] = {
-        {"item locations zeroed", iphone, damaged(bytes, IlocPayload), Whole, Whole, iphoneTurned},
+        {"item locations zeroed", iphone, damaged(bytes, IlocPayload), Whole, Whole, iphoneTurned,
+         {phoneFile("nokia-sample-cheers-1440x960.heic")}},
         {"header boxes zeroed", iphone, damaged(bytes, HeaderBoxes), Nothing, Whole, iphoneTurned},
         {"cut short", iphone, cut, FiveRows, FiveRows, iphoneTurned},
         {"cut short, header boxes zeroed", iphone, damaged(cut, HeaderBoxes), Nothing, FiveRows, iphoneTurned},
@@ -441,7 +444,7 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
     for (const Case& c : cases) {
         const QImage expected = originalPicture(c.original);
         ASSERT_FALSE(expected.isNull());
-        for (const QString& sample : QStringList{QString(), c.original} + c.turned) {
+        for (const QString& sample : QStringList{QString(), c.original} + c.turned + c.otherSize) {
             SCOPED_TRACE(std::string(c.what) + " with sample " + QFileInfo(sample).fileName().toStdString());
             resetHeicState();
             const Outcome want = sample.isEmpty() ? c.none : sample == c.original ? c.same : Nothing;
@@ -459,6 +462,9 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
             const bool made = engine.CopyHeicTiles(name);
             gState.heicSourceFile.close();
             ASSERT_EQ(made, want != Nothing);
+            if (c.otherSize.contains(sample)) {
+                EXPECT_EQ(engine.sampleMisfit, jpg_repair::SampleMisfit::Size);
+            }
             if (!made) {
                 expectNoOutput();
                 continue;
