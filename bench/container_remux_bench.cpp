@@ -16,11 +16,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 
@@ -30,6 +36,28 @@ bool ffmpeg(const QStringList& args, int timeoutMs = 30 * 60 * 1000) {
     p.setStandardInputFile(QProcess::nullDevice());
     p.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error", "-y"} + args);
     return p.waitForFinished(timeoutMs) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The timed remux, started without copying this process: a fork marks every page of the
+// repair's kept heap copy-on-write, and the next repair then takes a fault at its first write
+// to each of them, a cost of the bench and not of the repair (Quorrin starts no program
+// during a container repair). posix_spawn shares the memory until the exec.
+bool timedRemux(const QStringList& args) {
+    QList<QByteArray> bytes{"ffmpeg", "-nostdin", "-v", "error", "-y"};
+    for (const QString& a : args)
+        bytes << QFile::encodeName(a);
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    const int started = posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return started == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Video and sound codecs each container carries in the field.
@@ -147,7 +175,7 @@ int main(int argc, char** argv) {
             const long repairFaults = pageFaults() - faultsBefore;
             repaired = repaired && ok;
             t.restart();
-            if (!ffmpeg({"-i", damaged, "-map", "0", "-c", "copy", remuxed}))
+            if (!timedRemux({"-i", damaged, "-map", "0", "-c", "copy", remuxed}))
                 std::fprintf(stderr, "%s: ffmpeg -c copy failed\n", qPrintable(suffix));
             const double b = double(t.nsecsElapsed()) / 1e9;
             const auto remuxEnd = processorTime();
