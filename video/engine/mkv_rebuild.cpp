@@ -586,17 +586,25 @@ int lastBlockTime(ByteReader& in, int64_t pos, int64_t end, const MkvLayout& lay
 }
 
 // Clusters whose head was lost get a timecode between their neighbours': just before the
-// next cluster with a timecode of its own, never before the blocks already placed.
-void placeClusters(std::vector<OutCluster>& clusters) {
+// next cluster with a timecode of its own, never before the blocks already placed. Where
+// both hold frames of a kind whose pace is known, its last frame here ends one step before
+// the first there: a frame 1 unit before the next would play over it.
+void placeClusters(std::vector<OutCluster>& clusters, const double (&pace)[2]) {
     int64_t placedUpTo = -1;  // the last block time of the clusters before
     for (size_t i = 0; i < clusters.size(); ++i) {
         OutCluster& c = clusters[i];
         if (!c.timecodeKnown) {
             int64_t timecode = placedUpTo + 1 - c.firstRelative;
             for (size_t k = i + 1; k < clusters.size(); ++k) {
-                if (!clusters[k].timecodeKnown)
+                const OutCluster& next = clusters[k];
+                if (!next.timecodeKnown)
                     continue;
-                timecode = std::max(timecode, clusters[k].timecode - 1 - c.lastRelative);
+                int64_t before = next.timecode - 1 - c.lastRelative;
+                for (int kind = 0; kind < 2; ++kind)
+                    if (c.frames[kind] > 0 && next.frames[kind] > 0 && pace[kind] >= 1)
+                        before = std::min(before, next.timecode + next.earliest[kind] - c.latest[kind] -
+                                                      int64_t(std::llround(double(c.latestFrames[kind]) * pace[kind])));
+                timecode = std::max(timecode, before);
                 break;
             }
             c.timecode = std::max<int64_t>(timecode, 0);
@@ -1072,8 +1080,8 @@ EbmlSize ReadEbmlSize(int64_t pos, ByteReader& stream) {
 
 void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     std::vector<OutCluster> out = MkvBlockWalk(t, layout).run();
-    placeClusters(out);
     measureMkvPace(out, layout);
+    placeClusters(out, layout.pace);
     runClustersOn(out, layout);
     measureClusterBounds(out, layout);
     logMkvClusters(t, out, layout);
