@@ -1,6 +1,7 @@
 #include "video/engine/mkv_rebuild.h"
 #include "video/engine/video_limits.h"
 #include "video/engine/rebuilt_output.h"
+#include "video/engine/stated_length.h"
 
 #include "common/byte_reader.h"
 #include "common/output_file.h"
@@ -585,17 +586,25 @@ int lastBlockTime(ByteReader& in, int64_t pos, int64_t end, const MkvLayout& lay
 }
 
 // Clusters whose head was lost get a timecode between their neighbours': just before the
-// next cluster with a timecode of its own, never before the blocks already placed.
-void placeClusters(std::vector<OutCluster>& clusters) {
+// next cluster with a timecode of its own, never before the blocks already placed. Where
+// both hold frames of a kind whose pace is known, its last frame here ends one step before
+// the first there: a frame 1 unit before the next would play over it.
+void placeClusters(std::vector<OutCluster>& clusters, const double (&pace)[2]) {
     int64_t placedUpTo = -1;  // the last block time of the clusters before
     for (size_t i = 0; i < clusters.size(); ++i) {
         OutCluster& c = clusters[i];
         if (!c.timecodeKnown) {
             int64_t timecode = placedUpTo + 1 - c.firstRelative;
             for (size_t k = i + 1; k < clusters.size(); ++k) {
-                if (!clusters[k].timecodeKnown)
+                const OutCluster& next = clusters[k];
+                if (!next.timecodeKnown)
                     continue;
-                timecode = std::max(timecode, clusters[k].timecode - 1 - c.lastRelative);
+                int64_t before = next.timecode - 1 - c.lastRelative;
+                for (int kind = 0; kind < 2; ++kind)
+                    if (c.frames[kind] > 0 && next.frames[kind] > 0 && pace[kind] >= 1)
+                        before = std::min(before, next.timecode + next.earliest[kind] - c.latest[kind] -
+                                                      int64_t(std::llround(double(c.latestFrames[kind]) * pace[kind])));
+                timecode = std::max(timecode, before);
                 break;
             }
             c.timecode = std::max<int64_t>(timecode, 0);
@@ -987,6 +996,19 @@ void runClustersOn(std::vector<OutCluster>& out, MkvLayout& layout) {
     }
 }
 
+// The heaviest whole cluster that another stands right behind, by its bytes and by its
+// bytes over its time (to that one's timecode).
+void measureClusterBounds(const std::vector<OutCluster>& out, MkvLayout& layout) {
+    for (size_t i = 1; i < out.size(); ++i) {
+        const OutCluster& a = out[i - 1];
+        const OutCluster& b = out[i];
+        if (a.pos < 0 || b.pos != a.pos + a.size || b.timecode <= a.timecode)
+            continue;
+        layout.heaviestCluster = std::max(layout.heaviestCluster, a.size);
+        layout.heaviestPace = std::max(layout.heaviestPace, double(a.size) / double(b.timecode - a.timecode));
+    }
+}
+
 // The clusters that hold more than a head: what they keep of each kind, their scan-log
 // lines, the segment's size and how long it lasts.
 void logMkvClusters(QVideoRepairThread& t, const std::vector<OutCluster>& out, MkvLayout& layout) {
@@ -1058,9 +1080,10 @@ EbmlSize ReadEbmlSize(int64_t pos, ByteReader& stream) {
 
 void ScanMkvBlocks(QVideoRepairThread& t, MkvLayout& layout) {
     std::vector<OutCluster> out = MkvBlockWalk(t, layout).run();
-    placeClusters(out);
     measureMkvPace(out, layout);
+    placeClusters(out, layout.pace);
     runClustersOn(out, layout);
+    measureClusterBounds(out, layout);
     logMkvClusters(t, out, layout);
 }
 
@@ -1207,9 +1230,9 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
     const double stated = stating.infoTaken && stating.statedDuration > 0 && stating.statedDuration < 1e15
                               ? stating.statedDuration * double(stating.timecodeScale) / double(layout.timecodeScale)
                               : 0;
-    // The bytes a cut took, where the Segment states where it ends: frames in the kept
-    // frames' share of the kept bytes. They bound what a stated length says was cut; with
-    // no end stated, the file's own size does (no cut takes many times what it leaves).
+    // The bytes a cut took, where the Segment states where it ends. At the kept frames' share
+    // of the kept bytes they bound what a stated length says was cut; with no end stated, the
+    // file's own size does (no cut takes many times what it leaves).
     const int64_t damagedSize = t.damagedFile.size();
     const int64_t cutBytes = stating.segmentEnd > damagedSize
                                  ? std::min(stating.segmentEnd - damagedSize, VideoLimits::kLargestCutShare * damagedSize)
@@ -1218,12 +1241,39 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
     const auto byBytes = [&](const MkvLayout::Kept& k, int64_t bytes) {
         return keptBytes > 0 ? double(bytes) * double(k.frames) / keptBytes : 0;
     };
+    // Cues in front of the clusters name how far the recording ran, to the last picture they
+    // name and its time: a live recorder's file states no Duration, and a false one is no
+    // measure.
+    const double cue = lastCueSeconds(t.damagedFile, stating.timecodeScale);
+    const double cueEnd = cue > 0 ? cue * 1e9 / double(layout.timecodeScale) + pictureStep : 0;
+    // A Duration tells what a cut took. Without one (or with one the kept frames run past),
+    // the Segment's size tells only bytes, and a recording's bytes come at no steady pace (a
+    // key picture weighs many, an encoder spends more on a busy stretch, the cut stretch may
+    // hold more key pictures than the kept one): the clusters they held played at most at the
+    // heaviest kept one's pace, but for the last, which may be one of a key picture cut short,
+    // counted from where the earlier stream ends (the pictures' times run ahead of where they
+    // are stored by their reordering).
+    const double pictureEnd = pictures.end(pictureStep), soundEnd = sound.end(soundStep);
+    const double keptEnd = std::max(pictureEnd, soundEnd);
+    const double cutFrom = pictures.frames > 0 && sound.frames > 0 ? std::min(pictureEnd, soundEnd) : keptEnd;
+    const double leastLost = cutBytes > layout.heaviestCluster && layout.heaviestPace > 0
+                                 ? double(cutBytes - layout.heaviestCluster) / layout.heaviestPace
+                                 : 0;
+    bool leastOnly = false;
     // Each stream's frames from where its own last one ends: a cut's interleave leaves one
     // stream ahead of the other.
     const auto cut = [&](const MkvLayout::Kept& k, double step) -> uint64_t {
         const double end = k.end(step);
         const bool endStated = stating.segmentEnd >= 0;
-        double frames = stated > end && step > 0 ? (stated - end) / step : endStated ? byBytes(k, cutBytes) : 0;
+        double frames = 0;
+        if (stated > end && step > 0) {
+            frames = (stated - end) / step;
+        } else if (cutBytes > 0 && step > 0 && k.frames > 0) {
+            frames = std::max(0.0, cutFrom + leastLost - end) / step;
+            leastOnly = true;
+        }
+        if (!(stated > end) && cueEnd > end && step > 0)
+            frames = std::max(frames, (cueEnd - end) / step);
         frames = std::min(frames, endStated ? 2 * byBytes(k, cutBytes) + kMostStepsAcross[0]
                                             : byBytes(k, VideoLimits::kLargestCutShare * damagedSize));
         return k.frames > 0 ? uint64_t(std::llround(frames)) : 0;
@@ -1246,12 +1296,14 @@ bool RepairMkv(QVideoRepairThread& t, int64_t size, ByteReader& stream) {
     t.containerLeftOut = {layout.pictureBytesLeftOut, layout.soundBytesLeftOut, true,
                           std::max(layout.picturesLeftOut, holes(pictures, pictureStep)) + picturesCut + picturesHead,
                           std::max(layout.soundFramesLeftOut, holes(sound, soundStep)) + soundCut + soundHead};
+    t.containerLeftOut.amountUnknown = leastOnly;
     const double unit = double(layout.timecodeScale) / 1e9;  // seconds per timecode unit
     t.containerWritten = {pictures.frames, sound.frames, pictureStep * unit, soundStep * unit};
     // A file that lost its Tracks no player opens: it plays nothing as it stands.
     t.containerInputPlays = headLost ? MediaCounts{0, 0, 0, 0}
                                      : MediaCounts{layout.inputPlays[0], layout.inputPlays[1], 0, 0};
-    t.containerCut = layout.torn;
+    // A cut the Duration, the Segment's size or the Cues tell was counted.
+    t.containerCut = layout.torn && !(stated > keptEnd || cutBytes > 0 || cueEnd > keptEnd);
     if (stopFlag || layout.clusterCount == 0) {
         // Header elements alone play nothing.
         t.logHandle.close();

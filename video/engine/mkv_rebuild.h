@@ -97,6 +97,10 @@ struct MkvLayout {
     // The file ends inside a cluster or a block (or in damage): the recording ran on past it.
     bool torn = false;
     double pace[2] = {0, 0};  // timecode units from one picture, one sound frame, to the next (whole clusters)
+    // Of the whole clusters that follow one another, the most bytes one holds and the most
+    // a timecode unit of one took (to the next one's timecode; 0: no two follow).
+    int64_t heaviestCluster = 0;
+    double heaviestPace = 0;
 };
 
 // Header scan of the header source (size bytes of stream), then the cluster scan and the

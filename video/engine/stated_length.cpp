@@ -173,9 +173,8 @@ bool readCueWalkElement(ByteReader& in, int64_t pos, int64_t limit, CueWalkEleme
     return true;
 }
 
-// The latest time a Matroska file's Cues name, in seconds (-1: none read). Only an index in
-// front of the clusters, as a muxer that moves it there writes it, survives a cut; the
-// recording ran at least to the last picture it names. Every walk is bounded by the file.
+}  // namespace
+
 double lastCueSeconds(ByteReader& in, uint64_t timecodeScale) {
     constexpr uint32_t kEbml = 0x1A45DFA3, kSegment = 0x18538067, kCluster = 0x1F43B675, kCues = 0x1C53BB6B;
     constexpr uint32_t kCuePoint = 0xBB, kCueTime = 0xB3;
@@ -212,6 +211,8 @@ double lastCueSeconds(ByteReader& in, uint64_t timecodeScale) {
     return -1;
 }
 
+namespace {
+
 StatedLength matroskaLength(ByteReader& in) {
     StatedLength stated;
     MkvLayout layout;
@@ -225,8 +226,7 @@ StatedLength matroskaLength(ByteReader& in) {
         if (cue > 0)
             stated.pictureSeconds = stated.soundSeconds = cue;
     }
-    if (layout.segmentEnd > 0)
-        stated.bytes = layout.segmentEnd;
+    // The Segment's size tells bytes, not time: its rebuild counts the least they held itself.
     if (layout.tracksTaken) {
         stated.sound = 0;
         for (const MkvTrack& track : layout.tracks)

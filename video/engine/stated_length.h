@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdint>
 
+class ByteReader;
+
 // Seconds each track plays as the file states them (-1: not stated), and whether it names
 // a sound track (-1: cannot tell, 0: none, 1: one). A Matroska, FLV or ASF file states one
 // length for the whole recording, which both tracks take.
@@ -11,8 +13,9 @@ struct StatedLength {
     double pictureSeconds = -1;
     double soundSeconds = -1;
     int sound = -1;
-    // How many bytes the header says the whole file holds (-1: not stated). A cut file falls
-    // short of it; what it lacks plays as long as the same bytes of its kept part.
+    // How many bytes the header says the whole file holds (-1: not stated; a Matroska file's
+    // Segment size is its rebuild's to count by). A cut file falls short of it; what it lacks
+    // plays as long as the same bytes of its kept part.
     int64_t bytes = -1;
     // What a second of the kept part's later half costs in bytes, where the file's own chunks
     // tell it (-1: they do not): a recording's head may weigh far more than what follows,
@@ -29,3 +32,8 @@ struct StatedLength {
 // (play duration less the preroll).
 // Nothing stated for other files. A stated length beyond any recording's is not believed.
 StatedLength statedLength(const QString& path);
+
+// The latest time a Matroska file's Cues name, in seconds (-1: none read). Only an index in
+// front of the clusters, as a muxer that moves it there writes it, survives a cut; the
+// recording ran at least to the last picture it names. Every walk is bounded by the file.
+double lastCueSeconds(ByteReader& in, uint64_t timecodeScale);

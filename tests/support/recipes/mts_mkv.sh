@@ -108,6 +108,24 @@ recipe_vp9_opus_cues_front_webm() {
      "${bitexact[@]}" -cues_to_front 1 -f webm "$out"
 }
 
+# Matroska and WebM of other encoders, 4 s at 25 fps, a keyframe every 12 pictures: HEVC
+# (with B-frames) and Opus, CRC-32 in every cluster; MPEG-4 Part 2 and MP3; VP9 and Vorbis
+# with the Cues in front of the clusters.
+recipe_hevc_opus_mkv() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" -c:v libx265 -preset ultrafast \
+     -x265-params log-level=error:pools=1:frame-threads=1:keyint=12:min-keyint=12:scenecut=0 -pix_fmt yuv420p \
+     -c:a libopus -b:a 96k -cluster_time_limit 400 "${bitexact[@]}" -f matroska "$out"
+}
+recipe_mpeg4_mp3_mkv() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 44100 4)" -c:v mpeg4 -b:v 400k -g 12 \
+     -c:a libmp3lame -b:a 128k -cluster_time_limit 400 "${bitexact[@]}" -f matroska "$out"
+}
+recipe_vp9_vorbis_cues_front_webm() {
+  ff -f lavfi -i "$(vsrc 320x240 25 4)" -f lavfi -i "$(asrc 48000 4)" \
+     -c:v libvpx-vp9 -deadline realtime -cpu-used 8 -b:v 400k -g 12 -keyint_min 12 -c:a libvorbis \
+     "${bitexact[@]}" -cues_to_front 1 -f webm "$out"
+}
+
 # H.264 + AAC transport streams as ffmpeg writes them: 188-byte packets, and 192-byte ones
 # (an arrival time ahead of each) with "-mpegts_m2ts_mode 1". 8 s at 25 fps.
 _h264_aac_ts() {

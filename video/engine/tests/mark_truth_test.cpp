@@ -190,6 +190,23 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"vp9_opus_live.webm", "live.webm", Harm::Cut50},
                       Row{"vp9_opus_live.webm", "live.webm", Harm::Cut90}));
 
+// Matroska and WebM of other encoders: HEVC with B-frames and Opus (a CRC-32 in every
+// cluster), MPEG-4 Part 2 and MP3, VP9 and Vorbis with the Cues in front of the clusters;
+// each cut, zeroed inside, zeroed at its head (a shorter take of the same settings gives
+// the Tracks) and cut under a header stating half a second; and the VP8 WebM so stated. A
+// stated length the kept frames run past leaves only the Segment's size to tell the cut,
+// which gives bytes, not time: the mark is the least they held.
+#define MATROSKA_STYLE(recipe, name, sibling)                                                                        \
+    CUTS(recipe, name, true), Row{recipe, name, Harm::MiddleZeroed}, Row{recipe, name, Harm::HeadZeroed, true, sibling}, \
+        Row { recipe, name, Harm::StatedShort }
+
+INSTANTIATE_TEST_SUITE_P(
+    MatroskaStyles, MarkTruth,
+    ::testing::Values(MATROSKA_STYLE("hevc_opus.mkv", "hevc.mkv", "hevc_opus_sibling.mkv"),
+                      MATROSKA_STYLE("mpeg4_mp3.mkv", "mpeg4.mkv", "mpeg4_mp3_sibling.mkv"),
+                      MATROSKA_STYLE("vp9_vorbis_cues_front.webm", "front.webm", "vp9_vorbis_cues_front_sibling.webm"),
+                      Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort}));
+
 // An AVI cut at nine tenths; AVI and ASF zeroed at their heads, which takes their
 // header lists (an H.264 AVI's chunks tell its streams, others go by a sibling recording),
 // while the index at the AVI's end still names the recording; a live FLV recorder's file
@@ -319,9 +336,6 @@ INSTANTIATE_TEST_SUITE_P(
 //   (34 pictures marked for 38 lacking, 53 sound frames for 61): only the size its script
 //   tag states tells the cut, and its encoder spends less on every later second, so even
 //   the kept part's later half costs more a second than what the cut took.
-// - A WebM cut at seven tenths under a header stating half a second (59 sound frames marked,
-//   56 lacking): the Segment's stated size tells the bytes the cut took, counted at the kept
-//   bytes' pace, and the VP8 pictures the cut took weigh less than those it kept.
 // - AVCHD H.264 with AC-3 zeroed in its middle (not repaired): the rebuild leaves the picture
 //   the zeros went through out, and the pictures that refer to it decode over the same places
 //   with 3 error lines in 71, where the damaged file decodes 72 with 1.
@@ -345,16 +359,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut50, true, "h263_aac_phone_sample.3gp"},
                       Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut70, true, "h263_aac_phone_sample.3gp"},
                       Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut90, true, "h263_aac_phone_sample.3gp"},
-                      Row{"vp8_vorbis.webm", "short.webm", Harm::StatedShort},
                       Row{"wmv2_wmav2_48k_short_header.asf", "short.asf", Harm::StatedShort}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
 // two that match none of the recording's. An output that plays no more than the damaged file
 // already does, or whose pictures mostly fail, is no repair, whatever it was marked to lack.
-// Still kept today: the output holds 6 pictures, all decoding, where the damaged file lists 7;
-// the Matroska rebuild counts only whole clusters ahead of the damage as what the file plays
-// (none here: the clip is one cluster), so the verdict sees more played. Run with
-// --gtest_also_run_disabled_tests.
+// Here the output holds 1 picture where the damaged file already plays 2: no repair is made.
 TEST(MarkTruthNoRepair, ShortClipZeroedInsideIsNotCompleted) {
     const QString source = media(QStringLiteral("h264_ac3_30_pictures.mkv"));
     ASSERT_FALSE(source.isEmpty());

@@ -263,4 +263,19 @@ TEST(MkvTiming, TimecodesRunOnAndCutsCountAlikeWithOrWithoutASample) {
     }
 }
 
+// An HEVC and Opus Matroska file whose first 64 KiB are zeroed, repaired with a shorter take
+// of the same settings: the blocks found ahead of the first whole cluster end a frame's step
+// before it, so no sound frame plays over the next and the output decodes without a complaint.
+TEST(MkvHeadLost, BlocksBeforeTheFirstWholeClusterEndAStepBeforeIt) {
+    const QString original = media("hevc_opus.mkv"), sample = media("hevc_opus_sibling.mkv");
+    ASSERT_FALSE(original.isEmpty());
+    ASSERT_FALSE(sample.isEmpty());
+    const QString damaged = damagedCopy(original, QStringLiteral("head-hevc-opus.mkv"));
+    ASSERT_TRUE(realfiles::applyDamage(damaged, QFileInfo(damaged).size(), Damage::HeadZeroed));
+    const realfiles::DriverRun r = repairThroughDriver(damaged, sample);
+    ASSERT_TRUE(r.repaired);
+    QString errors;
+    EXPECT_TRUE(decodesCleanly(r.output, &errors)) << errors.left(300).toStdString();
+}
+
 }  // namespace
