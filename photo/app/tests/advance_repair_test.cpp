@@ -266,7 +266,7 @@ TEST_F(WindowAdvanceRepair, FailedRebuildLeavesTheRowTriedWithoutProgress) {
         QString why;  // the row's tool tip
     } cases[] = {
         {"no photo", headerZeroedCopy(fixture(kCanon), in + "/IMG.jpg"), notAPhoto, ""},
-        {"another camera's coarser tables", tablesLost, fixture("camera-jpeg/nikon-coolpix-e990.jpg"), tablesNote},
+        {"another camera's coarser tables", tablesLost, fixture("camera-jpeg/fujifilm-ds-7-2.jpg"), tablesNote},
         {"another picture size", headerZeroedCopy(media("wide_photo.jpg"), in + "/wide/IMG.jpg"),
          media("tall_sample.jpg"), "The sample was not used: its picture size is not this photo's."},
     };
