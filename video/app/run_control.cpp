@@ -4,6 +4,7 @@
 #include "ui/list_columns.h"
 #include "video/app/results_rows.h"
 #include "video/app/write_failure.h"
+#include "video/engine/container_rebuild.h"
 #include "video/engine/video_suffixes.h"
 
 #include "common/safe_files.h"
@@ -182,19 +183,23 @@ constexpr int kNotRepairedCodecRole = Qt::UserRole + 10;
 // Why a row ended without a video, and what the user can still try: every such row says
 // both, where the worker could tell why and where it could not.
 QString notRepairedReason(const QTreeWidgetItem* row) {
+    // A sample cannot help a file whose rebuild reads none: its row is not sent for one.
+    const bool sampleHelps =
+        sampleCanHelp(videosuffixes::repairPathFor(QFileInfo(row->text(kResName)).suffix()));
     const QString withASample =
-        VideoRepairWin::tr("Try Advance Repair with a sample: a healthy video recorded by the same camera with the same "
-                           "settings.");
+        sampleHelps ? QLatin1Char('\n') +
+                          VideoRepairWin::tr("Try Advance Repair with a sample: a healthy video recorded by the same "
+                                             "camera with the same settings.")
+                    : QString();
     switch (static_cast<NotRepairedWhy>(row->data(kResStatus, kNotRepairedWhyRole).toInt())) {
     case NotRepairedWhy::NoBetterThanInput:
         return VideoRepairWin::tr("The repaired video was no better than the damaged file, so it was not kept.") +
                QLatin1Char('\n') + VideoRepairWin::tr("The damaged file still plays as it is: open it in your video player.");
     case NotRepairedWhy::NoPictures:
-        return VideoRepairWin::tr("The repaired video held no pictures, so it was not kept.") + QLatin1Char('\n') +
-               withASample;
+        return VideoRepairWin::tr("The repaired video held no pictures, so it was not kept.") + withASample;
     case NotRepairedWhy::DoesNotPlay:
         return VideoRepairWin::tr("The repaired video did not play as a video should, so it was not kept.") +
-               QLatin1Char('\n') + withASample;
+               withASample;
     case NotRepairedWhy::PlaysAsItIs:
         return VideoRepairWin::tr("The damaged file still plays as it is: open it in your video player.");
     case NotRepairedWhy::CodecNotTaken:

@@ -69,6 +69,11 @@ extern const ContainerRebuild kMtsRebuild;     // mts_rebuild.cpp
 extern const ContainerRebuild kMkvRebuild;     // mkv_rebuild.cpp
 extern const ContainerRebuild kMpegPsRebuild;  // mpeg_ps_rebuild.cpp
 
+// Whether a sample can change the repair of a file that goes this way: the ISO media path
+// and every rebuild that reads one. The FLV and transport-stream rebuilds take theirs from
+// the damaged file alone, so a row of theirs is not sent to look for a sample.
+bool sampleCanHelp(videosuffixes::RepairPath path);
+
 // A handler slot that a test or a partial build left empty counts as "not repaired".
 template <typename R, typename... Params, typename... Args>
 R callHandler(const std::function<R(Params...)>& handler, Args&&... args) {

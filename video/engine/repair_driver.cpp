@@ -1062,3 +1062,8 @@ void QVideoRepairThread::run() {
     stopFlag = false;
     busyFlag = false;
 }
+
+bool sampleCanHelp(RepairPath path) {
+    const ContainerRebuild* c = containerRebuildFor(path);
+    return !c || c->sample != SampleUse::None;
+}

@@ -578,7 +578,7 @@ TEST(RepairRun, RealEngineRepairsTheAviAndLeavesTheMp4Waiting) {
 // Files the real engine does not repair for a reason a user can act on say it on their
 // row: a program stream cut at its end, whose rebuild is the file itself byte for byte,
 // and a QuickTime clip whose pictures are Cinepak, its head zeroed so that no remux reads
-// its index. Nothing of either stays in Repaired.
+// its index. Nothing of them stays in Repaired.
 TEST(RepairRun, RowsNotRepairedSayWhy) {
     const QString mpeg = testsupport::fixture("video/lego-robot-mpeg1-mp2.mpg");
     const QString cinepak = testsupport::media("snd_cinepak.mov");
@@ -595,9 +595,16 @@ TEST(RepairRun, RowsNotRepairedSayWhy) {
     // says what to try.
     const QString zeroed = dir + "/lost.avi";
     ASSERT_TRUE(testsupport::writeAll(zeroed, QByteArray(64 * 1024, '\0')));
+    // An H.264 FLV whose head took its set-up tag: none of its pictures decodes, and its
+    // rebuild reads no sample, so its row does not send the user to look for one.
+    const QString flv = testsupport::media("verdict_clip.flv");
+    ASSERT_FALSE(flv.isEmpty());
+    const QString headless = dir + "/party.flv";
+    ASSERT_TRUE(testsupport::copyFile(flv, headless));
+    ASSERT_TRUE(testsupport::zeroRange(headless, 0, 64 * 1024));
 
     RunWindow w;
-    w.add({cutMpeg, oldMovie, zeroed});
+    w.add({cutMpeg, oldMovie, zeroed, headless});
     ModalAutoCloser closer(5000);
     ASSERT_TRUE(w.repairToEnd(closer)) << "the run did not finish within two minutes";
     repairFinished = false;
@@ -610,8 +617,9 @@ TEST(RepairRun, RowsNotRepairedSayWhy) {
                       "The damaged file still plays as it is: open it in your video player."},
         {"old movie.mov", "This video's picture format (cvid) is not one this program can repair."},
         {"lost.avi", "This video is severely damaged. Run advance repair option to repair it before saving."},
+        {"party.flv", "The repaired video held no pictures, so it was not kept."},
     };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(rows[i].name);
         QTreeWidgetItem* row = w.result(i);
         ASSERT_EQ(row->text(0), rows[i].name);
