@@ -426,10 +426,16 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
                               ? checks.CountIndexed(job.damaged, job.moovAt)
                               : MediaCounts{};
     // The file's own original as the sample names what its lost index did: what its media
-    // data box states or its kept part shows is a guess beside that.
-    if (job.isoMedia && indexed.pictures < 0 && !job.sample.isEmpty() && checks.CountIndexed &&
-        checks.SameRecording && checks.SameRecording(job.damaged, job.sample))
-        indexed = checks.CountIndexed(job.sample, -1);
+    // data box states or its kept part shows is a guess beside that. A sample that reads as
+    // it only as far as the damaged file goes names the least the recording held.
+    bool leastFromSample = false;
+    if (job.isoMedia && indexed.pictures < 0 && !job.sample.isEmpty() && checks.CountIndexed && checks.SameRecording) {
+        const SampleKin kin = checks.SameRecording(job.damaged, job.sample);
+        if (kin != SampleKin::Other) {
+            indexed = checks.CountIndexed(job.sample, -1);
+            leastFromSample = kin == SampleKin::SameStart && (indexed.pictures >= 0 || indexed.soundFrames >= 0);
+        }
+    }
     StatedLength stated = statedLength(job.damaged);
     // A length the output's own track plays past by more than a unit is none of this
     // recording's (a header written before the recording ended, or a damaged one).
@@ -606,6 +612,8 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         v.soundMs += milliseconds(runOn.soundFrames, held.soundFrameSeconds);
         v.cutAmountUnknown = true;
     }
+    if (leastFromSample)
+        v.cutAmountUnknown = true;
     // A rebuild that tells only the least a lost head held says so.
     if (job.rebuilt.leastOnly)
         v.headAmountUnknown = true;

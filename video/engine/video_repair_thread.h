@@ -28,6 +28,17 @@ class QVideoRepairThread;
 
 // Why a file was not repaired, where the user can be told (the other failures say nothing
 // more than that nothing could be saved). Carried as an int by NotRepairedReason.
+// How a sample stands to the damaged file it was given for, as far as the bytes the damage
+// left tell.
+enum class SampleKin {
+    Other,        // another recording
+    OwnOriginal,  // the damaged file's own original: its index names the recording
+    // The same bytes as far as the damaged file goes, but the damaged file's media data box
+    // states more: its own original with that size damaged, or a shorter take of the same
+    // source and settings. Its index names the least the recording held.
+    SameStart,
+};
+
 enum class NotRepairedWhy : int {
     None = 0,
     NoBetterThanInput = 1,  // the rebuilt video mended nothing, so it was not kept
@@ -114,8 +125,9 @@ struct VideoHandlers {
         // a head the box walk cannot cross (-1: not found). Empty: not known.
         std::function<MediaCounts(const QString& damagedPath, int64_t moovTypePos)> CountIndexed;
         // Whether the sample is the damaged file's own original, whose index then names
-        // the recording the damaged file's lost one did. Empty: never told.
-        std::function<bool(const QString& damagedPath, const QString& samplePath)> SameRecording;
+        // the recording the damaged file's lost one did, or reads as one only as far as the
+        // damaged file goes: its index names the least the recording held. Empty: never told.
+        std::function<SampleKin(const QString& damagedPath, const QString& samplePath)> SameRecording;
         // What a file holds as a player reads it: every packet listed, and a decode of its
         // opening, its end and the places named. The verdict reads the output, and the
         // damaged file over the same places. Empty: nothing is read, the output stands as

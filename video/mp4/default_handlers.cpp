@@ -58,7 +58,7 @@ VideoHandlers VideoHandlers::defaults() {
         const MediaCounts avi = aviIndexedCounts(path);
         return avi.pictures >= 0 ? avi : movieIndexedCounts(path, moovTypePos);
     };
-    h.checks.SameRecording = sampleIsOwnOriginal;
+    h.checks.SameRecording = sampleKinOf;
     h.checks.Read = [](const QString& path, const ReadPlaces& places) { return readMedia(path, places); };
     return h;
 }

@@ -74,21 +74,69 @@ int64_t movieBoxBehindData(ByteReader& in) {
     return -1;
 }
 
+// How the damaged file's top-level box heads (a size and a type) read against the sample's,
+// where the damage left bytes (a byte it zeroed tells nothing): its own original is the same
+// file, whose media data box states the same size. A box of the same type in the damaged
+// file that ends before the sample's, but not before the bytes it kept, is a shorter
+// recording's (Other); any other difference leaves the sample's index the least (SameStart).
+SampleKin boxHeadsAgainst(ByteReader& damaged, ByteReader& sample) {
+    constexpr int kMostBoxes = 64;
+    // A box's size (0: to the file's end) and the length of its head; size 0: none to read.
+    const auto boxAt = [](ByteReader& in, int64_t at, size_t& head) -> uint64_t {
+        head = 8;
+        if (in.remaining(at) < 8)
+            return 0;
+        const uint64_t size = in.u32be(at);
+        if (size == 1) {
+            head = 16;
+            return in.remaining(at) >= 16 ? in.u64be(at + 8) : 0;
+        }
+        return size == 0 ? uint64_t(in.remaining(at)) : size;
+    };
+    int64_t at = 0;
+    for (int n = 0; n < kMostBoxes && damaged.remaining(at) > 0; ++n) {
+        size_t head = 8;
+        const uint64_t size = boxAt(sample, at, head);
+        if (size < head)
+            return SampleKin::OwnOriginal;
+        const size_t length = size_t(std::min<int64_t>(int64_t(head), damaged.remaining(at)));
+        const std::vector<uint8_t> theirs = damaged.bytesAt(at, length);
+        const std::vector<uint8_t> ours = sample.bytesAt(at, length);
+        for (size_t i = 0; i < theirs.size() && i < ours.size(); ++i) {
+            if (theirs[i] == 0 || theirs[i] == ours[i])
+                continue;
+            size_t theirHead = 8;
+            const uint64_t theirSize = boxAt(damaged, at, theirHead);
+            const bool sameType =
+                theirs.size() >= 8 && ours.size() >= 8 && std::equal(theirs.begin() + 4, theirs.begin() + 8, ours.begin() + 4);
+            const uint64_t kept = uint64_t(damaged.remaining(at));
+            return sameType && theirSize >= kept && theirSize < size ? SampleKin::Other : SampleKin::SameStart;
+        }
+        if (size > uint64_t(sample.remaining(at)))
+            break;
+        at += int64_t(size);
+    }
+    return SampleKin::OwnOriginal;
+}
+
 // Pictures whose middles are set side by side, spread over the recording, and the bytes of each.
 constexpr uint64_t kPicturesCompared = 16;
 constexpr uint32_t kBytesCompared = 64;
 
 }  // namespace
 
-bool sampleIsOwnOriginal(const QString& damagedPath, const QString& samplePath) {
+SampleKin sampleKinOf(const QString& damagedPath, const QString& samplePath) {
     ByteReader damaged, sample;  // read-only
     if (!damaged.open(damagedPath, samplewalk::windowFor(damagedPath)) ||
         !sample.open(samplePath, samplewalk::windowFor(samplePath)) || sample.size() < damaged.size())
-        return false;
+        return SampleKin::Other;
+    const SampleKin heads = boxHeadsAgainst(damaged, sample);
+    if (heads == SampleKin::Other)
+        return SampleKin::Other;
     const sampletracks::Movie movie = sampletracks::readFile(sample);
     const sampletracks::Track* video = movie.first(sampletracks::Kind::Video);
     if (!video || !video->stsz || sample.remaining(video->stsz) < 16)
-        return false;
+        return SampleKin::Other;
     const uint64_t listed = std::min<uint64_t>(sample.u32be(video->stsz + 12), VideoLimits::kMostSamples);
     const uint64_t stride = std::max<uint64_t>(1, listed / kPicturesCompared);
     int same = 0;
@@ -108,7 +156,7 @@ bool sampleIsOwnOriginal(const QString& damagedPath, const QString& samplePath) 
         else
             other = true;
     });
-    return !other && same > 0;
+    return !other && same > 0 ? heads : SampleKin::Other;
 }
 
 MediaCounts movieIndexedCounts(const QString& path, int64_t moovTypePos) {

@@ -12,7 +12,11 @@
 MediaCounts movieIndexedCounts(const QString& path, int64_t moovTypePos = -1);
 
 // Whether the sample is the damaged file's own original: the middles of its pictures, as
-// its index places them, stand at the same places in the damaged file wherever the damage
-// left bytes there. A picture's middle is coded data no other recording repeats; its
-// head is headers every recording of the camera shares.
-bool sampleIsOwnOriginal(const QString& damagedPath, const QString& samplePath);
+// its index places them, and the heads of its top-level boxes stand at the same places in
+// the damaged file wherever the damage left bytes there. A picture's middle is coded data no
+// other recording repeats; its head is headers every recording of the camera shares. A take
+// of the same source and settings repeats the pictures both hold, but its media data box
+// states another size: where the damaged file's ends before the sample's (and not before the
+// bytes it kept), the sample's index names pictures its recording never held (Other); where
+// it states more, or a box head differs otherwise, its index names the least (SameStart).
+SampleKin sampleKinOf(const QString& damagedPath, const QString& samplePath);

@@ -424,7 +424,8 @@ sampletracks::Movie survivingMovie(ByteReader& in) {
 }
 
 // The samples of every picture track but the first, where the damaged file's surviving
-// index names them, or its own original does: the stream cut takes the first track's
+// index names them, or its own original does (or a take that reads as it as far as the
+// damaged file goes: no span past there counts): the stream cut takes the first track's
 // units alone (sampletracks order, as the sample's timing and parameter sets are read).
 std::vector<std::pair<int64_t, int64_t>> otherPictureSpans(const QString& damagedPath, const QString& samplePath) {
     std::vector<std::pair<int64_t, int64_t>> spans;
@@ -436,7 +437,7 @@ std::vector<std::pair<int64_t, int64_t>> otherPictureSpans(const QString& damage
         if (path.isEmpty() || !in.open(path, samplewalk::windowFor(path)))
             continue;
         const sampletracks::Movie movie = survivingMovie(in);
-        if (movie.tracks.empty() || (path == samplePath && !sampleIsOwnOriginal(damagedPath, samplePath)))
+        if (movie.tracks.empty() || (path == samplePath && sampleKinOf(damagedPath, samplePath) == SampleKin::Other))
             continue;
         const sampletracks::Track* first = movie.first(sampletracks::Kind::Video);
         for (const sampletracks::Track& track : movie.tracks)

@@ -284,7 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Styles of other cameras and writers: AVCHD's H.264 with AC-3 in 192-byte packets, MPEG-2
 // with MPEG audio and HEVC with AAC in 188-byte ones; HEVC (hvc1) and MPEG-4 Visual in MP4, an
 // HEVC index in front and HEVC in fragments; H.264 with PCM sound in a MOV (its sound packed
-// as the rebuild chunks it: not held to a count of frames) and a phone's H.263 with AAC.
+// as the rebuild chunks it: not held to a count of frames) and a phone's H.263 with AAC. A
+// take of the same source and settings as the sample, cut before where the two part, reads
+// byte for byte as the sample up to its cut: the sample's index, longer, is not its own.
 INSTANTIATE_TEST_SUITE_P(
     HeldOutTransportMovie, MarkTruth,
     ::testing::Values(CUTS("h264_ac3.m2ts", "ac3.mts", true), Row{"h264_ac3.m2ts", "ac3.mts", Harm::HeadZeroed},
@@ -299,6 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ISO_ZEROED("sp_mpeg4_short_a.mp4", "mpeg4.mp4", "sp_mpeg4_b.mp4"),
                       CUTS("sowt_clip.mov", "sowt.mov", false, "sowt_sample.mov"),
                       CUTS("twos_clip.mov", "twos.mov", false, "twos_sample.mov"),
+                      Row{"sowt_sample.mov", "sowt-take.mov", Harm::Cut50, false, "sowt_clip.mov"},
                       ISO_ZEROED("h263_aac_phone.3gp", "h263.3gp", "h263_aac_phone_sample.3gp"),
                       ISO_CUTS("sp_hevc_faststart_a.mp4", "hfront.mp4", nullptr),
                       ISO_ZEROED("sp_hevc_faststart_a.mp4", "hfront.mp4", "sp_hevc_aac_b.mp4"),
