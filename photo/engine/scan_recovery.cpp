@@ -82,6 +82,11 @@ struct Scan : ScanData {
                     }
                     if (!huffcode::readBlock(in, comp.dc, comp.ac, pred[c], out))
                         return false;
+                    // After a resync the predictor is off by what the loss took: a block's value
+                    // is only its place relative to the others until the offset is known, and
+                    // held to the range of a real brightness it would lose that place.
+                    if (out && mark == kResynced)
+                        out[0] = JCOEF(std::clamp(pred[c], -32768, 32767));
                 }
         }
         return !in.overran();

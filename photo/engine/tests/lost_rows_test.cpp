@@ -47,6 +47,17 @@ QByteArray zeroedSpan(QByteArray f, double at, int span) {
     return f;
 }
 
+// `span` bytes zeroed in the middle of the main picture's scan (its SOS found by walking the
+// segments, past any thumbnail's inside them).
+QByteArray zeroedMidMainScan(QByteArray f, int span) {
+    int p = 2;
+    while (p + 4 <= f.size() && uint8_t(f[p]) == 0xFF && uint8_t(f[p + 1]) != 0xDA)
+        p += (uint8_t(f[p + 2]) << 8 | uint8_t(f[p + 3])) + 2;
+    const int end = int(f.indexOf("\xFF\xD9", p));
+    const int from = (p + (end < 0 ? int(f.size()) : end)) / 2 - span / 2;
+    return f.replace(from, span, QByteArray(span, '\0'));
+}
+
 using LostRows = PipelineRun;
 
 TEST_F(LostRows, EveryRowThatIsNotThePhotosOwnIsCountedLost) {
@@ -73,6 +84,11 @@ TEST_F(LostRows, EveryRowThatIsNotThePhotosOwnIsCountedLost) {
         // The code after the hole is never back in step: grey from the hole down.
         {"camera (2), 64 KiB zeroed, no restart markers", cameras + "sony-cybershot.jpg", hole, false},
         {"camera (3), 64 KiB zeroed, restart markers", cameras + "pentax-ist-d.jpg", hole, true},
+        // Fine DC steps (a table's first value of 1): the blocks read on after the hole, before
+        // their brightness is placed, lie beyond the range of a real block's; held to it, dark
+        // and bright parts came back off by 5 to 40 levels, each row counted whole.
+        {"camera (4), 8 KiB zeroed mid-scan, fine DC steps", cameras + "canon-powershot-a720-is.jpg",
+         [](const QByteArray& f) { return zeroedMidMainScan(f, 8 * 1024); }, true},
         {"even brightness, 64 KiB zeroed", even, hole, false},
         {"progressive, cut at 70 %", progressive, cut(0.7), false},
         {"progressive, cut at 40 %", progressive, cut(0.4), false},
