@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <utility>
 
 using namespace enginetest;
 using testsupport::readAll;
@@ -47,15 +48,30 @@ QByteArray zeroedSpan(QByteArray f, double at, int span) {
     return f;
 }
 
-// `span` bytes zeroed in the middle of the main picture's scan (its SOS found by walking the
-// segments, past any thumbnail's inside them).
-QByteArray zeroedMidMainScan(QByteArray f, int span) {
+// The main picture's scan, from its SOS (found by walking the segments, past any thumbnail
+// inside them) to its end of image, as a card damages it.
+std::pair<int, int> mainScan(const QByteArray& f) {
     int p = 2;
     while (p + 4 <= f.size() && uint8_t(f[p]) == 0xFF && uint8_t(f[p + 1]) != 0xDA)
         p += (uint8_t(f[p + 2]) << 8 | uint8_t(f[p + 3])) + 2;
     const int end = int(f.indexOf("\xFF\xD9", p));
-    const int from = (p + (end < 0 ? int(f.size()) : end)) / 2 - span / 2;
-    return f.replace(from, span, QByteArray(span, '\0'));
+    return {p, end < 0 ? int(f.size()) : end};
+}
+
+QByteArray zeroedMidMainScan(QByteArray f, int span) {
+    const auto [sos, end] = mainScan(f);
+    return f.replace((sos + end) / 2 - span / 2, span, QByteArray(span, '\0'));
+}
+
+// `count` single bits flipped, spread over the whole main scan.
+QByteArray flippedInMainScan(QByteArray f, int count) {
+    const auto [sos, end] = mainScan(f);
+    const int span = end - sos - 64;
+    for (int i = 0; i < count; ++i) {
+        const int at = sos + 32 + int(uint32_t(i) * 2654435761u % uint32_t(span));
+        f[at] = char(uint8_t(f[at]) ^ (1 << (i % 8)));
+    }
+    return f;
 }
 
 using LostRows = PipelineRun;
@@ -321,6 +337,11 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
         {"kodak-dc3400-zoom", "64 KiB zeroed from 60 %", hole64kAt(0.6)},
         {"olympus-c720uz", "64 KiB zeroed from 75 %, restart markers", hole64kAt(0.75)},
         {"olympus-c720uz", "16 bits flipped, restart markers", flip16},
+        // Flips inside intervals whose markers all stand: each damaged interval was given the
+        // brightness of the rows around it, 50.6 dB against the damaged file's 54.6, where
+        // libjpeg's reading past the flip is mostly the photo.
+        {"pentax-ist-d", "16 bits flipped over the scan, restart markers",
+         [](const QByteArray& f) { return flippedInMainScan(f, 16); }, kCovers},
         {"sony-cybershot", "a stuffed zero turned into a restart", stuffedZeroInto(0xD3), kWhole},
         // Dropping the pair, as an inserted one, lost the 0xFF data byte: 10.5 dB, below the
         // damaged file's 12.7.
