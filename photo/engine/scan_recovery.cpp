@@ -51,14 +51,15 @@ struct Component {
     int widthInBlocks = 0, heightInBlocks = 0;  // of the coefficient array
     int dcQuant = 0;                            // its table's first value; 0 where unknown
     std::vector<JBLOCKROW> rows;
-    // Per block: 0 lost, 1 decoded, 2 decoded after a resync (its DC not yet placed).
+    // Per block: 0 lost, 1 decoded, 2 decoded after a resync (its DC not yet placed), 3 as
+    // libjpeg read it (damaged, counted lost, kept where it stands).
     std::vector<uint8_t> state;
     // The blocks after a resync were given their brightness by an offset the columns agree
     // on: they are the photo's blocks, not a guess.
     bool brightnessSure = false;
 };
 
-enum : uint8_t { kLost = 0, kDecoded = 1, kResynced = 2 };
+enum : uint8_t { kLost = 0, kDecoded = 1, kResynced = 2, kAsRead = 3 };
 
 struct Scan : ScanData {
     std::vector<Component> comps;  // in scan order
@@ -82,6 +83,11 @@ struct Scan : ScanData {
                     }
                     if (!huffcode::readBlock(in, comp.dc, comp.ac, pred[c], out))
                         return false;
+                    // After a resync the predictor is off by what the loss took: a block's value
+                    // is only its place relative to the others until the offset is known, and
+                    // held to the range of a real brightness it would lose that place.
+                    if (out && mark == kResynced)
+                        out[0] = JCOEF(std::clamp(pred[c], -32768, 32767));
                 }
         }
         return !in.overran();
@@ -129,6 +135,22 @@ struct Scan : ScanData {
         for (int64_t n = 0; n < count && first + n < mcuCount; ++n)
             if (!decodeMcu(in, pred, first + n, mark))
                 return;
+    }
+
+    // Marks `count` MCUs from `first` on without decoding them.
+    void mark(int64_t first, int64_t count, uint8_t state) {
+        for (int64_t m = first; m < first + count && m < mcuCount; ++m) {
+            const int mx = int(m % mcusAcross), my = int(m / mcusAcross);
+            for (Component& comp : comps) {
+                const int bw = interleaved ? comp.h : 1, bh = interleaved ? comp.v : 1;
+                for (int by = 0; by < bh; ++by)
+                    for (int bx = 0; bx < bw; ++bx) {
+                        const int x = mx * bw + bx, y = my * bh + by;
+                        if (x < comp.widthInBlocks && y < comp.heightInBlocks)
+                            comp.state[size_t(y) * size_t(comp.widthInBlocks) + size_t(x)] = state;
+                    }
+            }
+        }
     }
 
     // The first run of zero or 0xFF bytes long enough to be damage in [from, to), as byte
@@ -217,7 +239,9 @@ struct Scan : ScanData {
                     index[j] = from + int64_t(j - lastGap);
         }
         bool any = false;
+        bool gapBefore = false;
         for (size_t j = 0; j < segments && index[j] < intervals; ++j) {
+            gapBefore = gapBefore || gap[j];
             const int64_t first = index[j] * interval;
             const int64_t expected = std::min<int64_t>(interval, mcuCount - first);
             const Run r = trial(segStart(j) * 8, segEnd(j) * 8, expected, budget);
@@ -226,6 +250,13 @@ struct Scan : ScanData {
                 store(segStart(j) * 8, segEnd(j) * 8, first, good, kDecoded);
                 any = true;
             }
+            // Flipped bits inside an interval whose markers all stand in sequence: libjpeg
+            // read it at its own place, and its reading past the damage (it reads a bad code
+            // as a zero and goes on) is mostly the photo where a block carried from the rows
+            // around it is not. Kept as it read them, those blocks still count lost.
+            uint64_t zeroFrom = 0, zeroTo = 0;
+            if (good < expected && !gapBefore && !damageIn(segStart(j), segEnd(j), zeroFrom, zeroTo))
+                mark(first + good, expected - good, kAsRead);
         }
         return any;
     }
@@ -459,7 +490,7 @@ int lostRows(const Scan& scan, int height, int maxV, const std::vector<int>& rea
             bool any = false;
             for (int x = 0; x < realWidths[ci] && !any; ++x) {
                 const uint8_t state = c.state[size_t(y) * w + size_t(x)];
-                any = state == kLost || (state == kResynced && !c.brightnessSure);
+                any = state == kLost || state == kAsRead || (state == kResynced && !c.brightnessSure);
             }
             if (!any)
                 continue;
@@ -547,7 +578,8 @@ bool placedAfterLoss(const Scan& scan) {
         const int mx = int(m % scan.mcusAcross), my = int(m / scan.mcusAcross);
         const Component& c = scan.comps[0];
         const int x = scan.interleaved ? mx * c.h : mx, y = scan.interleaved ? my * c.v : my;
-        const bool known = c.state[size_t(y) * size_t(c.widthInBlocks) + size_t(x)] != kLost;
+        const uint8_t state = c.state[size_t(y) * size_t(c.widthInBlocks) + size_t(x)];
+        const bool known = state == kDecoded || state == kResynced;
         if (!known && firstLost < 0)
             firstLost = m;
         if (known && firstLost >= 0)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <utility>
 
 using namespace enginetest;
 using testsupport::readAll;
@@ -47,6 +48,32 @@ QByteArray zeroedSpan(QByteArray f, double at, int span) {
     return f;
 }
 
+// The main picture's scan, from its SOS (found by walking the segments, past any thumbnail
+// inside them) to its end of image, as a card damages it.
+std::pair<int, int> mainScan(const QByteArray& f) {
+    int p = 2;
+    while (p + 4 <= f.size() && uint8_t(f[p]) == 0xFF && uint8_t(f[p + 1]) != 0xDA)
+        p += (uint8_t(f[p + 2]) << 8 | uint8_t(f[p + 3])) + 2;
+    const int end = int(f.indexOf("\xFF\xD9", p));
+    return {p, end < 0 ? int(f.size()) : end};
+}
+
+QByteArray zeroedMidMainScan(QByteArray f, int span) {
+    const auto [sos, end] = mainScan(f);
+    return f.replace((sos + end) / 2 - span / 2, span, QByteArray(span, '\0'));
+}
+
+// `count` single bits flipped, spread over the whole main scan.
+QByteArray flippedInMainScan(QByteArray f, int count) {
+    const auto [sos, end] = mainScan(f);
+    const int span = end - sos - 64;
+    for (int i = 0; i < count; ++i) {
+        const int at = sos + 32 + int(uint32_t(i) * 2654435761u % uint32_t(span));
+        f[at] = char(uint8_t(f[at]) ^ (1 << (i % 8)));
+    }
+    return f;
+}
+
 using LostRows = PipelineRun;
 
 TEST_F(LostRows, EveryRowThatIsNotThePhotosOwnIsCountedLost) {
@@ -73,6 +100,11 @@ TEST_F(LostRows, EveryRowThatIsNotThePhotosOwnIsCountedLost) {
         // The code after the hole is never back in step: grey from the hole down.
         {"camera (2), 64 KiB zeroed, no restart markers", cameras + "sony-cybershot.jpg", hole, false},
         {"camera (3), 64 KiB zeroed, restart markers", cameras + "pentax-ist-d.jpg", hole, true},
+        // Fine DC steps (a table's first value of 1): the blocks read on after the hole, before
+        // their brightness is placed, lie beyond the range of a real block's; held to it, dark
+        // and bright parts came back off by 5 to 40 levels, each row counted whole.
+        {"camera (4), 8 KiB zeroed mid-scan, fine DC steps", cameras + "canon-powershot-a720-is.jpg",
+         [](const QByteArray& f) { return zeroedMidMainScan(f, 8 * 1024); }, true},
         {"even brightness, 64 KiB zeroed", even, hole, false},
         {"progressive, cut at 70 %", progressive, cut(0.7), false},
         {"progressive, cut at 40 %", progressive, cut(0.4), false},
@@ -305,6 +337,11 @@ TEST_F(LostRows, NoListedPhotoIsWorseThanTheDamagedFileAndItsMarkSaysSo) {
         {"kodak-dc3400-zoom", "64 KiB zeroed from 60 %", hole64kAt(0.6)},
         {"olympus-c720uz", "64 KiB zeroed from 75 %, restart markers", hole64kAt(0.75)},
         {"olympus-c720uz", "16 bits flipped, restart markers", flip16},
+        // Flips inside intervals whose markers all stand: each damaged interval was given the
+        // brightness of the rows around it, 50.6 dB against the damaged file's 54.6, where
+        // libjpeg's reading past the flip is mostly the photo.
+        {"pentax-ist-d", "16 bits flipped over the scan, restart markers",
+         [](const QByteArray& f) { return flippedInMainScan(f, 16); }, kCovers},
         {"sony-cybershot", "a stuffed zero turned into a restart", stuffedZeroInto(0xD3), kWhole},
         // Dropping the pair, as an inserted one, lost the 0xFF data byte: 10.5 dB, below the
         // damaged file's 12.7.
