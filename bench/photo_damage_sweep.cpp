@@ -150,6 +150,20 @@ void resetState() {
     s.workFolderPath = platform::workFolder(s.workFolderName);
 }
 
+// One damaged copy to repair, the engine clean and pointed at it as the window does; kept
+// beside the others where SWEEP_KEEP names a folder.
+QString startCase(const QString& scratch, const QString& file, const QString& damage, const QByteArray& bytes) {
+    ++totals.cases;
+    resetState();
+    const QString input = scratch + "/in/" + file;
+    writeAll(input, bytes);
+    if (!qEnvironmentVariable("SWEEP_KEEP").isEmpty())
+        writeAll(qEnvironmentVariable("SWEEP_KEEP") + "/" + damage + "-in-" + file, bytes);
+    gState.selectedFilePath = input;
+    gState.selectedFileName = "/" + file;
+    return input;
+}
+
 // What a row ends as.
 struct Row {
     QString status;  // Repaired, Failed, NoOutput, NoScan
@@ -339,15 +353,8 @@ void sweepJpeg(const QString& path, const QString& otherShape) {
         const QByteArray bytes = d.make(clean);
         if (bytes.isEmpty())
             continue;
-        ++totals.cases;
-        resetState();
-        const QString input = scratch + "/in/" + file;
-        writeAll(input, bytes);
-        if (!qEnvironmentVariable("SWEEP_KEEP").isEmpty())
-            writeAll(qEnvironmentVariable("SWEEP_KEEP") + "/" + d.name + "-in-" + file, bytes);
+        const QString input = startCase(scratch, file, d.name, bytes);
         GlobalState& s = gState;
-        s.selectedFilePath = input;
-        s.selectedFileName = "/" + file;
         jpg_repair engine;
         engine.RepairFile(input);
         bool failed = false, noPhoto = false;
@@ -419,15 +426,8 @@ void sweepHeic(const QString& path, const QString& otherShape) {
         const QByteArray bytes = d.make(clean);
         if (bytes.isEmpty())
             continue;
-        ++totals.cases;
-        resetState();
-        const QString input = scratch + "/in/" + file;
-        writeAll(input, bytes);
-        if (!qEnvironmentVariable("SWEEP_KEEP").isEmpty())
-            writeAll(qEnvironmentVariable("SWEEP_KEEP") + "/" + d.name + "-in-" + file, bytes);
+        const QString input = startCase(scratch, file, d.name, bytes);
         GlobalState& s = gState;
-        s.selectedFilePath = input;
-        s.selectedFileName = "/" + file;
         jpg_repair engine;
         bool undamaged = false, notChecked = false;
         auto rebuildHeic = [&] {
