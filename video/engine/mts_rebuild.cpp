@@ -2,6 +2,7 @@
 #include "video/engine/video_limits.h"
 
 #include "common/output_file.h"
+#include "video/engine/ac3_audio.h"
 #include "video/engine/adts.h"
 #include "video/engine/container_rebuild.h"
 #include "video/engine/mpeg_ps_rebuild.h"
@@ -153,22 +154,6 @@ uint16_t ac3Crc16(const uint8_t* data, size_t len) {
             crc = crc & 0x8000 ? uint16_t(crc << 1 ^ 0x8005) : uint16_t(crc << 1);
     }
     return crc;
-}
-
-// The length of the AC-3 frame whose header (at least 6 bytes) starts at h, or 0 when h
-// does not start one.
-size_t ac3FrameSize(const uint8_t* h) {
-    static constexpr uint16_t kKbps[] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160,
-                                         192, 224, 256, 320, 384, 448, 512, 576, 640};
-    const int rate = h[4] >> 6, code = h[4] & 0x3F;
-    if (h[0] != 0x0B || h[1] != 0x77 || rate == 3 || code > 37 || (h[5] >> 3) > 10)
-        return 0;
-    const uint32_t kbps = kKbps[code / 2];
-    switch (rate) {
-    case 0: return kbps * 4;
-    case 1: return (kbps * 1536000 / 44100 / 16 + uint32_t(code & 1)) * 2;
-    default: return kbps * 6;
-    }
 }
 
 uint32_t mpegCrc32(const uint8_t* data, size_t len) {
@@ -810,7 +795,7 @@ struct MtsRebuild {
         u.holeSince = false;
         u.frames = 0;
         const size_t es = pes && length >= 9 ? 9 + size_t(pes[8]) : length;
-        const size_t frame = es + 6 <= length ? ac3FrameSize(pes + es) : 0;
+        const size_t frame = es + 6 <= length ? ac3FrameLength(pes + es) : 0;
         if (frame && u.declared > int64_t(es))
             u.frames = int((size_t(u.declared) - es + frame - 1) / frame);
     }
@@ -876,7 +861,7 @@ struct MtsRebuild {
     static size_t wholeFrameAt(const std::vector<uint8_t>& data, size_t at) {
         const uint8_t* h = &data[at];
         const size_t left = data.size() - at;
-        if (const size_t size = ac3FrameSize(h))
+        if (const size_t size = ac3FrameLength(h))
             return size <= left && ac3Crc16(h + 2, size - 2) == 0 ? size : 0;
         if (h[0] != 0xFF || (h[1] & 0xF6) != 0xF0)
             return 0;
