@@ -218,7 +218,8 @@ QString describe(const Row& r) {
 // The rule over one row: the picture listed as the photo, its lost rows, its quality against
 // what the user's decoder makes of the damaged file, and the metadata the damaged file shows.
 void judge(const QString& file, const QString& damage, const Row& r, const QImage& original, const QImage& damagedRead,
-           const QImage& output, const QMap<QString, QString>& damagedTags, bool whole, bool heif, bool print = true) {
+           const QImage& output, const QMap<QString, QString>& damagedTags, bool whole, bool heif, bool print = true,
+           int heldRows = 0) {
     if (print) {
         std::printf("%-44s %-14s %s\n", qPrintable(file), qPrintable(damage), qPrintable(describe(r)));
         // SWEEP_KEEP=<folder> keeps each case's input and main output there to look at.
@@ -235,8 +236,10 @@ void judge(const QString& file, const QString& damage, const Row& r, const QImag
             breach(file, damage, "no-output", QString("no output, the damaged file reads at %1 dB").arg(read, 0, 'f', 1));
         return;
     }
-    // A cut photo keeps its whole rows at the photo's width, the rest counted lost: it is
-    // held to the photo as a decoder shows it, grey below the cut.
+    // A cut photo keeps its whole rows at the photo's width, the rest counted lost: its rows
+    // are counted against the photo as a decoder shows it, grey below the cut, and its
+    // quality is weighed over the rows it holds only, as is the decoder's reading of the
+    // damaged file (which fills below the cut with a colour of its own choosing).
     const bool trimmed = !r.mainTurned && output.width() == original.width() && output.height() < original.height() &&
                          r.mainLost >= original.height() - output.height();
     if (trimmed) {
@@ -244,7 +247,7 @@ void judge(const QString& file, const QString& damage, const Row& r, const QImag
         padded.fill(QColor(128, 128, 128));
         for (int y = 0; y < output.height(); ++y)
             std::memcpy(padded.scanLine(y), output.constScanLine(y), size_t(output.width()) * 3);
-        judge(file, damage, r, original, damagedRead, padded, damagedTags, whole, heif, false);
+        judge(file, damage, r, original, damagedRead, padded, damagedTags, whole, heif, false, output.height());
         return;
     }
     if (output.size() != original.size()) {
@@ -262,8 +265,14 @@ void judge(const QString& file, const QString& damage, const Row& r, const QImag
         breach(file, damage, "unmended", QString("listed %1 with %2 rows not the photo's").arg(r.mainKind).arg(differ));
     else if (std::abs(r.mainLost - differ) > std::max(16, lines / 20))
         breach(file, damage, "rows-off", QString("%1 rows counted lost, %2 differ").arg(r.mainLost).arg(differ));
-    const double got = psnr(output, original), read = psnr(damagedRead, original);
-    if (got + 0.05 < read)
+    const auto top = [heldRows](const QImage& img) {
+        return heldRows > 0 && !img.isNull() ? img.copy(0, 0, img.width(), std::min(heldRows, img.height())) : img;
+    };
+    const double got = psnr(top(output), top(original)), read = psnr(top(damagedRead), top(original));
+    // Rows that match the decoder's own reading of them to 45 dB are that reading: what is
+    // left is the edge of a shorter frame (the chroma of its last rows drawn without the
+    // rows below), no picture a user could tell apart.
+    if (got + 0.05 < read && psnr(top(output), top(damagedRead)) < 45)
         breach(file, damage, "worse", QString("output %1 dB, %2 reads the damaged file at %3 dB")
                                           .arg(got, 0, 'f', 2).arg(heif ? "heif-convert" : "djpeg").arg(read, 0, 'f', 2));
     const QMap<QString, QString> kept = shownTags(r.mainPath);
@@ -417,9 +426,12 @@ void sweepHeic(const QString& path, const QString& otherShape) {
                            const auto [at, len] = box(f, "iloc");
                            return at < 0 ? QByteArray() : zeroed(f, at, len);
                        }, true});
+    // 64 KiB in the middle of the media data, half of it where it holds less: never the
+    // header or the whole picture.
     damages.push_back({"mdat-hole64k", [](const QByteArray& f) {
                            const auto [at, len] = box(f, "mdat");
-                           return at < 0 ? QByteArray() : zeroed(f, at + len / 2 - 32768, 65536);
+                           const int hole = std::min(65536, len / 2);
+                           return at < 0 ? QByteArray() : zeroed(f, at + len / 2 - hole / 2, hole);
                        }, true});
     damages.push_back({"zero-head", [](const QByteArray& f) { return zeroed(f, 0, 4096); }, true});
     for (const Damage& d : damages) {

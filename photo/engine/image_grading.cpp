@@ -214,6 +214,8 @@ double impossibleShare(const scancheck::Coefficients& c, const QuantTables& quan
 
 }  // namespace
 
+bool Grade::sheared() const { return shear > kMaxShear; }
+
 bool Grade::onePhoto(bool frameKnown) const {
     return shear <= kMaxShear && (frameKnown || score() <= kMaxScore) && clipped <= kMaxClipped &&
            contrast >= kMinContrast;

@@ -27,6 +27,8 @@ struct Grade {
     // inside the blocks against the same steps across their edges, and the right frame of
     // a photo at cjpeg's quality 78 scores up to 5.5 where a camera's finer tables give 2.7.
     bool onePhoto(bool frameKnown = false) const;
+    // Whether the rows shear apart as no photo's do in its own frame, whatever its tables.
+    bool sheared() const;
     // Lower is more like a photo: how candidates for one file are ranked.
     double score() const { return shear * roughness; }
 };

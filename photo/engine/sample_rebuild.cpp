@@ -559,6 +559,7 @@ struct SampleFacts {
     bool keepDri = false;              // its data holds restart markers
     std::vector<Bytes> segments;       // the sample's header segments
     bool otherCamera = false;          // both name their camera, and the names differ
+    bool sameCamera = false;           // both name their camera, and the names agree
     QImage ownThumbnail;               // the photo's own thumbnail, where it kept one
     bool sampleIsThePhoto = false;     // the sample is an earlier copy of the photo
 };
@@ -586,6 +587,7 @@ SampleFacts readSampleFacts(ByteReader& sample, ByteReader& damaged, const QStri
     const Bytes ownExif = exifOf(damaged);
     const QByteArray sampleCamera = cameraInTiff(exifOf(sample)), ownCamera = cameraInTiff(ownExif);
     f.otherCamera = !sampleCamera.isEmpty() && !ownCamera.isEmpty() && sampleCamera != ownCamera;
+    f.sameCamera = !sampleCamera.isEmpty() && sampleCamera == ownCamera;
     // The same camera's tables of another quality setting scale the photo's detail finer or
     // coarser while every edge still lines up; the photo's own thumbnail, where it kept
     // one, shows how bright and colourful it is.
@@ -938,6 +940,10 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
         candidates.push_back({frame, f.segments, false, false});
     // Each frame's score with the sample's tables, as first graded.
     std::map<Bytes, double> frameScores;
+    // Whether a frame of the sample's was graded, and whether one read without its rows
+    // shearing apart: where none did, the sample's size is not the photo's, whatever its
+    // tables did besides.
+    bool sampleFrameGraded = false, sampleFrameHeld = false;
     for (size_t k = 0; k < candidates.size(); ++k) {
         if (s.stopRequested != 0)
             break;
@@ -1001,8 +1007,11 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
         double score = 0;
         if ((!frame.empty() || guessed) && !f.sampleIsThePhoto) {
             const picturegrade::Grade g = picturegrade::grade(*read, read->quant);
-            if (!frame.empty())
+            if (!frame.empty()) {
                 frameScores.emplace(frame, g.score());
+                sampleFrameGraded = true;
+                sampleFrameHeld = sampleFrameHeld || !g.sheared();
+            }
             // The photo's own tables, where taken ones are the sample's own setting, its
             // blocks join best with it and the photo keeps a camera photo's reach. Weighed
             // only where the limits measured on cameras' finer tables would refuse them; a
@@ -1039,6 +1048,8 @@ SampleRebuildChoice bestSampleRebuild(const SampleFacts& f, ByteReader& damaged,
         if (best.header.empty() || score < best.score)
             best = {header, lostDc, score, ownHeader, mend.lostRows, Misfit::None};
     }
+    if (best.header.empty() && sampleFrameGraded && !sampleFrameHeld)
+        best.misfit = Misfit::Size;
     return best;
 }
 
@@ -1147,7 +1158,12 @@ bool jpg_repair::RebuildJpegFromSample(QString samplePath, QString damagedPath) 
     // loader still accepts as a grey picture: that is no repair. A sample with nothing
     // to take is no help either.
     const bool usable = !facts.segments.empty() && (facts.scan >= 0 || facts.headless) && facts.from < damaged.size();
-    const SampleRebuildChoice best = usable ? bestSampleRebuild(facts, damaged, s.rebuiltFilePath) : SampleRebuildChoice();
+    // A photo that kept its frame takes the tables of a photo of another size only where
+    // both name the same camera: nameless, another camera's tables can still grade as a
+    // photo (the blocks join, nothing clips) while every shade is off.
+    const bool foreignSize = sampleOfAnotherSize(facts) && !facts.sameCamera;
+    const SampleRebuildChoice best =
+        usable && !foreignSize ? bestSampleRebuild(facts, damaged, s.rebuiltFilePath) : SampleRebuildChoice();
     // The last candidate written may not be the one kept.
     const bool written = !best.header.empty() && s.stopRequested == 0 &&
                          writeRebuilt(s.rebuiltFilePath, best.header, damaged, facts.from) &&

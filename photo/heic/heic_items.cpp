@@ -329,9 +329,11 @@ bool fileGrid(ByteReader& f, Grid& g) {
 bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, int primary, const Grid* sampleGrid) {
     Grid own;
     const int64_t ownIinf = findType(photo, 0, "iinf");
-    const bool ownHeader = ownIinf >= 0 && gridAt(photo, findType(photo, ownIinf, "idat"), own);
-    if (ownHeader && sampleGrid && own != *sampleGrid)
+    const bool ownGrid = ownIinf >= 0 && gridAt(photo, findType(photo, ownIinf, "idat"), own);
+    if (ownGrid && sampleGrid && own != *sampleGrid)
         return false;
+    // A photo stored as one picture keeps its size in its own header just as a grid does.
+    const bool ownHeader = ownIinf >= 0;
     const Turn turn = headerTurn(sample, sampleFrom, primary);
     const ExifShape exif = exifShape(photo);
     // The photo's own primary item where its pitm survives: another phone's sample may
@@ -345,10 +347,14 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
     }
     if (const int64_t mine = ownHeader ? ispeOf(photo, ownIinf, ownPrimary) : -1; mine >= 0) {
         // A sample whose primary is one picture stored at another size than the photo's
-        // lays out none of its tiles (a sample's grid is held to the photo's above).
+        // lays out none of its tiles (a sample's grid is held to the photo's above), nor
+        // does a sample's grid the size of another picture than the photo's single one.
         const int64_t theirs = sampleGrid ? -1 : ispeOf(sample, sampleFrom, primary);
         if (theirs >= 0 && photo.remaining(mine) >= 16 && sample.remaining(theirs) >= 16 &&
             (photo.u32be(mine + 8) != sample.u32be(theirs + 8) || photo.u32be(mine + 12) != sample.u32be(theirs + 12)))
+            return false;
+        if (sampleGrid && !ownGrid && photo.remaining(mine) >= 16 &&
+            (photo.u32be(mine + 8) != sampleGrid->width || photo.u32be(mine + 12) != sampleGrid->height))
             return false;
         return headerTurn(photo, ownIinf, ownPrimary) == turn;
     }
@@ -363,6 +369,12 @@ bool keepsPhotoShape(ByteReader& photo, ByteReader& sample, int64_t sampleFrom, 
     if (exif.width != 0 && exif.height != 0 && sampleExif.width != 0 && sampleExif.height != 0 &&
         (exif.width != sampleExif.width || exif.height != sampleExif.height))
         return false;
+    // A sample of one picture is held to the size the photo's Exif states as a grid is.
+    if (const int64_t theirs = sampleGrid ? -1 : ispeOf(sample, sampleFrom, primary);
+        theirs >= 0 && sample.remaining(theirs) >= 16 && exif.width != 0 && exif.height != 0) {
+        const Grid single{1, 1, sample.u32be(theirs + 8), sample.u32be(theirs + 12)};
+        return fitsExifSize(exif, &single);
+    }
     return fitsExifSize(exif, sampleGrid);
 }
 

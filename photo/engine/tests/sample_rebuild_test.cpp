@@ -589,7 +589,10 @@ TEST_F(SampleRebuild, ZeroedHeadTakesASampleOfTheSameCamera) {
 // it: the data of a 16:9 photo runs out clean at its own end, on a row's last block, long
 // before a 4:3 frame's last row. That sample is refused, and says why, rather than leaving
 // the photo's rows followed by stripes. A photo that kept its frame and lost only its
-// Huffman tables refuses another camera's photo of another size for that size too.
+// Huffman tables refuses another camera's photo of another size for that size too, and so
+// does one whose zeroed head took its camera's name and its tables but left its frame
+// (another camera's tables still grade as a photo there). Where the head took the frame
+// too, the rows shear apart in the sample's frame either way round: its size is the reason.
 TEST_F(SampleRebuild, ASampleOfAnotherPictureSizeIsRefused) {
     // Every Huffman segment's tables zeroed behind their lengths: the frame stays.
     auto tablesZeroedCopy = [this](const QString& src, const QString& name) {
@@ -601,6 +604,12 @@ TEST_F(SampleRebuild, ASampleOfAnotherPictureSizeIsRefused) {
         EXPECT_TRUE(writeAll(dir + "/" + name, b));
         return dir + "/" + name;
     };
+    auto headZeroedCopy = [this](const QString& src, const QString& name) {
+        const QString dst = copyTo(src, dir, name);
+        EXPECT_TRUE(zeroRange(dst, 0, 4096));
+        return dst;
+    };
+    enum Damage { Header, HuffmanTables, FirstFourKiB };
     const QString wide = media("wide_photo.jpg");
     // A camera's photo cut to 2048x1153 (its last row of blocks one pixel row full) and the
     // same camera's 2048x1536.
@@ -611,20 +620,27 @@ TEST_F(SampleRebuild, ASampleOfAnotherPictureSizeIsRefused) {
         QString sample;
         bool taken;
         jpg_repair::SampleMisfit misfit;
-        bool ownFrame = false;  // only the Huffman tables are lost
+        Damage damage = Header;
     } cases[] = {
         {"the same size", wide, media("wide_sample.jpg"), true, jpg_repair::SampleMisfit::None},
         {"4:3 for 16:9", wide, media("tall_sample.jpg"), false, jpg_repair::SampleMisfit::Size},
         {"a camera's 2048x1536 for its 2048x1153", camera, cameraTall, false, jpg_repair::SampleMisfit::Size},
         {"another camera's 3008x2000 for an 800x600 that kept its frame",
          fixture("camera-jpeg/nikon-coolpix-e950.jpg"), fixture("camera-jpeg/nikon-d70.jpg"), false,
-         jpg_repair::SampleMisfit::Size, true},
+         jpg_repair::SampleMisfit::Size, HuffmanTables},
+        {"another camera's 3008x2000 for a 1704x2272 whose zeroed head left its frame",
+         fixture("camera-jpeg/canon-powershot-a80.jpg"), fixture("camera-jpeg/nikon-d70.jpg"), false,
+         jpg_repair::SampleMisfit::Size, FirstFourKiB},
+        {"another camera's 3008x2000 for a 640x480 whose zeroed head took its frame",
+         fixture("camera-jpeg/canon-powershot-g2-raw-converted-3.jpg"), fixture("camera-jpeg/nikon-d70.jpg"), false,
+         jpg_repair::SampleMisfit::Size, FirstFourKiB},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         gState.repairedFiles.clear();
-        const QString damaged =
-            c.ownFrame ? tablesZeroedCopy(c.photo, "wide.jpg") : headerZeroedCopy(c.photo, dir, "wide.jpg");
+        const QString damaged = c.damage == HuffmanTables ? tablesZeroedCopy(c.photo, "wide.jpg")
+                                : c.damage == FirstFourKiB ? headZeroedCopy(c.photo, "wide.jpg")
+                                                           : headerZeroedCopy(c.photo, dir, "wide.jpg");
         const QString out = gState.workFolderPath + "/wide.jpg";
         EXPECT_EQ(engine.RebuildJpegFromSample(copyTo(c.sample, dir, "sample.jpg"), damaged), c.taken);
         EXPECT_EQ(engine.sampleMisfit, c.misfit);

@@ -411,7 +411,8 @@ QByteArray mirrored(QByteArray b) {
 // The batch without a sample, and the Advance Repair with the photo's own original or with
 // a sample of the same phone held the other way: a sample may give back the photo, never
 // turn it or give it another shape ("the sample did not help"). A sample of another size
-// (one picture where the photo is a grid) says that is why.
+// (one picture where the photo is a grid, by its header or by its Exif block) says that is
+// why.
 TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
     const QString iphone = phoneFile(kIphone8), samsung = phoneFile(kMdatFirst);
     const QByteArray bytes = readAll(iphone);
@@ -433,11 +434,13 @@ TEST_F(HeicRebuild, ASampleNeverChangesThePhotosShape) {
     const Case cases[] = {
         {"item locations zeroed", iphone, damaged(bytes, IlocPayload), Whole, Whole, iphoneTurned,
          {phoneFile("nokia-sample-cheers-1440x960.heic")}},
-        {"header boxes zeroed", iphone, damaged(bytes, HeaderBoxes), Nothing, Whole, iphoneTurned},
+        // The header lost, the photo's Exif block in its media data still states its size.
+        {"header boxes zeroed", iphone, damaged(bytes, HeaderBoxes), Nothing, Whole, iphoneTurned,
+         {phoneFile("nokia-sample-cheers-1440x960.heic")}},
         {"cut short", iphone, cut, FiveRows, FiveRows, iphoneTurned},
         {"cut short, header boxes zeroed", iphone, damaged(cut, HeaderBoxes), Nothing, FiveRows, iphoneTurned},
         {"mdat-first, header boxes zeroed", samsung, damaged(readAll(samsung), HeaderBoxes), Nothing, Whole,
-         samsungTurned},
+         samsungTurned, {phoneFile("nokia-sample-cheers-1440x960.heic")}},
         {"header boxes zeroed, no Exif orientation", iphone, damaged(withoutOrientationTag(bytes), HeaderBoxes),
          Nothing, Whole, iphoneTurned.mid(0, 1) << write(heldTheOtherWay(bytes, 1), QStringLiteral("portrait1.heic"))},
     };
