@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -248,6 +249,30 @@ void judge(const QString& file, const QString& damage, const Row& r, const QImag
         for (int y = 0; y < output.height(); ++y)
             std::memcpy(padded.scanLine(y), output.constScanLine(y), size_t(output.width()) * 3);
         judge(file, damage, r, original, damagedRead, padded, damagedTags, whole, heif, false, output.height());
+        return;
+    }
+    // A turned photo's cut takes its stored rows, which show as columns: turned back so they
+    // are rows again (whichever way brings the kept band on top), it is weighed as above.
+    if (r.mainTurned && output.height() == original.height() && output.width() < original.width() &&
+        r.mainLost >= original.width() - output.width()) {
+        QImage bestOriginal, bestOutput, bestRead;
+        double best = -1;
+        for (int angle : {90, 270}) {
+            const QTransform turn = QTransform().rotate(angle);
+            const QImage o = original.transformed(turn).convertToFormat(QImage::Format_RGB888),
+                         out = output.transformed(turn).convertToFormat(QImage::Format_RGB888);
+            const double match = psnr(out, o.copy(0, 0, o.width(), out.height()));
+            if (match > best) {
+                best = match;
+                bestOriginal = o;
+                bestOutput = out;
+                bestRead = damagedRead.isNull() ? damagedRead
+                                                : damagedRead.transformed(turn).convertToFormat(QImage::Format_RGB888);
+            }
+        }
+        Row stored = r;
+        stored.mainTurned = false;
+        judge(file, damage, stored, bestOriginal, bestRead, bestOutput, damagedTags, whole, heif, false);
         return;
     }
     if (output.size() != original.size()) {
