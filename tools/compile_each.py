@@ -8,14 +8,27 @@ combined source's command from BUILD/compile_commands.json and runs it with -fsy
 on every file the combined source includes, one at a time, CORVESSA_JOBS at once (default:
 all processors); only the named libraries' (CMake target names), or every library's. Prints
 the first errors of each file that fails; exits 1 if any did.
+
+Clang does the check where it is installed (the sanitizer build needs it anyway): it reads
+these sources about a third faster than g++, and a missing include fails either compiler.
+It runs without warnings: the builds themselves keep those out, and clang's own differ.
 """
 import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
+
+
+def compiler_for(args):
+    """The command with clang++ in g++'s place where both can read it, and no warnings."""
+    clang = shutil.which("clang++")
+    if not clang or "clang" in os.path.basename(args[0]):
+        return args
+    return [clang] + [a for a in args[1:] if a != "-Werror"] + ["-w"]
 
 
 def commands(build, libraries):
@@ -41,6 +54,7 @@ def commands(build, libraries):
             if a in ("-MD", "-MMD", "-c") or a == unity:
                 continue
             kept.append(a)
+        kept = compiler_for(kept)
         with open(unity) as f:
             sources = include.findall(f.read())
         for source in sources:

@@ -56,9 +56,11 @@ corvessa_seed_test_costs() {
 # photo tables that repair photo after photo (every camera photo with four holes in its
 # scan; pairs of nearby qualities with their header or tables zeroed): minutes each under
 # the sanitizers, longer than any other, for code the hole, sample and mutation tests beside
-# them run there.
+# them run there. So does the mark table (MarkTruth), the longest there: each of its rows
+# repairs a clip through the driver, which decodes the output to judge it, and counts the
+# recording's and the output's packets with ffmpeg.
 corvessa_sanitized_labels='^(common|platform|photo_engine|photo_raw|video_engine|video_mp4)$'
-corvessa_ffmpeg_bound='^(Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|CameraClipRepair|LyingIndexRepair)|Encoders/LongGopRepair|Recorders/ContainerFidelity|Files/MuxerForms|Recipes/SoundCodecRepair)\.'\
+corvessa_ffmpeg_bound='^([A-Za-z]+/MarkTruth|Fixtures/(RealFileRepair|RealContainers|MkvRealFiles|CameraClipRepair|LyingIndexRepair)|Encoders/LongGopRepair|Recorders/ContainerFidelity|Files/MuxerForms|Recipes/SoundCodecRepair)\.'\
 '|^(DqtRepair\.NoRepairIsFurtherFromTheOriginalThanTheDamagedFile|SamplePairs\.ASampleNeverMakesAPhotoWorse|'\
 'StreamPath\.ExtractsPlayableRawStreams|RealContainerJudge\..*|SampleEntryRouting\.ASampleWithoutPictureTimingIsGuessedAndSaid|'\
 'StreamRepairEndToEnd\..*|MkvRebuild\.RepairsDamagedFiles|MtsRebuild\.CameraFile|Recordings/AsfRealFiles\..*|'\
