@@ -41,6 +41,13 @@ constexpr size_t kTailShare = 2000;
 // and how many columns it takes.
 constexpr double kSureLevels = 4;
 constexpr size_t kLeastAgreeing = 16;
+// How far, in levels, a column's brightness may run on over the loss, as its slope above it
+// tells, for it to count as flat there.
+constexpr double kFlatLevels = 1;
+// How closely the flat columns' offsets must settle it: within the two levels a row may be off
+// and still be the photo's. (Where they agree more loosely, as on a camera file with an 8 KiB
+// hole whose blocks after it were placed wrong, they vouch for nothing.)
+constexpr double kFlatSureLevels = 2;
 // Block rows above a loss over which the photo's slope is taken.
 constexpr size_t kSlopeRows = 4;
 
@@ -360,6 +367,17 @@ struct Scan : ScanData {
         return least > most ? offset : std::clamp(offset, least, most);
     }
 
+    // The standard error, in levels, of the median of offsets (reordered).
+    static double medianError(const Component& c, std::vector<int>& offsets) {
+        const size_t quarter = offsets.size() / 4;
+        std::nth_element(offsets.begin(), offsets.begin() + ptrdiff_t(quarter), offsets.end());
+        const int low = offsets[quarter];
+        std::nth_element(offsets.begin(), offsets.end() - 1 - ptrdiff_t(quarter), offsets.end());
+        const int high = offsets[offsets.size() - 1 - quarter];
+        const double spread = double(high - low) / 1.349;  // of a normal spread, from its quartiles
+        return 1.253 * spread / std::sqrt(double(offsets.size())) * c.dcQuant / 8.0;
+    }
+
     // Whether the columns' offsets settle the brightness of the blocks after the resync. Each
     // column's offset is the true one less how its photo changed over the loss. The median of
     // them strays from the true one by its standard error (1.25 times their spread over the
@@ -367,19 +385,23 @@ struct Scan : ScanData {
     // loss changed much leave alone) and by how the photo as a whole changed over the loss,
     // which its slope just above the loss, carried over it, tells (a sky darkening down the
     // frame). Within kSureLevels, a row whose brightness is off by that is well above 30 dB.
-    static bool offsetAgreed(const Component& c, std::vector<int> offsets, std::vector<double> drifts) {
+    //
+    // Over a long loss the columns' own changes spread their offsets wide, and a slope above
+    // it need not go on below. The columns that were flat as they came to the loss (flat) change
+    // least over it: where enough of them agree closely, and on an offset within a level of the
+    // one taken, that offset is the photo's.
+    static bool offsetAgreed(const Component& c, std::vector<int> offsets, std::vector<double> drifts,
+                             std::vector<int> flat, int offset) {
         if (c.dcQuant <= 0 || offsets.size() < kLeastAgreeing || drifts.size() < kLeastAgreeing)
             return false;
         std::nth_element(drifts.begin(), drifts.begin() + ptrdiff_t(drifts.size() / 2), drifts.end());
         const double drift = std::abs(drifts[drifts.size() / 2]) * c.dcQuant / 8.0;
-        const size_t quarter = offsets.size() / 4;
-        std::nth_element(offsets.begin(), offsets.begin() + ptrdiff_t(quarter), offsets.end());
-        const int low = offsets[quarter];
-        std::nth_element(offsets.begin(), offsets.end() - 1 - ptrdiff_t(quarter), offsets.end());
-        const int high = offsets[offsets.size() - 1 - quarter];
-        const double spread = double(high - low) / 1.349;  // of a normal spread, from its quartiles
-        const double error = 1.253 * spread / std::sqrt(double(offsets.size())) * c.dcQuant / 8.0;
-        return 2 * error + drift <= kSureLevels;
+        if (2 * medianError(c, offsets) + drift <= kSureLevels)
+            return true;
+        if (flat.size() < kLeastAgreeing || 2 * medianError(c, flat) > kFlatSureLevels)
+            return false;
+        std::nth_element(flat.begin(), flat.begin() + ptrdiff_t(flat.size() / 2), flat.end());
+        return std::abs(flat[flat.size() / 2] - offset) * c.dcQuant / 8.0 <= kFlatLevels;
     }
 
     // The blocks after a resync learn their brightness from the nearest blocks above them
@@ -394,6 +416,7 @@ struct Scan : ScanData {
             auto state = [&](size_t x, size_t y) { return c.state[y * w + x]; };
             std::vector<int> offsets;
             std::vector<double> drifts;
+            std::vector<int> flat;
             for (size_t x = 0; x < w; ++x) {
                 bool known = false;
                 size_t lastY = 0;  // the last block decoded above
@@ -405,9 +428,12 @@ struct Scan : ScanData {
                         if (known && y > 0 && state(x, y - 1) != kResynced) {
                             offsets.push_back(at(x, lastY)[0] - at(x, y)[0]);
                             // How the photo's brightness went on above the loss, carried over it.
-                            if (lastY >= kSlopeRows && state(x, lastY - kSlopeRows) == kDecoded)
+                            if (lastY >= kSlopeRows && state(x, lastY - kSlopeRows) == kDecoded) {
                                 drifts.push_back(double(at(x, lastY)[0] - at(x, lastY - kSlopeRows)[0]) /
                                                  kSlopeRows * double(y - lastY));
+                                if (std::abs(drifts.back()) * c.dcQuant / 8.0 <= kFlatLevels)
+                                    flat.push_back(offsets.back());
+                            }
                         }
                         break;
                     }
@@ -418,7 +444,7 @@ struct Scan : ScanData {
                 std::nth_element(offsets.begin(), offsets.begin() + ptrdiff_t(offsets.size() / 2), offsets.end());
                 offset = offsets[offsets.size() / 2];
             }
-            c.brightnessSure = offsetAgreed(c, offsets, drifts);
+            c.brightnessSure = offsetAgreed(c, offsets, drifts, flat, offset);
             const int bounded = withinLevels(c, offset);
             c.brightnessSure = c.brightnessSure && bounded == offset;
             offset = bounded;

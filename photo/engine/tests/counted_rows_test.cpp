@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QFileInfo>
 #include <cctype>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -191,6 +193,13 @@ QByteArray hole8k(QByteArray f) {
 
 QByteArray cutAt70(const QByteArray& f) { return f.left(int(f.size() * 0.7)); }
 
+// 8 KiB zeroed from 4 KiB before the middle of the scan, its marker counted in.
+QByteArray hole8kAroundTheMiddle(QByteArray f) {
+    const int sos = int(f.lastIndexOf("\xFF\xDA", int(f.size() / 2))), end = int(f.indexOf("\xFF\xD9", sos));
+    const int at = std::max(sos + 16, (sos + (end < 0 ? int(f.size()) : end)) / 2 - 4096);
+    return f.replace(at, 8 * 1024, QByteArray(8 * 1024, '\0'));
+}
+
 // Every table value after the 25th zeroed: the camera's tables are built-in ones, which the
 // rebuild takes back whole.
 QByteArray tablesZeroed(QByteArray f) {
@@ -226,31 +235,52 @@ TEST_F(CountedRows, AreTheRowsThatDifferFromTheOriginal) {
     // flipped bits read out of step for hundreds of rows.
     const char* photos[] = {"camera-jpeg/canon-powershot-s40.jpg", "camera-jpeg/htc-tytn-ii.jpg",
                             "camera-jpeg/konica-q-m100.jpg", "camera-jpeg/olympus-c720uz.jpg", "made/black-band.jpg", "camera-jpeg/nikon-d70.jpg"};
-    for (const char* camera : photos) {
-        const QString original = healthyPhoto(camera);
-        const QByteArray clean = readAll(original);
-        const QImage wanted = djpegShows(original);
+    // And single cases of one photo: a hole after which the columns that came flat to it agree on
+    // the brightness that the rest leave in doubt (every row below it was counted: 848 where 24
+    // differ).
+    struct Alone {
+        const char* camera;
+        Damage damage;
+    };
+    const Alone alone[] = {
+        {"camera-jpeg/canon-powershot-s40.jpg", {"8 KiB zeroed around the middle", hole8kAroundTheMiddle}},
+    };
+    std::vector<Alone> cases;
+    for (const char* camera : photos)
+        for (const Damage& d : damages)
+            cases.push_back({camera, d});
+    cases.insert(cases.end(), std::begin(alone), std::end(alone));
+    QString lastCamera;
+    QByteArray clean;
+    QImage wanted;
+    for (const Alone& c : cases) {
+        const char* camera = c.camera;
+        const Damage& d = c.damage;
+        if (lastCamera != camera) {
+            const QString original = healthyPhoto(camera);
+            clean = readAll(original);
+            wanted = djpegShows(original);
+            lastCamera = camera;
+        }
         ASSERT_FALSE(wanted.isNull()) << camera;
-        for (const Damage& d : damages) {
-            // Their tables are no built-in ones: nothing rebuilds them exactly.
-            if (d.make == tablesZeroed && (QString(camera).contains("olympus") || QString(camera).startsWith("made/")))
-                continue;
-            SCOPED_TRACE(std::string(camera) + ", " + d.what);
-            SetUp();
-            gState.rowsLost.clear();
-            repair(writeTemp(d.make(clean), "camera.jpg"));
-            ASSERT_TRUE(gState.repairedFiles.contains("/camera.jpg"));
-            const int truth = rowsThatDiffer(djpegShows(outputPath("/camera.jpg")), wanted);
-            const int counted = gState.rowsLost.value("/camera.jpg");
-            std::cout << "[ counted  ] " << camera << ", " << d.what << ": " << counted << " rows counted, " << truth
-                      << " differ\n";
-            ASSERT_GE(truth, 0) << "the output is not of the photo's size";
-            const int tolerance = std::max(64, truth / 10);
-            EXPECT_LE(std::abs(counted - truth), tolerance);
-            if (d.make == tablesZeroed) {
-                EXPECT_EQ(truth, 0);
-                EXPECT_EQ(counted, 0);
-            }
+        // Their tables are no built-in ones: nothing rebuilds them exactly.
+        if (d.make == tablesZeroed && (QString(camera).contains("olympus") || QString(camera).startsWith("made/")))
+            continue;
+        SCOPED_TRACE(std::string(camera) + ", " + d.what);
+        SetUp();
+        gState.rowsLost.clear();
+        repair(writeTemp(d.make(clean), "camera.jpg"));
+        ASSERT_TRUE(gState.repairedFiles.contains("/camera.jpg"));
+        const int truth = rowsThatDiffer(djpegShows(outputPath("/camera.jpg")), wanted);
+        const int counted = gState.rowsLost.value("/camera.jpg");
+        std::cout << "[ counted  ] " << camera << ", " << d.what << ": " << counted << " rows counted, " << truth
+                  << " differ\n";
+        ASSERT_GE(truth, 0) << "the output is not of the photo's size";
+        const int tolerance = std::max(64, truth / 10);
+        EXPECT_LE(std::abs(counted - truth), tolerance);
+        if (d.make == tablesZeroed) {
+            EXPECT_EQ(truth, 0);
+            EXPECT_EQ(counted, 0);
         }
     }
 }
