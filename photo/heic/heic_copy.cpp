@@ -108,12 +108,17 @@ bool jpg_repair::CopyHeicTiles(QString name) {
     const bool sampleGrid = heicSampleTileWidth > 0 && heicSampleTileHeight > 0;
     // A grid the photo no longer names is the sample's only where the tiles tell it.
     const bool turnable = sampleGrid && heicTurnedColumns > 0;
+    // A sample's grid is weighed by its tiles' borders, those of tiles that do not decode
+    // whole left out: what libheif shows of them changes with what its memory held (other
+    // threads, another load), and the verdict must not.
+    heic::TileHealth health = ok && !stopped() && sampleGrid ? heic::checkTiles(outPath) : heic::TileHealth();
     const bool shown =
         ok && !stopped() &&
-        (turnable ? heic::tilesTellGrid(outPath, heicSampleTileWidth, heicSampleTileHeight, heicTurnedColumns)
-                  : heic::decodesInSampleGrid(outPath, heicSampleTileWidth, heicSampleTileHeight));
-    const heic::TileHealth health =
-        ok && !stopped() && (shown || sampleGrid) ? heic::checkTiles(outPath) : heic::TileHealth();
+        (turnable ? heic::tilesTellGrid(outPath, heicSampleTileWidth, heicSampleTileHeight, heicTurnedColumns,
+                                        health.broken)
+                  : heic::decodesInSampleGrid(outPath, heicSampleTileWidth, heicSampleTileHeight, health.broken));
+    if (ok && !stopped() && shown && !sampleGrid)
+        health = heic::checkTiles(outPath);
     // Tiles the rebuild mended step against their neighbours too: the grid is the photo's
     // while most of its tiles are whole where it put them.
     ok = shown || (sampleGrid && !turnable && heicMendedTiles > 0 && health.read && health.unread.empty() &&

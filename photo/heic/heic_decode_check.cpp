@@ -7,6 +7,7 @@
 #include "common/byte_reader.h"
 
 #include <QFile>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <libheif/heif.h>
@@ -19,11 +20,17 @@ namespace {
 constexpr double kThumbnailDifference = 20.0;
 std::atomic<CheckDepth> depth{CheckDepth::Decode};
 
+// Whether the tile at grid place `place` is one of `broken`.
+bool isBrokenTile(const std::vector<size_t>& broken, int64_t place) {
+    return place >= 0 && std::find(broken.begin(), broken.end(), size_t(place)) != broken.end();
+}
+
 // Brightness steps across the tile edges against the steps one pixel either side of them,
 // averaged over every edge pixel of the stored (untransformed) picture. Tiles of one photo
 // in their places join like any two neighbouring pixels; tiles out of place do not. The
 // allowance of a few levels keeps flat pictures (sky, a wall) from being judged by noise.
-bool tilesJoin(const heif_image* image, int tileWidth, int tileHeight) {
+// Edges of the `broken` tiles are not weighed.
+bool tilesJoin(const heif_image* image, int tileWidth, int tileHeight, const std::vector<size_t>& broken = {}) {
     int stride = 0;
     const uint8_t* p = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
     const int width = heif_image_get_width(image, heif_channel_interleaved);
@@ -34,20 +41,33 @@ bool tilesJoin(const heif_image* image, int tileWidth, int tileHeight) {
         const uint8_t* q = p + int64_t(y) * stride + int64_t(x) * 3;
         return int(q[0]) + q[1] + q[2];
     };
+    const int64_t columns = (width + tileWidth - 1) / tileWidth;
+    auto brokenAt = [&](int x, int y) { return isBrokenTile(broken, int64_t(y / tileHeight) * columns + x / tileWidth); };
     double across = 0, beside = 0;
     int64_t edges = 0;
+    bool leftOut = false;
     for (int x = tileWidth; x + 1 < width && x >= 2; x += tileWidth)
-        for (int y = 0; y < height; ++y, ++edges) {
+        for (int y = 0; y < height; ++y) {
+            if (!broken.empty() && (brokenAt(x - 1, y) || brokenAt(x, y))) {
+                leftOut = true;
+                continue;
+            }
             across += std::abs(level(x - 1, y) - level(x, y));
             beside += (std::abs(level(x - 2, y) - level(x - 1, y)) + std::abs(level(x, y) - level(x + 1, y))) / 2.0;
+            ++edges;
         }
     for (int y = tileHeight; y + 1 < height && y >= 2; y += tileHeight)
-        for (int x = 0; x < width; ++x, ++edges) {
+        for (int x = 0; x < width; ++x) {
+            if (!broken.empty() && (brokenAt(x, y - 1) || brokenAt(x, y))) {
+                leftOut = true;
+                continue;
+            }
             across += std::abs(level(x, y - 1) - level(x, y));
             beside += (std::abs(level(x, y - 2) - level(x, y - 1)) + std::abs(level(x, y) - level(x, y + 1))) / 2.0;
+            ++edges;
         }
-    if (edges == 0)  // one tile: nothing can be out of place
-        return true;
+    if (edges == 0)  // one tile: nothing can be out of place; only broken ones: nothing joins
+        return !leftOut;
     return across / double(edges) <= 2.0 * beside / double(edges) + 6.0;
 }
 
@@ -70,9 +90,11 @@ void acrossSeam(const Level& level, int a, int b, bool vertical, int tileWidth, 
 // The tiles of the stored picture, in reading order, laid out `columns` across: how much
 // more the levels step across their seams than beside them (as tilesJoin weighs them; at
 // most kJoinAllowance where they join), or a huge value where no seam lies in the picture.
-// Pixels a tile lacks (the grid cropped it) are left out.
+// Pixels a tile lacks (the grid cropped it) are left out, and so are the seams of the tiles
+// at the grid places `broken`.
 constexpr double kJoinAllowance = 6.0;
-double seamExcess(const heif_image* image, int tileWidth, int tileHeight, int columns) {
+double seamExcess(const heif_image* image, int tileWidth, int tileHeight, int columns,
+                  const std::vector<size_t>& broken = {}) {
     constexpr double kNone = 1e9;
     int stride = 0;
     const uint8_t* p = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
@@ -93,6 +115,8 @@ double seamExcess(const heif_image* image, int tileWidth, int tileHeight, int co
     int64_t edges = 0;
     // Tile a beside (or above) tile b.
     auto seam = [&](int a, int b, bool vertical) {
+        if (isBrokenTile(broken, a) || isBrokenTile(broken, b))
+            return;
         acrossSeam(level, a, b, vertical, tileWidth, tileHeight, [&](int u1, int u, int v, int v1) {
             across += std::abs(u - v);
             beside += (std::abs(u1 - u) + std::abs(v - v1)) / 2.0;
@@ -108,8 +132,9 @@ double seamExcess(const heif_image* image, int tileWidth, int tileHeight, int co
     return edges > 0 ? (across - 2.0 * beside) / double(edges) : kNone;
 }
 
-bool tilesJoinLaidOut(const heif_image* image, int tileWidth, int tileHeight, int columns) {
-    return seamExcess(image, tileWidth, tileHeight, columns) <= kJoinAllowance;
+bool tilesJoinLaidOut(const heif_image* image, int tileWidth, int tileHeight, int columns,
+                      const std::vector<size_t>& broken) {
+    return seamExcess(image, tileWidth, tileHeight, columns, broken) <= kJoinAllowance;
 }
 
 }  // namespace
@@ -183,13 +208,13 @@ bool decodesPrimaryImage(const QString& path, int tileWidth, int tileHeight) {
     return e.code == heif_error_Ok && image;
 }
 
-bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight) {
+bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight, const std::vector<size_t>& broken) {
     if (tileWidth <= 0 || tileHeight <= 0 || depth == CheckDepth::OpenOnly)
         return decodesPrimaryImage(path, tileWidth, tileHeight);
     const Image image = primaryRgb(path);
     if (!image)
         return false;
-    if (tilesJoin(image.get(), tileWidth, tileHeight))
+    if (tilesJoin(image.get(), tileWidth, tileHeight, broken))
         return true;
     const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
     const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
@@ -200,12 +225,13 @@ bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight) {
     if (tiles > PhotoLimits::kHeicTiles)
         return false;
     for (int other = 1; other <= tiles; ++other)
-        if (stopped() || (other != columns && tilesJoinLaidOut(image.get(), tileWidth, tileHeight, other)))
+        if (stopped() || (other != columns && tilesJoinLaidOut(image.get(), tileWidth, tileHeight, other, broken)))
             return false;
     return true;
 }
 
-bool tilesTellGrid(const QString& path, int tileWidth, int tileHeight, int otherColumns) {
+bool tilesTellGrid(const QString& path, int tileWidth, int tileHeight, int otherColumns,
+                   const std::vector<size_t>& broken) {
     if (tileWidth <= 0 || tileHeight <= 0 || depth == CheckDepth::OpenOnly)
         return decodesPrimaryImage(path, tileWidth, tileHeight);
     const Image image = primaryRgb(path);
@@ -213,9 +239,9 @@ bool tilesTellGrid(const QString& path, int tileWidth, int tileHeight, int other
         return false;
     const int columns = (heif_image_get_width(image.get(), heif_channel_interleaved) + tileWidth - 1) / tileWidth;
     if (otherColumns == columns || otherColumns < 1)
-        return tilesJoin(image.get(), tileWidth, tileHeight);
-    const double own = seamExcess(image.get(), tileWidth, tileHeight, columns);
-    const double other = seamExcess(image.get(), tileWidth, tileHeight, otherColumns);
+        return tilesJoin(image.get(), tileWidth, tileHeight, broken);
+    const double own = seamExcess(image.get(), tileWidth, tileHeight, columns, broken);
+    const double other = seamExcess(image.get(), tileWidth, tileHeight, otherColumns, broken);
     return other > kJoinAllowance && own + kJoinAllowance < other;
 }
 

@@ -4,6 +4,8 @@
 // contents were lost; only a decode tells.
 #include <QSize>
 #include <QString>
+#include <cstddef>
+#include <vector>
 
 namespace heic {
 
@@ -16,12 +18,17 @@ bool decodesPrimaryImage(const QString& path, int tileWidth = 0, int tileHeight 
 // where its tiles do not join, it is refused only when they join laid out in some other
 // number of columns. Tiles that join in no layout (a picture of many hurt tiles, or of
 // tiles whose edges never meet) tell nothing of the grid's shape.
-bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight);
+// The tiles at the grid places `broken` (TileHealth::broken) are left out of the weighing:
+// what libheif shows of them is not the same from one run to the next.
+bool decodesInSampleGrid(const QString& path, int tileWidth, int tileHeight,
+                         const std::vector<size_t>& broken = {});
 
 // The check for a sample's grid that the photo itself no longer names: laid out
 // `otherColumns` across (the grid turned) its tiles must not join, and in the grid they must
 // join clearly better; else nothing tells the two apart and the grid is no more than a guess.
-bool tilesTellGrid(const QString& path, int tileWidth, int tileHeight, int otherColumns);
+// The tiles at the grid places `broken` are left out here too.
+bool tilesTellGrid(const QString& path, int tileWidth, int tileHeight, int otherColumns,
+                   const std::vector<size_t>& broken = {});
 
 // The primary picture's size as a viewer shows it (after the turn the file asks for), read
 // from its header without decoding; invalid when libheif cannot read the file.

@@ -622,6 +622,8 @@ TileHealth checkTiles(ByteReader& f) {
         return health;
     }
     for (size_t k = 0; k < tiles.size(); ++k) {
+        if (reading[k] == Reading::Hurt && isGrid)
+            health.broken.push_back(k);
         if (reading[k] == Reading::Hurt)
             health.hurt.push_back(tiles[k]);
         else if (reading[k] == Reading::Unread)

@@ -6,6 +6,7 @@
 // its extent, hold nothing an encoder escapes, decode without a warning, and the slice
 // data ends where the item ends.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct TileHealth {
     // Item IDs of those not read: no memory or thread for them, or pictures larger than
     // their item says or than the check's memory allows. Neither whole nor hurt.
     std::vector<uint32_t> unread;
+    // Grid places (the grid's reading order) of the tiles that do not decode whole on their
+    // own: libheif shows what their slices never reached as whatever its memory held, which
+    // differs from run to run, so no border of theirs tells how the grid lies.
+    std::vector<size_t> broken;
     int lostRows = 0;              // stored picture rows the hurt ones take
     bool tiled = false;            // the primary picture is a grid (else one picture, whole or hurt)
     bool whole() const { return read && hurt.empty() && unread.empty(); }

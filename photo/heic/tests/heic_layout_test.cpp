@@ -14,6 +14,7 @@
 #include <QRect>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -149,6 +150,44 @@ TEST_F(HeicLayout, TilesStoredInAnotherOrderKeepTheirPlaces) {
     const int top = expected.height() - rebuilt.height();
     EXPECT_TRUE(rebuilt == expected.copy(0, top, expected.width(), rebuilt.height())) << "tiles out of place";
     EXPECT_EQ(gState.rowsLost.value(name), top);
+}
+
+// A hole in the media data leaves tiles the decoder reads only part of: libheif shows the
+// rest of each as whatever its memory held, which another run (another load, other threads
+// first) finds otherwise. glibc's perturbation fills that memory with a byte of our choice;
+// the Advance Repair, with the file's own original as the sample, must give the same output
+// and the same rows lost whatever the byte.
+TEST_F(HeicLayout, HoleRepairIsTheSameWhateverTheDecoderMemoryHeld) {
+    const QString original = phoneFile(kIphone8);
+    const QByteArray bytes = gridheic::withEntriesReversed(readAll(original), "iinf");
+    ASSERT_FALSE(bytes.isEmpty());
+    const QString sample = scratchDir() + QStringLiteral("/variant.heic");
+    ASSERT_TRUE(writeAll(sample, bytes));
+    const int64_t mdat = gridheic::findBox(bytes, "mdat", false);
+    ASSERT_GT(mdat, 0);
+    const int holeAt = int(mdat + (bytes.size() - mdat) / 2), hole = 64 * 1024;
+    QByteArray holed = bytes;
+    holed.replace(holeAt, hole, QByteArray(hole, '\0'));
+    // Planes below 32 MiB come from the heap, where the perturbation reaches them. Both are
+    // put back however the test ends.
+    struct Heap {
+        Heap() { mallopt(M_MMAP_THRESHOLD, 32 << 20); }
+        ~Heap() {
+            mallopt(M_PERTURB, 0);
+            mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+        }
+    } heap;
+    std::set<int> rowsLost;
+    for (const int fill : {0x01, 0x80, 0xC0, 0xFF}) {
+        SCOPED_TRACE("memory filled with " + std::to_string(fill ^ 0xFF));
+        mallopt(M_PERTURB, fill);
+        const QString name = sampleRepair(damaged(QStringLiteral("heic"), holed), sample);
+        mallopt(M_PERTURB, 0);
+        ASSERT_FALSE(name.isEmpty()) << "no output";
+        rowsLost.insert(gState.rowsLost.value(name));
+    }
+    EXPECT_EQ(rowsLost.size(), 1u) << "rows lost differ";
+    EXPECT_GT(*rowsLost.begin(), 0);
 }
 
 // The same grid as other writers number and list it: its tiles numbered in the order they
