@@ -50,10 +50,11 @@ uint64_t units(double n) { return uint64_t(std::min(n, double(VideoLimits::kMost
 }  // namespace
 
 void noteHeaviestRun(Kept& kept, const std::vector<uint32_t>& sizes, double run) {
-    const size_t n = run >= 1 ? std::min(sizes.size(), size_t(std::min(run, double(VideoLimits::kMostSamples)) + 0.5))
-                              : 0;
-    if (n == 0)
+    if (!(run > 0) || sizes.empty())
         return;
+    // A second shorter than a picture is the one picture.
+    const size_t n = std::min(sizes.size(),
+                              std::max<size_t>(1, size_t(std::min(run, double(VideoLimits::kMostSamples)) + 0.5)));
     double bytes = 0, most = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
         bytes += double(sizes[i]);
