@@ -77,9 +77,7 @@ Lost inTail(const Kept& kept, int64_t pastTheEnd) {
     const double pace = perFrame > 0 ? kept.pace : 0;
     // Sound frames the recording's two track ends may differ by.
     const double ends = 2 * kTrackEndSeconds * kept.soundFramesASecond;
-    double tail = believedLoss(kept, pastTheEnd);
-    if (least)
-        tail = std::max(0.0, tail - kept.heaviestPictures * (perPicture + pace * perFrame));
+    const double tail = believedLoss(kept, pastTheEnd);
     // The sound of the recording up to the cut, as the pictures up to it are counted.
     const double written = double(kept.soundFrames + kept.soundLeftOut);
     double lostPictures = tail / perPicture, lostFrames = 0;

@@ -57,9 +57,8 @@ void noteHeaviestRun(Kept& kept, const std::vector<uint32_t>& sizes, double run)
 // recording's pace, as far as the sound written falls short of the pictures (a phone writes
 // its sound seconds ahead, so the cut may have taken none). A recording's bytes come at no
 // steady pace (an encoder spends more on a busier stretch, which a cut may take): where the
-// costliest second written is known, the bytes are counted at its pace, less one such
-// second (the cut stretch may hold a key picture more), and the count is the least they
-// held; else at the size of the pictures written.
+// costliest second written is known, the bytes are counted at its pace, and the count is
+// the least they held; else at the size of the pictures written.
 Lost inTail(const Kept& kept, int64_t pastTheEnd);
 
 // Media bytes lost inside the recording (a zeroed head): pictures and sound frames in the

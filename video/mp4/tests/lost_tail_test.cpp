@@ -56,13 +56,14 @@ TEST(LostTail, SoundLeftOutAheadIsNotCountedAgainPastTheEnd) {
     EXPECT_EQ(losttail::inTail(kept, past).soundFrames, 40u);
 }
 
-// A recording's later seconds may cost more than any it kept (a busier scene): counted at
-// the kept part's costliest second, less one such second, the tail's bytes give the least
-// it held, said to be so; from pictures all of one size, exactly that less a second.
-TEST(LostTail, ACostlierTailIsCountedAtTheLeastItHeld) {
+// A recording's seconds cost what its encoder spent on them: a tail counted at the kept
+// part's costliest second gives the least it held, said to be so, never more than a tail
+// of that cost held.
+TEST(LostTail, ATailIsCountedAtTheCostliestSecondKept) {
     std::vector<uint32_t> sizes(50, 2000);
     for (size_t k = 0; k < sizes.size(); k += 25)
         sizes[k] = 12000;  // a key picture a second
+    sizes[30] = 6000;      // a busier moment in the second second
     losttail::Kept kept;
     kept.pictures = 50;
     kept.picturesWritten = 50;
@@ -70,19 +71,19 @@ TEST(LostTail, ACostlierTailIsCountedAtTheLeastItHeld) {
         kept.pictureBytes += size;
     losttail::noteHeaviestRun(kept, sizes, 25);
     EXPECT_EQ(kept.heaviestPictures, 25);
-    EXPECT_EQ(kept.heaviestBytes, 12000 + 24 * 2000);
-    // 40 pictures, each a half heavier than those kept, a key picture among every 25.
-    const int64_t tail = 2 * 12000 + 38 * 3000;
+    EXPECT_EQ(kept.heaviestBytes, 12000 + 6000 + 23 * 2000);
+    // 40 pictures, a key picture among every 25.
+    const int64_t tail = 2 * 12000 + 38 * 2000;
     const losttail::Lost lost = losttail::inTail(kept, tail);
     EXPECT_TRUE(lost.least);
-    EXPECT_GT(lost.pictures, 0u);
+    EXPECT_GE(lost.pictures, 30u);
     EXPECT_LE(lost.pictures, 40u);
-    // A run longer than the pictures written is all of them; a tail within a second still
+    // A run longer than the pictures written is all of them; a tail of a few bytes still
     // took the picture the cut went through.
     losttail::Kept few = kept;
     losttail::noteHeaviestRun(few, std::vector<uint32_t>(10, 2000), 25);
     EXPECT_EQ(few.heaviestPictures, 10);
-    EXPECT_EQ(losttail::inTail(few, 1000).pictures, 1u);
+    EXPECT_EQ(losttail::inTail(few, 100).pictures, 1u);
     // Without the costliest second, the average stands, as a measure.
     losttail::Kept plain;
     plain.pictures = plain.picturesWritten = 50;
