@@ -53,15 +53,16 @@ struct TrackLoss {
     int64_t recorded = -1;
     uint64_t units = 0;
     quint64 ms = 0;
+    bool least = false;  // told by bytes alone: the least the cut took
 };
 
 // Against what the damaged file's index names (indexed), else the length its header states:
 // what plays past the output's end (end: where its last packet ends; each: seconds a unit
 // plays). Where neither tells of a loss, a cut the bytes its header states show (lostBytes:
-// how long they play, from cutFrom, where the later of the output's tracks ends: the cut
-// took both at one place) still counts: the recording is the largest they tell. No sample table
-// holds more units, whatever a damaged header says. held: the output's units (-1: not
-// known, and nothing can be told).
+// how long they played at the least, from cutFrom, where the later of the output's tracks
+// ends: the cut took both at one place) still counts, as the least it took: the recording
+// is the largest they tell. No sample table holds more units, whatever a damaged header
+// says. held: the output's units (-1: not known, and nothing can be told).
 // headStart: where the recording's first packet the output keeps stands on a time line
 // that starts with the recording (0: not known): the units before it are lost at the head,
 // beyond what its end lacks.
@@ -76,7 +77,7 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, dou
     const double pace = end > start && held > 0 ? (end - start) / double(held) : each;
     // A stated length is rounded by its muxer and may hold a last unit's play time: only a
     // whole unit short of it is lost.
-    // What a length tells by bytes is a measure, not a bound: to the nearest unit.
+    // What a length tells by bytes is the least they held: whole units only.
     const auto pastTheEnd = [&](double seconds, double nearest) {
         const double lost = std::max(0.0, seconds - (end > 0 ? end : double(held) * each));
         const uint64_t units = uint64_t(std::min(std::floor(lost / pace + nearest + 1e-6), most));
@@ -91,8 +92,10 @@ TrackLoss trackLoss(int64_t indexed, double statedSeconds, double lostBytes, dou
     } else if (statedSeconds > 0 && each > 0) {
         pastTheEnd(statedSeconds, 0);
     }
-    if (loss.units == 0 && lostBytes > 0 && end > 0 && pace > 0)
-        pastTheEnd(std::max(end, cutFrom) + lostBytes, 0.5);
+    if (loss.units == 0 && lostBytes > 0 && end > 0 && pace > 0) {
+        pastTheEnd(std::max(end, cutFrom) + lostBytes, 0);
+        loss.least = loss.units > 0;
+    }
     // An index names the head too.
     const uint64_t head = indexed < 0 && headStart > 0 && pace > 0
                               ? uint64_t(std::min(std::floor(headStart / pace + 1e-6), most))
@@ -135,10 +138,10 @@ double headLost(const QString& output, const MediaCounts& held) {
     return mpegStream ? 0 : start;
 }
 
-// How long the bytes a cut file lacks of the size its header states would play, at what a
-// second of its kept part costs, its later half where the file tells that (0: none lacking,
-// or nothing to tell it by). A size is believed no further than that, nor beyond what no
-// cut takes of what it leaves.
+// How long the bytes a cut file lacks of the size its header states played at the least
+// (0: none lacking, or nothing to tell it by): at the pace of the kept part's costliest
+// second where the file tells that, else of its average. A size is believed no further
+// than that, nor beyond what no cut takes of what it leaves.
 double secondsOfLostBytes(const StatedLength& stated, const QString& damaged, const MediaCounts& held) {
     const int64_t size = QFileInfo(damaged).size();
     // The kept bytes hold the time from the earlier track's start to the later one's end.
@@ -612,7 +615,7 @@ OutputVerdict judgeOutput(const VerdictJob& job, const VideoHandlers::OutputChec
         v.soundMs += milliseconds(runOn.soundFrames, held.soundFrameSeconds);
         v.cutAmountUnknown = true;
     }
-    if (leastFromSample)
+    if (leastFromSample || pictures.least || sound.least)
         v.cutAmountUnknown = true;
     // A rebuild that tells only the least a lost head held says so.
     if (job.rebuilt.leastOnly)

@@ -685,6 +685,7 @@ void runAttempt(Thread& t, FileRun& run, IsoAttempt& a) {
         a.cut.soundBytes = t.stream.audioBytesDropped;
         a.cut.pictures = t.stream.videoPicturesDropped;
         a.cut.soundFrames = t.stream.audioFramesDropped;
+        a.cut.amountUnknown = t.stream.cutAmountUnknown;
     }
     const bool cutGuessed = std::exchange(t.stream.timingGuessed, false) && a.streamCut;
     a.timingGuessed = std::exchange(t.mp4.timingGuessed, false) || cutGuessed;

@@ -19,6 +19,33 @@ constexpr double kLongestRecording = 7 * 24 * 3600.0;
 
 double believed(double seconds) { return std::isfinite(seconds) && seconds > 0 && seconds <= kLongestRecording ? seconds : -1; }
 
+// A place in a file's kept media: where a unit starts and when it is sent or played.
+struct PacedMark {
+    int64_t at = 0;
+    double seconds = 0;
+};
+
+// What the costliest second of a file's kept media cost in bytes, over marks in the order
+// they stand (-1: none a second apart). A recording's bytes come at no steady pace (a key
+// picture weighs many, an encoder spends more on a busy stretch): its costliest second
+// bounds what one took. Times that step back start the count anew.
+double heaviestBytesASecond(const std::vector<PacedMark>& marks) {
+    double most = -1;
+    size_t from = 0;
+    for (size_t to = 1; to < marks.size(); ++to) {
+        if (marks[to].seconds < marks[to - 1].seconds || marks[to].at < marks[to - 1].at) {
+            from = to;
+            continue;
+        }
+        while (from + 1 < to && marks[to].seconds - marks[from + 1].seconds >= 1.0)
+            ++from;
+        const double span = marks[to].seconds - marks[from].seconds;
+        if (span >= 1.0)
+            most = std::max(most, double(marks[to].at - marks[from].at) / span);
+    }
+    return most;
+}
+
 // Where the first RIFF's movi list holds its chunks: its first chunk and its end, the end
 // -1 where no movi list follows among the header's first few chunks.
 struct Movi {
@@ -60,11 +87,11 @@ int64_t trailingEmptyPictureChunks(ByteReader& in) {
     return whole ? trailing : 0;  // after damage, what follows it nothing tells
 }
 
-// What a second of the later half of the pictures the first RIFF's movi still holds costs
-// in bytes, from where that half starts to the end of the last whole chunk (-1: fewer than
-// a few pictures, or no frame time). Each picture chunk, an empty one too, is a frame time;
-// damage ends the walk, which is bounded by the file.
-double laterHalfBytesASecond(ByteReader& in, double frameSeconds) {
+// What the costliest second of the pictures the first RIFF's movi still holds costs in
+// bytes, up to the end of the last whole chunk (-1: fewer than a few pictures, or no frame
+// time). Each picture chunk, an empty one too, is a frame time; damage ends the walk, which
+// is bounded by the file.
+double heaviestAviBytesASecond(ByteReader& in, double frameSeconds) {
     constexpr size_t kFewestPictures = 8;
     if (!(frameSeconds > 0))
         return -1;
@@ -97,8 +124,12 @@ double laterHalfBytesASecond(ByteReader& in, double frameSeconds) {
     });
     if (pictures < kFewestPictures)
         return -1;
-    const uint64_t half = pictures / 2 / stride;  // the kept start at or before the middle picture
-    return double(wholeEnd - starts[size_t(half)]) / (double(pictures - half * stride) * frameSeconds);
+    std::vector<PacedMark> marks;
+    marks.reserve(starts.size() + 1);
+    for (size_t k = 0; k < starts.size(); ++k)
+        marks.push_back({starts[k], double(k * stride) * frameSeconds});
+    marks.push_back({wholeEnd, double(pictures) * frameSeconds});
+    return heaviestBytesASecond(marks);
 }
 
 // How long its header says the pictures (its frame count, or what its index lists, at its
@@ -248,30 +279,23 @@ bool flvWholeAvTagAt(ByteReader& in, int64_t p) {
     return next == in.size() || in.u8(next) == 8 || in.u8(next) == 9 || in.u8(next) == 18;
 }
 
-// What a second of a cut FLV's later half costs in bytes: from the first picture tag behind
-// its middle to the last whole one, by their times; -1 where no such two are found near
-// there. Its encoder may spend its first seconds far heavier than what follows.
-double flvLaterHalfBytesASecond(ByteReader& in) {
-    constexpr int64_t kSearch = 1 << 20;
+// What the costliest second of a cut FLV's kept tags costs in bytes, by the times of its
+// picture tags along the chain of whole tags from its head (-1: no two a second apart).
+// The walk is bounded by the file and by a count of tags.
+double flvHeaviestBytesASecond(ByteReader& in) {
+    constexpr size_t kMostMarks = size_t(1) << 20;
+    constexpr int64_t kTagHeader = 11;
     const int64_t size = in.size();
-    const auto pictureTagIn = [&](int64_t from, int64_t to) -> int64_t {
-        for (int64_t p = from; p < std::min(to, size) && !stopFlag; ++p)
-            if (in.u8(p) == 9 && flvWholeAvTagAt(in, p))
-                return p;
-        return -1;
-    };
-    const auto time = [&](int64_t p) { return int64_t(in.u24be(p + 4) | uint32_t(in.u8(p + 7)) << 24); };
-    const int64_t first = pictureTagIn(size / 2, size / 2 + kSearch);
-    if (first < 0)
-        return -1;
-    int64_t last = -1;
-    for (int64_t p = pictureTagIn(std::max(first, size - kSearch), size); p >= 0 && flvWholeAvTagAt(in, p);
-         p += 15 + int64_t(in.u24be(p + 1)))
-        if (in.u8(p) == 9)
-            last = p;
-    if (last <= first || time(last) <= time(first))
-        return -1;
-    return double(last - first) / (double(time(last) - time(first)) / 1e3);
+    std::vector<PacedMark> marks;
+    for (int64_t p = int64_t(in.u32be(5)) + 4; p + kTagHeader <= size && marks.size() < kMostMarks && !stopFlag;
+         p += kTagHeader + int64_t(in.u24be(p + 1)) + 4) {
+        const uint8_t type = in.u8(p);
+        if (type != 18 && !flvWholeAvTagAt(in, p))
+            break;
+        if (type == 9)
+            marks.push_back({p, double(in.u24be(p + 4) | uint32_t(in.u8(p + 7)) << 24) / 1e3});
+    }
+    return heaviestBytesASecond(marks);
 }
 
 // The header's sound flag, and what onMetaData states: the recording's length, which the FLV
@@ -288,7 +312,7 @@ StatedLength flvLength(ByteReader& in) {
     if (bytes >= 1 && bytes < kMostBytes)
         stated.bytes = int64_t(bytes);
     if (stated.bytes > in.size())
-        stated.bytesASecond = flvLaterHalfBytesASecond(in);
+        stated.bytesASecond = flvHeaviestBytesASecond(in);
     return stated;
 }
 
@@ -311,23 +335,29 @@ int64_t asfSendTime(ByteReader& in, int64_t packet) {
     return int64_t(in.u32le(at));
 }
 
-// What a second of the later half of the whole data packets a cut ASF file still holds costs
-// in bytes, by their send times (-1: too few packets, or times that do not run on). Packets
-// are of one size, from behind the data object's head on.
-double asfLaterHalfBytesASecond(ByteReader& in, int64_t dataObject, int64_t packetSize) {
+// What the costliest second of the whole data packets a cut ASF file still holds costs in
+// bytes, by their send times (-1: too few packets, or none a second apart). Packets are of
+// one size, from behind the data object's head on; a long file's are read at a stride.
+double asfHeaviestBytesASecond(ByteReader& in, int64_t dataObject, int64_t packetSize) {
     constexpr int64_t kDataHead = 50;  // GUID, size, file id, packet count, reserved
     constexpr int64_t kFewestPackets = 8;
+    constexpr int64_t kMostRead = int64_t(1) << 16;
     if (packetSize <= 0 || dataObject < 0)
         return -1;
     const int64_t first = dataObject + kDataHead;
     const int64_t whole = first < in.size() ? (in.size() - first) / packetSize : 0;
     if (whole < kFewestPackets)
         return -1;
-    const int64_t middle = first + whole / 2 * packetSize, last = first + (whole - 1) * packetSize;
-    const int64_t from = asfSendTime(in, middle), to = asfSendTime(in, last);
-    if (from < 0 || to <= from)
-        return -1;
-    return double(last - middle) / (double(to - from) / 1e3);
+    const int64_t stride = (whole + kMostRead - 1) / kMostRead;
+    std::vector<PacedMark> marks;
+    marks.reserve(size_t(whole / stride + 1));
+    for (int64_t k = 0; k < whole && !stopFlag; k += stride) {
+        const int64_t at = first + k * packetSize, time = asfSendTime(in, at);
+        if (time < 0)
+            break;
+        marks.push_back({at, double(time) / 1e3});
+    }
+    return heaviestBytesASecond(marks);
 }
 
 // The File Properties object among the header object's children: its play duration (in
@@ -358,7 +388,7 @@ StatedLength asfLength(ByteReader& in) {
             // Packets of one size (the least and the most the object states) are what a
             // cut file's kept part is paced by.
             if (stated.bytes > in.size() && in.u32le(p + 92) == in.u32le(p + 96))
-                stated.bytesASecond = asfLaterHalfBytesASecond(in, int64_t(std::min<uint64_t>(in.u64le(16), INT64_MAX)),
+                stated.bytesASecond = asfHeaviestBytesASecond(in, int64_t(std::min<uint64_t>(in.u64le(16), INT64_MAX)),
                                                                 int64_t(in.u32le(p + 96)));
         } else if (std::memcmp(in.window(p, 16), kStreamProperties, 16) == 0 && size >= 40) {
             streams = true;
@@ -386,7 +416,7 @@ StatedLength statedLength(const QString& path) {
         if (stated.pictureSeconds > 0 || stated.sound >= 0)
             stated.bytes = aviMediaEnd(in);
         if (stated.bytes > in.size())
-            stated.bytesASecond = laterHalfBytesASecond(in, frameSeconds);
+            stated.bytesASecond = heaviestAviBytesASecond(in, frameSeconds);
         // A writer that could not go back to its RIFF size (a pipe) could not to its frame
         // counts and stream lengths either: what they hold was written before the stream
         // was, a placeholder.

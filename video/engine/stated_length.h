@@ -17,9 +17,9 @@ struct StatedLength {
     // Segment size is its rebuild's to count by). A cut file falls short of it; what it lacks
     // plays as long as the same bytes of its kept part.
     int64_t bytes = -1;
-    // What a second of the kept part's later half costs in bytes, where the file's own chunks
-    // tell it (-1: they do not): a recording's head may weigh far more than what follows,
-    // which the kept part's whole average would carry into the bytes a cut took.
+    // What the kept part's costliest second cost in bytes, where the file's own chunks tell
+    // it (-1: they do not): a recording's bytes come at no steady pace, so the bytes a cut
+    // took tell only the least time they held.
     double bytesASecond = -1;
     // The length is its rebuild's own to count a cut by (an FLV's, per stream): it tells only
     // whether it is believed, and a believed one leaves the size nothing to tell.

@@ -5,6 +5,7 @@
 #include "video/engine/video_limits.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace losttail {
@@ -48,10 +49,30 @@ uint64_t units(double n) { return uint64_t(std::min(n, double(VideoLimits::kMost
 
 }  // namespace
 
+void noteHeaviestRun(Kept& kept, const std::vector<uint32_t>& sizes, double run) {
+    if (!(run > 0) || sizes.empty())
+        return;
+    // A second shorter than a picture is the one picture.
+    const size_t n = std::min(sizes.size(),
+                              std::max<size_t>(1, size_t(std::min(run, double(VideoLimits::kMostSamples)) + 0.5)));
+    double bytes = 0, most = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        bytes += double(sizes[i]);
+        if (i >= n)
+            bytes -= double(sizes[i - n]);
+        if (i + 1 >= n)
+            most = std::max(most, bytes);
+    }
+    kept.heaviestPictures = double(n);
+    kept.heaviestBytes = most;
+}
+
 Lost inTail(const Kept& kept, int64_t pastTheEnd) {
     if (pastTheEnd <= 0 || kept.picturesWritten == 0 || kept.pictureBytes <= 0)
         return {};
-    const double perPicture = kept.pictureBytes / double(kept.picturesWritten);
+    const double average = kept.pictureBytes / double(kept.picturesWritten);
+    const bool least = kept.heaviestPictures > 0 && kept.heaviestBytes > 0;
+    const double perPicture = least ? std::max(average, kept.heaviestBytes / kept.heaviestPictures) : average;
     const double perFrame = kept.soundFrames > 0 ? kept.soundBytes / double(kept.soundFrames) : 0;
     const double pace = perFrame > 0 ? kept.pace : 0;
     // Sound frames the recording's two track ends may differ by.
@@ -68,7 +89,12 @@ Lost inTail(const Kept& kept, int64_t pastTheEnd) {
         lostPictures = std::max(0.0, (tail + ahead * perFrame) / (perPicture + pace * perFrame));
         lostFrames = std::max(0.0, (kept.pictures + lostPictures) * pace - written);
     }
-    return {units(lostPictures), units(lostFrames)};
+    // Named bytes past the end hold at least the rest of the picture the cut went through.
+    if (least) {
+        lostPictures = std::max(1.0, std::floor(lostPictures));
+        lostFrames = std::floor(lostFrames);
+    }
+    return {units(lostPictures), units(lostFrames), least};
 }
 
 Lost inSpan(const Kept& kept, int64_t bytes) {

@@ -6,6 +6,7 @@
 
 
 #include <cstdint>
+#include <vector>
 
 namespace losttail {
 
@@ -36,16 +37,28 @@ struct Kept {
     double soundBytes = 0;       // of the sound frames written
     double pace = 0;             // sound frames a picture; 0: not known
     double soundFramesASecond = 0;
+    // The costliest second of the pictures written: its pictures and their bytes (0: not
+    // known, and the tail is counted at the average).
+    double heaviestPictures = 0;
+    double heaviestBytes = 0;
 };
 
 struct Lost {
     uint64_t pictures = 0;
     uint64_t soundFrames = 0;
+    bool least = false;  // the counts are the least the bytes held, not a measure of them
 };
 
-// The bytes named past the end are pictures, at the size of those written, and the sound
-// that goes with them at the recording's pace, as far as the sound written falls short of
-// the pictures (a phone writes its sound seconds ahead, so the cut may have taken none).
+// Notes in kept the costliest run of `run` pictures among those written, of these sizes in
+// the order they were written.
+void noteHeaviestRun(Kept& kept, const std::vector<uint32_t>& sizes, double run);
+
+// The bytes named past the end are pictures, and the sound that goes with them at the
+// recording's pace, as far as the sound written falls short of the pictures (a phone writes
+// its sound seconds ahead, so the cut may have taken none). A recording's bytes come at no
+// steady pace (an encoder spends more on a busier stretch, which a cut may take): where the
+// costliest second written is known, the bytes are counted at its pace, and the count is
+// the least they held; else at the size of the pictures written.
 Lost inTail(const Kept& kept, int64_t pastTheEnd);
 
 // Media bytes lost inside the recording (a zeroed head): pictures and sound frames in the

@@ -676,6 +676,14 @@ losttail::Kept keptOf(QVideoRepairThread& t, const Layout& layout, bool withSoun
         (f.video ? kept.pictureBytes : kept.soundBytes) += double(f.size);
     kept.picturesWritten = layout.videoCount;
     kept.pictures = double(layout.videoCount) + double(m.picturesLeftOut.size());
+    if (m.videoTimescale != 0 && m.videoSampleDelta != 0) {
+        std::vector<uint32_t> sizes;
+        sizes.reserve(size_t(layout.videoCount));
+        for (const LogFrame& f : layout.frames)
+            if (f.video)
+                sizes.push_back(uint32_t(std::max(f.size, 0)));
+        losttail::noteHeaviestRun(kept, sizes, double(m.videoTimescale) / double(m.videoSampleDelta));
+    }
     const bool framed = withSound && !(t.isTwos || t.isSowt);
     const uint32_t ticks = compressedFrameTicks(m);
     if (framed && m.videoTimescale != 0 && m.soundTimescale != 0 && ticks != 0) {
@@ -752,6 +760,8 @@ void noteRebuiltLeftOut(QVideoRepairThread& t, const Layout& layout, bool withSo
             cut.soundFrames -= std::min<uint64_t>(cut.soundFrames, uint64_t(std::ceil(stoppedShort)));
         }
     }
+    if (cut.least && (cut.pictures > 0 || cut.soundFrames > 0))
+        t.containerLeftOut.amountUnknown = true;
     for (const losttail::Lost& lost : {cut, lostInZeroedHead(t, layout, kept)}) {
         t.containerLeftOut.pictures += lost.pictures;
         t.containerLeftOut.soundFrames += lost.soundFrames;

@@ -1307,7 +1307,8 @@ bool paceFits(const StreamPathState& s, uint64_t pictures, const CutEnds& ends) 
 // A cut file's media data box still says how long the recording was (losttail::inTail, at
 // the sample's pace). Without that the file tells no length, and only what the cut itself
 // met is counted.
-void countLostTail(StreamPathState& s, uint64_t pictures, int64_t dataBytes, uint64_t soundBytes, int64_t pastTheEnd) {
+void countLostTail(StreamPathState& s, uint64_t pictures, int64_t dataBytes, uint64_t soundBytes, int64_t pastTheEnd,
+                   const std::vector<uint32_t>& pictureSizes) {
     losttail::Kept kept;
     kept.pictures = double(pictures + s.unitsBeforeKeyframe);
     kept.picturesWritten = pictures;
@@ -1316,9 +1317,12 @@ void countLostTail(StreamPathState& s, uint64_t pictures, int64_t dataBytes, uin
     kept.soundBytes = double(soundBytes);
     kept.pace = samplePace(s);
     kept.soundFramesASecond = soundFramesASecond(s);
+    if (s.videoTimescale != 0 && s.videoSampleDelta != 0)
+        losttail::noteHeaviestRun(kept, pictureSizes, double(s.videoTimescale) / double(s.videoSampleDelta));
     const losttail::Lost lost = losttail::inTail(kept, pastTheEnd);
     s.videoPicturesDropped += lost.pictures;
     s.audioFramesDropped += lost.soundFrames;
+    s.cutAmountUnknown = lost.least && (lost.pictures > 0 || lost.soundFrames > 0);
 }
 
 // A zeroed head took pictures and sound that no index names any more: the media among the
@@ -1409,7 +1413,8 @@ CutOutcome cutDamagedFile(QVideoRepairThread& t, ByteReader& in, OutputFile* vid
                                        x.mostFramesInAGap(), x.dataBytes(), x.audioBytesWritten});
     out.soundUnheard = !audio && x.gapsOfSound() >= kSoundGaps;
     capSoundLeftOut(t.stream, x.pictures.pictures());
-    countLostTail(t.stream, x.pictures.pictures(), x.dataBytes(), x.audioBytesWritten, x.bytesPastTheEnd());
+    countLostTail(t.stream, x.pictures.pictures(), x.dataBytes(), x.audioBytesWritten, x.bytesPastTheEnd(),
+                  x.pictures.sizesBeforeTheLast());
     countLostHead(t, in, x.pictures.pictures(), x.dataBytes(), x.audioBytesWritten);
     out.picturesWritten = x.pictures.pictures();
     // What the container holds, at the pace it plays: the figures of what was left

@@ -86,6 +86,8 @@ struct StreamPathState {
     // surely went. The piece of one a cut file ends in is none: the file never held it whole.
     uint64_t videoPicturesDropped = 0;
     uint64_t audioFramesDropped = 0;
+    // ... counted, past the end of a cut, at the least the bytes its box names held.
+    bool cutAmountUnknown = false;
     // The cut ran to its end and its streams make the output (or, without a sample, the
     // damaged file's own index was measured against its media data for the remux), so the
     // counts above tell what the repaired file lacks; a frame scanner that takes over clears it.

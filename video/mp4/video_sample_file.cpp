@@ -362,6 +362,14 @@ void compositionOffsets(BoxBuffer& b, const std::vector<uint32_t>& shown, int64_
 
 }  // namespace
 
+std::vector<uint32_t> VideoSampleFile::sizesBeforeTheLast() const {
+    if (starts_.empty())
+        return {};
+    std::vector<uint32_t> sizes = pictureSizes(starts_.back());
+    sizes.pop_back();
+    return sizes;
+}
+
 std::vector<uint32_t> VideoSampleFile::pictureSizes(int64_t end) const {
     std::vector<uint32_t> sizes(starts_.size());
     for (size_t i = 0, j = 0; i < sizes.size(); ++i)

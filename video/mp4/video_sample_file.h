@@ -31,6 +31,9 @@ public:
     // sets its composition offset.
     void pictureStarts(int64_t pos, bool sync, int64_t order);
     uint64_t pictures() const { return starts_.size(); }
+    // The sizes of the pictures written, each but the last (whose end the file's end
+    // tells), in the order they were written.
+    std::vector<uint32_t> sizesBeforeTheLast() const;
 
     // The sound goes into the file as AAC (LC) of this rate and channel configuration, the
     // parameters its ADTS headers would carry. False, and no sound track, when AAC cannot

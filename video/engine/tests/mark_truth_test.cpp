@@ -269,8 +269,9 @@ TEST(FlashHead, H264ZeroedAtItsHeadIsNotRepaired) {
 
 // Each FLV style: H.264 and AAC cut at nine tenths, where the pictures' last one is shown
 // after the sound the cut kept ends; Sorenson H.263 and MP3 (every picture carries its own
-// header, as VP6 does) cut, zeroed in its middle and at its head, and with no stated length
-// at all.
+// header, as VP6 does) cut, zeroed in its middle and at its head, with no stated length at
+// all, and cut under a header stating half a second, where only the file size it states
+// tells the cut: bytes, not time, so the mark is the least they held.
 INSTANTIATE_TEST_SUITE_P(
     FlashStyles, MarkTruth,
     ::testing::Values(Row{"verdict_clip.flv", "clip.flv", Harm::Cut90}, CUTS("flv1_mp3.flv", "flv1.flv", true),
@@ -279,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::Cut70},
                       Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::Cut90},
                       Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::MiddleZeroed},
-                      Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::HeadZeroed}));
+                      Row{"flv1_mp3_no_duration.flv", "live.flv", Harm::HeadZeroed},
+                      Row{"flv1_mp3.flv", "short.flv", Harm::StatedShort}));
 
 // Styles of other cameras and writers: AVCHD's H.264 with AC-3 in 192-byte packets, MPEG-2
 // with MPEG audio and HEVC with AAC in 188-byte ones; HEVC (hvc1) and MPEG-4 Visual in MP4, an
@@ -287,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
 // as the rebuild chunks it: not held to a count of frames) and a phone's H.263 with AAC. A
 // take of the same source and settings as the sample, cut before where the two part, reads
 // byte for byte as the sample up to its cut: the sample's index, longer, is not its own.
+// Where the media data box's size alone tells what a cut took, its bytes tell the least
+// pictures and sound they held: the encoder may have spent more on the stretch it took.
 INSTANTIATE_TEST_SUITE_P(
     HeldOutTransportMovie, MarkTruth,
     ::testing::Values(CUTS("h264_ac3.m2ts", "ac3.mts", true), Row{"h264_ac3.m2ts", "ac3.mts", Harm::HeadZeroed},
@@ -294,14 +298,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"mpeg2_mp2.ts", "mpeg2.mts", Harm::HeadZeroed},
                       CUTS("hevc_aac.ts", "hevc.mts", true), Row{"hevc_aac.ts", "hevc.mts", Harm::MiddleZeroed},
                       Row{"hevc_aac.ts", "hevc.mts", Harm::HeadZeroed},
-                      Row{"sp_hevc_aac_a.mp4", "hevc.mp4", Harm::Cut50, true, "sp_hevc_aac_b.mp4"},
-                      Row{"sp_hevc_aac_a.mp4", "hevc.mp4", Harm::Cut90, true, "sp_hevc_aac_b.mp4"},
+                      ISO_CUTS("sp_hevc_aac_a.mp4", "hevc.mp4", "sp_hevc_aac_b.mp4"),
                       ISO_ZEROED("sp_hevc_aac_a.mp4", "hevc.mp4", "sp_hevc_aac_b.mp4"),
+                      Row{"sp_mpeg4_short_a.mp4", "mpeg4.mp4", Harm::Cut70, true, "sp_mpeg4_b.mp4"},
                       Row{"sp_mpeg4_short_a.mp4", "mpeg4.mp4", Harm::Cut90, true, "sp_mpeg4_b.mp4"},
                       ISO_ZEROED("sp_mpeg4_short_a.mp4", "mpeg4.mp4", "sp_mpeg4_b.mp4"),
                       CUTS("sowt_clip.mov", "sowt.mov", false, "sowt_sample.mov"),
                       CUTS("twos_clip.mov", "twos.mov", false, "twos_sample.mov"),
                       Row{"sowt_sample.mov", "sowt-take.mov", Harm::Cut50, false, "sowt_clip.mov"},
+                      ISO_CUTS("h263_aac_phone.3gp", "h263.3gp", "h263_aac_phone_sample.3gp"),
                       ISO_ZEROED("h263_aac_phone.3gp", "h263.3gp", "h263_aac_phone_sample.3gp"),
                       ISO_CUTS("sp_hevc_faststart_a.mp4", "hfront.mp4", nullptr),
                       ISO_ZEROED("sp_hevc_faststart_a.mp4", "hfront.mp4", "sp_hevc_aac_b.mp4"),
@@ -316,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ASF, where a picture spans several packets; MPEG-1 with MP2 and MPEG-2 with AC-3 in
 // program streams. Each cut, zeroed inside, zeroed at its head (a take of the same settings
 // gives what the head held, but where an H.264 AVI's chunks, AC-3 sound's among them, tell
-// its streams), and cut under a header stating a quarter of its length. An H.264 AVI zeroed
+// its streams), and cut under a header stating a quarter of its length, where the size it
+// states tells the least the cut took. An H.264 AVI zeroed
 // inside plays as well as its repair (its index outlasts the damage), and a cut program
 // stream plays as it is: neither is repaired.
 #define HELD_OUT(recipe, name, sample)                                                                               \
@@ -331,38 +337,22 @@ INSTANTIATE_TEST_SUITE_P(
                       HELD_OUT("msmpeg4_wmav1.wmv", "old.wmv", "msmpeg4_wmav1_sample.wmv"),
                       Row{"msmpeg4_wmav1_short_header.wmv", "old-short.wmv", Harm::StatedShort},
                       HELD_OUT("wmv2_wmav2_48k.asf", "clip.asf", "wmv2_wmav2_48k_sample.asf"),
+                      Row{"wmv2_wmav2_48k_short_header.asf", "short.asf", Harm::StatedShort},
                       Row{"mpeg1_mp2_ps.mpg", "mpeg1.mpg", Harm::MiddleZeroed},
                       Row{"mpeg2_ac3_vob.mpg", "dvd.mpg", Harm::MiddleZeroed}));
 
 // Marks still off the truth. Run with --gtest_also_run_disabled_tests.
-// - A Sorenson H.263 and MP3 FLV cut at seven tenths under a header stating half a second
-//   (34 pictures marked for 38 lacking, 53 sound frames for 61): only the size its script
-//   tag states tells the cut, and its encoder spends less on every later second, so even
-//   the kept part's later half costs more a second than what the cut took.
 // - AVCHD H.264 with AC-3 zeroed in its middle (not repaired): the rebuild leaves the picture
 //   the zeros went through out, and the pictures that refer to it decode over the same places
 //   with 3 error lines in 71, where the damaged file decodes 72 with 1.
-// - HEVC in MP4 cut at seven tenths (29 pictures marked, 26 lacking; 53 sound frames, 49):
-//   the cut's bytes are counted at the kept pictures' size, and those it took were smaller.
-// - MPEG-4 Visual in MP4 cut at half (53 pictures marked, 48 lacking; 100 sound frames, 91)
-//   and at seven tenths (31 for 27; 58 for 52): likewise.
-// - A phone's H.263 with AAC in 3GP cut at half (44 pictures marked, 41 lacking; 38 sound
-//   frames, 43), seven tenths (21 sound frames for 28) and nine tenths (1 for 10): its first
-//   picture held seven picture lengths, the sound's pace against the pictures is off.
-// - An ASF of WMV2 and 48 kHz sound cut at seven tenths under a header stating a quarter
-//   (32 pictures marked, 35 lacking): its stated file size tells the bytes the cut took,
-//   counted at the kept packets' pace, and the pictures the cut took weigh less.
+// - MPEG-4 Visual in MP4 cut at half (at least 53 pictures marked, 48 lacking; 99 sound
+//   frames, 91): the bytes its media data box names past the cut are counted at the kept
+//   part's costliest second, and the two seconds the cut took cost more a second than any
+//   it kept.
 INSTANTIATE_TEST_SUITE_P(
     DISABLED_StillOff, MarkTruth,
-    ::testing::Values(Row{"flv1_mp3.flv", "short.flv", Harm::StatedShort},
-                      Row{"h264_ac3.m2ts", "ac3.mts", Harm::MiddleZeroed},
-                      Row{"sp_hevc_aac_a.mp4", "hevc.mp4", Harm::Cut70, true, "sp_hevc_aac_b.mp4"},
-                      Row{"sp_mpeg4_short_a.mp4", "mpeg4.mp4", Harm::Cut50, true, "sp_mpeg4_b.mp4"},
-                      Row{"sp_mpeg4_short_a.mp4", "mpeg4.mp4", Harm::Cut70, true, "sp_mpeg4_b.mp4"},
-                      Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut50, true, "h263_aac_phone_sample.3gp"},
-                      Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut70, true, "h263_aac_phone_sample.3gp"},
-                      Row{"h263_aac_phone.3gp", "h263.3gp", Harm::Cut90, true, "h263_aac_phone_sample.3gp"},
-                      Row{"wmv2_wmav2_48k_short_header.asf", "short.asf", Harm::StatedShort}));
+    ::testing::Values(Row{"h264_ac3.m2ts", "ac3.mts", Harm::MiddleZeroed},
+                      Row{"sp_mpeg4_short_a.mp4", "mpeg4.mp4", Harm::Cut50, true, "sp_mpeg4_b.mp4"}));
 
 // Thirty pictures with 16 KiB zeroed in their middle: what is left decodes to a picture or
 // two that match none of the recording's. An output that plays no more than the damaged file

@@ -92,8 +92,9 @@ struct MarkRow {
     const char* fixture;
     Damage damage;
     bool sample;
-    // Where only a stated size tells the cut, its bytes play at the kept part's pace: the
-    // mark is an estimate within this share of the loss (its header's times lie too).
+    // Where only a stated size tells the cut (its header's times lie too), its bytes tell
+    // the least time they held: the mark says so, and is no more than the loss and this
+    // share of it.
     double estimate = 0;
 };
 
@@ -133,8 +134,10 @@ TEST_P(MarkCountsWhatTheOutputLacks, AgainstTheOriginalWithinOneFrame) {
     // One frame, beyond what the original's own stated length runs past its tracks.
     const double pictureSlack = 1 + whole.pictureSlack, soundSlack = 1 + whole.soundSlack;
     if (row.estimate > 0) {
-        EXPECT_LE(std::abs(double(r.picturesLeftOut) - double(pictures)), std::max(1.0, row.estimate * double(pictures)));
-        EXPECT_LE(std::abs(double(r.soundFramesLeftOut) - double(frames)), std::max(1.0, row.estimate * double(frames)));
+        EXPECT_EQ(1, r.cutAmountUnknown);
+        EXPECT_GT(r.picturesLeftOut + r.soundFramesLeftOut, 0u);
+        EXPECT_LE(double(r.picturesLeftOut), double(pictures) + std::max(1.0, row.estimate * double(pictures)));
+        EXPECT_LE(double(r.soundFramesLeftOut), double(frames) + std::max(1.0, row.estimate * double(frames)));
         return;
     }
     EXPECT_LE(std::abs(double(r.picturesLeftOut) - double(pictures)), pictureSlack);

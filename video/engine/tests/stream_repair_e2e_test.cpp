@@ -36,6 +36,7 @@ struct Outcome {
     quint64 soundBytesLeftOut = 0;
     quint64 picturesLeftOut = 0;
     quint64 soundFramesLeftOut = 0;
+    bool cutAmountUnknown = false;  // the counts are the least a cut took
 };
 
 // Decoder errors of one stream kind ("v" or "a"); the timestamp notes ffmpeg prints for raw
@@ -66,6 +67,7 @@ Outcome repairWithSample(const QString& damaged, const QString& sample, QVideoRe
                              o.soundFramesLeftOut = frames;
                          });
         QObject::connect(&t, &QVideoRepairThread::WriteStatus, &scope, [&] { order << "status"; });
+        QObject::connect(&t, &QVideoRepairThread::CutAmountUnknown, &scope, [&] { o.cutAmountUnknown = true; });
         t.RepairFiles({damaged}, sample);
     }
     advanceRepairMode = false;
@@ -811,7 +813,8 @@ TEST(StreamRepairEndToEnd, RecordingOverFourGiB) {
 
 // The result says what could not be placed: nothing for a clip whose media data is
 // whole, and for a clip cut through a picture that picture's surviving bytes, no more;
-// the pictures and sound frames its media data box names past the cut are lost with it.
+// the pictures and sound frames its media data box names past the cut are lost with it,
+// as many as its bytes held at the least.
 TEST(StreamRepairEndToEnd, SaysWhatItLeftOut) {
     const QString healthy = media("sp_h264_aac_a.mp4");
     const QString sample = media("sp_h264_aac_b.mp4");
@@ -839,7 +842,9 @@ TEST(StreamRepairEndToEnd, SaysWhatItLeftOut) {
     EXPECT_GT(c.pictureBytesLeftOut, 0u);
     EXPECT_LE(c.pictureBytesLeftOut, quint64(cut->size / 2));
     const int all = countPackets(healthy, "v");
-    EXPECT_NEAR(double(c.picturesLeftOut), all - countPackets(c.output, "v"), all / 10.0);
+    EXPECT_TRUE(c.cutAmountUnknown);
+    EXPECT_GT(c.picturesLeftOut, 0u);
+    EXPECT_LE(double(c.picturesLeftOut), all - countPackets(c.output, "v") + all / 10.0);
 }
 
 // A sample is judged by the pace the output would play at, its sound frames a second over
@@ -962,8 +967,9 @@ TEST(StreamRepairEndToEnd, AHostileSamplesValuesNeverReachTheOutput) {
 
 // A cut file whose media data box still says how long the recording was: the repair with
 // a sample says what the cut took, in pictures and sound frames as ffprobe counts them
-// against the original, to within a tenth of the recording (the bytes past the cut are
-// told by the size of those before it). The phone wrote its sound ahead of its pictures:
+// against the original: no more than a tenth of the recording over it, where the bytes
+// past the cut are all that tell it (at the costliest pace of those before it: the least
+// they held), else to within a tenth. The phone wrote its sound ahead of its pictures:
 // the cut took pictures only.
 TEST(StreamRepairEndToEnd, ACutFileSaysWhatTheCutTook) {
     struct Case {
@@ -986,6 +992,12 @@ TEST(StreamRepairEndToEnd, ACutFileSaysWhatTheCutTook) {
         const int pictures = allPictures - countPackets(o.output, "v");
         const int frames = std::max(0, allFrames - countPackets(o.output, "a"));
         EXPECT_GT(pictures, allPictures / 5);
+        EXPECT_GT(o.picturesLeftOut, 0u);
+        if (o.cutAmountUnknown) {
+            EXPECT_LE(double(o.picturesLeftOut), pictures + allPictures / 10.0);
+            EXPECT_LE(double(o.soundFramesLeftOut), frames + allFrames / 10.0);
+            continue;
+        }
         EXPECT_NEAR(double(o.picturesLeftOut), pictures, allPictures / 10.0);
         EXPECT_NEAR(double(o.soundFramesLeftOut), frames, allFrames / 10.0);
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <cstdint>
+#include <vector>
 
 TEST(LostTail, AStatedSizeGivesABoundedLoss) {
     losttail::Kept kept;
@@ -53,4 +54,41 @@ TEST(LostTail, SoundLeftOutAheadIsNotCountedAgainPastTheEnd) {
     kept.soundBytes = 99 * 200.0;
     kept.soundLeftOut = 1;
     EXPECT_EQ(losttail::inTail(kept, past).soundFrames, 40u);
+}
+
+// A recording's seconds cost what its encoder spent on them: a tail counted at the kept
+// part's costliest second gives the least it held, said to be so, never more than a tail
+// of that cost held.
+TEST(LostTail, ATailIsCountedAtTheCostliestSecondKept) {
+    std::vector<uint32_t> sizes(50, 2000);
+    for (size_t k = 0; k < sizes.size(); k += 25)
+        sizes[k] = 12000;  // a key picture a second
+    sizes[30] = 6000;      // a busier moment in the second second
+    losttail::Kept kept;
+    kept.pictures = 50;
+    kept.picturesWritten = 50;
+    for (const uint32_t size : sizes)
+        kept.pictureBytes += size;
+    losttail::noteHeaviestRun(kept, sizes, 25);
+    EXPECT_EQ(kept.heaviestPictures, 25);
+    EXPECT_EQ(kept.heaviestBytes, 12000 + 6000 + 23 * 2000);
+    // 40 pictures, a key picture among every 25.
+    const int64_t tail = 2 * 12000 + 38 * 2000;
+    const losttail::Lost lost = losttail::inTail(kept, tail);
+    EXPECT_TRUE(lost.least);
+    EXPECT_GE(lost.pictures, 30u);
+    EXPECT_LE(lost.pictures, 40u);
+    // A run longer than the pictures written is all of them; a tail of a few bytes still
+    // took the picture the cut went through.
+    losttail::Kept few = kept;
+    losttail::noteHeaviestRun(few, std::vector<uint32_t>(10, 2000), 25);
+    EXPECT_EQ(few.heaviestPictures, 10);
+    EXPECT_EQ(losttail::inTail(few, 100).pictures, 1u);
+    // Without the costliest second, the average stands, as a measure.
+    losttail::Kept plain;
+    plain.pictures = plain.picturesWritten = 50;
+    plain.pictureBytes = 50 * 2000.0;
+    const losttail::Lost measured = losttail::inTail(plain, 20 * 2000);
+    EXPECT_FALSE(measured.least);
+    EXPECT_EQ(measured.pictures, 20u);
 }
