@@ -36,22 +36,32 @@ int firstRowAstray(const scancheck::Result& check) {
 }
 
 // Pixel rows of the decode that are not the photo's, as its blocks show them: rows read out of
-// step or carried off in brightness, and every row from the decode's first warning on. None
-// where the decode kept no levels for the whole picture.
-std::optional<int> rowsShownWrong(const scancheck::Result& check) {
+// step or carried off in brightness, every row from the decode's first warning on, and in a
+// scan without restart markers every row that shows from the first block read out of step
+// (garbled, -1 for none); above the first row astray (-1 for none) rows that join badly or step
+// are the photo's own detail. None where the decode kept no levels for the whole picture.
+std::optional<int> rowsShownWrong(const scancheck::Result& check, int garbled, int astray) {
     const size_t comps = size_t(check.frame.components);
     const size_t perRow = comps * size_t(std::max<int64_t>(0, check.mcusAcross));
     const int64_t mcuRows = (int64_t(check.frame.height) + check.mcuHeight - 1) / std::max(1, check.mcuHeight);
     if (!check.decoded || perRow == 0 || check.levels.size() != perRow * size_t(mcuRows))
         return std::nullopt;
     std::vector<bool> off = scanrecovery::rowsNotThePhotos(check.levels, comps, check.mcusAcross, check.mcuHeight,
-                                                           check.frame.height);
+                                                           check.frame.height, check.restarts ? -1 : garbled, astray);
     if (off.empty())
         return std::nullopt;
     const int warned = check.clean() ? check.frame.height : std::max(0, check.rowsBeforeDamage);
     for (int y = warned; y < check.frame.height; ++y)
         off[size_t(y)] = true;
     return int(std::count(off.begin(), off.end(), true));
+}
+
+// The first row of a block the decode found no encoder writes, above its first warning (what
+// the code reads after that is the damage itself); -1 for none.
+int garbledBeforeDamage(const scancheck::Result& check) {
+    return check.firstImplausibleRow < (check.clean() ? check.frame.height : check.rowsBeforeDamage)
+               ? check.firstImplausibleRow
+               : -1;
 }
 
 }  // namespace
@@ -117,6 +127,15 @@ Verdict judge(const Rebuild& rebuild) {
             output = recovered;
             lost = r.lostRows;
             loads = true;
+            // Bits flipped above the break that the code read without a fault carried the
+            // brightness off there already, and the blocks after the break take theirs from
+            // the blocks above: without restart markers they keep that offset too.
+            if (!check.restarts && !check.holeFirst) {
+                const int garbled = garbledBeforeDamage(check), astray = firstRowAstray(check);
+                if (garbled >= 0 || astray >= 0)
+                    if (const std::optional<int> wrong = rowsShownWrong(check, garbled, astray))
+                        lost = std::max(lost, *wrong);
+            }
         } else if (scanRanToEnd && scancheck::writeSurvivingRows(scratchFile, rows, budget, &kept)) {
             // A scan cut short gives its whole rows and a proper end, not a picture every
             // viewer warns about.
@@ -145,7 +164,10 @@ Verdict judge(const Rebuild& rebuild) {
     // off in brightness (at least the row of blocks where it shows); where the decode kept no
     // levels to tell them, every row from there.
     if (loads && output == scratchFile) {
-        const int garbled = check.clean() ? check.firstImplausibleRow : faultRows().implausible;
+        int garbled = check.clean() ? check.firstImplausibleRow : faultRows().implausible;
+        // The decode watched the blocks above its first warning itself.
+        if (const int seen = garbledBeforeDamage(check); seen >= 0)
+            garbled = garbled < 0 ? seen : std::min(garbled, seen);
         const int astray = holeReadPast ? -1 : firstRowAstray(check);
         if (check.firstRowOutOfStep >= 0) {
             // Intervals of a scan with restart markers that read bits the encoder never wrote
@@ -154,7 +176,7 @@ Verdict judge(const Rebuild& rebuild) {
             lost = std::max(lost, check.rowsOutOfStep);
         } else if (garbled >= 0 || astray >= 0) {
             const int first = garbled < 0 ? astray : astray < 0 ? garbled : std::min(garbled, astray);
-            const std::optional<int> wrong = rowsShownWrong(check);
+            const std::optional<int> wrong = rowsShownWrong(check, garbled, astray);
             lost = std::max(lost, wrong ? std::max(*wrong, std::min(check.mcuHeight, check.frame.height - first))
                                         : check.frame.height - first);
         }

@@ -136,6 +136,7 @@ Result decode(const QString& path, int64_t maxPixels, int pieces) {
     for (int i = 0; i < cinfo.num_components && i < 4; ++i)
         result.frame.sampling[size_t(i)] =
             uint8_t(cinfo.comp_info[i].h_samp_factor << 4 | cinfo.comp_info[i].v_samp_factor);
+    result.restarts = cinfo.restart_interval > 0;
     if (int64_t(cinfo.image_width) * cinfo.image_height > maxPixels)
         return result;
     cinfo.scale_num = 1;

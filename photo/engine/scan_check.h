@@ -67,6 +67,10 @@ struct Result {
     // without a warning. The first such pixel row, -1 for none, and how many rows.
     int firstRowOutOfStep = -1;
     int rowsOutOfStep = 0;
+    // The scan sets a restart interval: a decoder reading out of step is back in step, and
+    // its brightness with it, at the next marker. Without one, a brightness carried off stays
+    // off to the scan's end.
+    bool restarts = false;
     bool clean() const { return decoded && warnings == 0; }
 };
 

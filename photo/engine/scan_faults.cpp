@@ -388,18 +388,22 @@ constexpr double kOffsetOverNoise = 4;
 constexpr double kLeastOffset = 16;
 // Rows either side a row's step is weighed against.
 constexpr int64_t kAroundRows = 4;
-// A row no longer passes for the photo's under 30 dB (a mean squared error of 65). The
+// A row is not the photo's where its samples lie more than two levels off on average. The
 // levels give an offset only to a whole sample level of a block's mean, so rows are counted
-// from about 31 dB: an offset of 8 levels, just under the line, may be one of 8.1 over it.
-constexpr double kOffError = 48;
+// from three: an offset of two may be one of 2.1.
+constexpr double kOffError = 3;
 // Blocks within three levels of black or white show no offset that takes them further.
 constexpr double kHiddenMargin = 24;
+// A row of blocks whose brightness is carried off by an unknown amount shows it where at least
+// one block in this many is neither black nor white.
+constexpr int64_t kShownShare = 4;
+constexpr double kNeutral = 16;
 
 constexpr double kLowest = -1024, kHighest = 1016;
 
-// The mean squared error, in 8-bit samples over the colours shown, between blocks of these
+// The mean absolute difference, in 8-bit samples over the colours shown, between blocks of these
 // levels (colour as the frame codes it: three components are luma and two chroma).
-double shownError(const std::array<double, 4>& a, const std::array<double, 4>& b, size_t comps) {
+double shownDifference(const std::array<double, 4>& a, const std::array<double, 4>& b, size_t comps) {
     auto shown = [](double v) { return std::clamp(v, kLowest, kHighest) / 8; };
     double sum = 0;
     if (comps == 3) {
@@ -409,11 +413,11 @@ double shownError(const std::array<double, 4>& a, const std::array<double, 4>& b
         };
         const std::array<double, 3> x = rgb(a), y = rgb(b);
         for (size_t c = 0; c < 3; ++c)
-            sum += (x[c] - y[c]) * (x[c] - y[c]);
+            sum += std::abs(x[c] - y[c]);
         return sum / 3;
     }
     for (size_t c = 0; c < comps; ++c)
-        sum += (shown(a[c]) - shown(b[c])) * (shown(a[c]) - shown(b[c]));
+        sum += std::abs(shown(a[c]) - shown(b[c]));
     return sum / double(comps);
 }
 
@@ -427,7 +431,7 @@ double medianOf(std::vector<double>& v) {
 }  // namespace
 
 std::vector<bool> rowsNotThePhotos(const std::vector<int16_t>& levels, size_t comps, int64_t across, int mcuHeight,
-                                   int height) {
+                                   int height, int unknownFrom, int astrayFrom) {
     std::vector<bool> off;
     if (comps == 0 || comps > 4 || across <= 0 || height <= 0 || mcuHeight <= 0 ||
         levels.size() % (comps * size_t(across)) != 0)
@@ -457,6 +461,12 @@ std::vector<bool> rowsNotThePhotos(const std::vector<int16_t>& levels, size_t co
     std::vector<bool> noisy(size_t(rows), false);
     for (int64_t r = 1; r < rows; ++r)
         noisy[size_t(r)] = join[size_t(r)] > high || (noisy[size_t(r - 1)] && join[size_t(r)] > low);
+    // Above the first row whose blocks stop joining the rows above, the code read in step: rows
+    // that join badly there are the photo's own fine detail (though they run on into the
+    // damage), and a step there is the photo's own edge.
+    const int64_t astrayRow = astrayFrom < 0 ? 0 : std::min<int64_t>(rows, astrayFrom / mcuHeight);
+    for (int64_t r = 0; r < astrayRow; ++r)
+        noisy[size_t(r)] = false;
     // The photo's own step at a row: the median of the steps of the rows around it read in step.
     auto ownStep = [&](int64_t from, int64_t to, int64_t skip, size_t c) {
         scratch.clear();
@@ -499,7 +509,7 @@ std::vector<bool> rowsNotThePhotos(const std::vector<int16_t>& levels, size_t co
                 carried[c] += moved - medianOf(scratch) * double(r - before);
             }
             noisyFrom = -1;
-        } else if (offBy[size_t(r)] > least && r > lastStep + 1) {
+        } else if (offBy[size_t(r)] > least && r > lastStep + 1 && r + 1 >= astrayRow) {
             // Bits out of step from inside a row show in two rows: the step is taken once.
             for (size_t c = 0; c < comps; ++c)
                 carried[c] += offset[size_t(r) * comps + c];
@@ -516,7 +526,7 @@ std::vector<bool> rowsNotThePhotos(const std::vector<int16_t>& levels, size_t co
                 shown[c] = at(r, x, c);
                 photo[c] = shown[c] - carried[c];
             }
-            error += shownError(shown, photo, comps);
+            error += shownDifference(shown, photo, comps);
         }
         if (noisy[size_t(r)] || error / double(across) > kOffError) {
             // Its neighbours' pixel rows next to it blend into it where colour is sampled over
@@ -527,6 +537,24 @@ std::vector<bool> rowsNotThePhotos(const std::vector<int16_t>& levels, size_t co
             for (int64_t y = from; y < to; ++y)
                 off[size_t(y)] = true;
         }
+    }
+    // Past where the code is known to have gone astray the offset is whatever it read: a row
+    // shows it unless black or white hides most of its blocks.
+    for (int64_t r = unknownFrom < 0 ? rows : unknownFrom / mcuHeight; r < rows; ++r) {
+        int64_t shown = 0;
+        for (int64_t x = 0; x < across; ++x) {
+            const double first = at(r, x, 0);
+            bool hidden = first <= kLowest + kHiddenMargin || first >= kHighest - kHiddenMargin;
+            // Black or white has no colour: an offset of it shows.
+            for (size_t c = 1; c < comps && comps == 3 && hidden; ++c)
+                hidden = std::abs(at(r, x, c)) <= kNeutral;
+            shown += !hidden;
+        }
+        if (shown * kShownShare < across)
+            continue;
+        const int64_t to = std::min<int64_t>(height, (r + 1) * int64_t(mcuHeight));
+        for (int64_t y = std::max<int64_t>(unknownFrom, r * int64_t(mcuHeight)); y < to; ++y)
+            off[size_t(y)] = true;
     }
     return off;
 }

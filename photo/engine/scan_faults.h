@@ -73,10 +73,15 @@ int firstAstrayRow(const std::vector<int16_t>& levels, size_t count, size_t comp
 // Behind them, and behind bits that put the code out of step and back at once, each block is
 // carried off by the brightness its predictor lost: their row of blocks steps against the
 // rows around it and every row after it keeps the offset, until another such step changes
-// it. A row counts while it is that noise or its offset is beyond what 30 dB lets a row be
-// off by; blocks shown black or white hide their offset and count for nothing. Empty where
-// the levels do not give whole rows of MCUs.
+// it. A row counts while it is that noise or its offset puts its samples more than two levels
+// off on average; blocks shown black or white hide their offset and count for nothing. Empty where
+// the levels do not give whole rows of MCUs. From pixel row unknownFrom on (-1: nowhere) the
+// code is known to have read out of step, in a scan that no restart marker brings back in
+// step: every block there is carried off by what the levels cannot show (it may already hold
+// at the picture's first row), and each row counts but where its blocks are mostly black or
+// white. Above pixel row astrayFrom (the first row whose blocks stop joining the rows above;
+// -1: none found) rows that join badly or step are the photo's own detail, not counted.
 std::vector<bool> rowsNotThePhotos(const std::vector<int16_t>& levels, size_t comps, int64_t across, int mcuHeight,
-                                   int height);
+                                   int height, int unknownFrom = -1, int astrayFrom = -1);
 
 }  // namespace scanrecovery
