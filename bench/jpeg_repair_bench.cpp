@@ -9,7 +9,7 @@
 //        jpeg_repair_bench FILE: repairs that one file once and ends, so that a timer of whole
 //        processes can run it side by side with `djpeg -outfile /dev/null FILE` (targets: at
 //        most 0.6 x djpeg for a healthy photo, 0.75 x for a cut one).
-// Targets: repair <= 0.45 x djpeg in total for the whole photos, <= 1.0 x for the cut ones;
+// Targets: repair <= 0.3 x djpeg in total, for the whole photos and for the cut ones;
 // peak <= 32 MB above the baseline.
 #include "common/heap_reuse.h"
 #include "photo/engine/jpg_repair.h"
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
                 median(cpuRatios));
     const long peak = statusKiB("VmHWM:");
     const double totalDecode = totalDjpeg - startup * files.size();
-    std::printf("total: repair %.1f ms, djpeg %.1f ms, ratio %.2f (target <= 0.45)\n", totalRepair, totalDjpeg,
+    std::printf("total: repair %.1f ms, djpeg %.1f ms, ratio %.2f (target <= 0.3)\n", totalRepair, totalDjpeg,
                 totalRepair / totalDjpeg);
     std::printf("       djpeg less its start-up of %.1f ms per run: %.1f ms, ratio2 %.2f\n", startup, totalDecode,
                 totalRepair / totalDecode);
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
         cutRatios.push_back(repair.wall / whole.wall);
     }
     QFile::remove(cut);
-    std::printf("cut at 80 %%: repair %.1f ms, djpeg %.1f ms, ratio %.2f (target <= 1.0), median per file %.2f\n",
+    std::printf("cut at 80 %%: repair %.1f ms, djpeg %.1f ms, ratio %.2f (target <= 0.3), median per file %.2f\n",
                 cutRepair, cutDjpeg, cutRepair / cutDjpeg, median(cutRatios));
     std::printf("       djpeg less its start-up: ratio2 %.2f; CPU: repair %.1f ms, djpeg %.1f ms, ratio %.2f\n",
                 cutRepair / (cutDjpeg - startup * files.size()), cutCpuRepair, cutCpuDjpeg, cutCpuRepair / cutCpuDjpeg);
