@@ -15,15 +15,13 @@ only=()
 sanitize_build=
 if [ "${CORVESSA_SANITIZER_RUN_FOLLOWS:-0}" = 1 ]; then
   only=(-I "$(corvessa_unsanitized_tests)")
-  # The two engines (the tests' copies and the fuzz targets') and the window kit are one
-  # combined source each there, its longest compiles: they start at once, at the tests' own
-  # priority, or they would be left to compile alone after the tests. The rest follows at a
-  # lower priority on every processor: it takes what the tests leave, and all of them once
-  # the tests are done.
+  # The two engines and the window kit are one combined source each there, its longest
+  # compiles: they start at once, at the tests' own priority, or they would be left to
+  # compile alone after the tests. The rest follows at a lower priority on every processor:
+  # it takes what the tests leave, and all of them once the tests are done.
   sanitize_log="$root/build/sanitize-build.log"
   (
-    CORVESSA_JOBS=5 "$root/tools/sanitize.sh" --build-only video_engine photo_engine ui \
-      video_engine_fuzzing photo_engine_fuzzing &&
+    CORVESSA_JOBS=3 "$root/tools/sanitize.sh" --build-only video_engine photo_engine ui &&
       nice -n 10 "$root/tools/sanitize.sh" --build-only
   ) >"$sanitize_log" 2>&1 &
   sanitize_build=$!

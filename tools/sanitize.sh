@@ -8,9 +8,7 @@
 # --build-only [target ...] builds (those targets only, when named) and runs nothing.
 # Each library is compiled as one combined source, so two of its files that define the same
 # file-scope name fail here at once. The test code, its support and the window kit compile
-# without the instrumentation (the engines are what is checked) and link its run-time. The
-# fuzz targets link copies of the engines that carry libFuzzer's coverage too; the tests'
-# engines do without it.
+# without the instrumentation (the engines are what is checked) and link its run-time.
 # Generated test media are shared with build/ (made there once).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
