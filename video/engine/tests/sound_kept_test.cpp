@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <gtest/gtest.h>
+#include <cctype>
 #include <cstdio>
 #include <numeric>
 
@@ -21,32 +21,12 @@ namespace {
 
 using realfiles::Damage;
 
-// A 4-second 160x120 clip of `name` ("<video>-<sound>.<suffix>"), made once per run; an
-// ".mts" name with "-192" has the camera's 192-byte packets. The shared camera fixture
-// goes by its own name.
+// The clip `name` ("<video>-<sound>.<suffix>", tests/support/recipes/sound_kept.sh), made
+// once for every test process; the shared camera fixture goes by its own name.
 QString clip(const QString& name) {
-    static QMap<QString, QString> made;
-    if (made.contains(name))
-        return made[name];
     if (name.startsWith(QLatin1String("video/")))
-        return made[name] = fixture(name);
-    const QString path = QDir(scratchDir()).filePath(QStringLiteral("sound-") + name);
-    const QFileInfo info(name);
-    const QStringList parts = info.completeBaseName().split(QLatin1Char('-'));
-    const QMap<QString, QString> encoders{{"h264", "libx264"}, {"mpeg2", "mpeg2video"}, {"wmv2", "wmv2"},
-                                          {"aac", "aac"},      {"mp3", "libmp3lame"},   {"ac3", "ac3"},
-                                          {"mp2", "mp2"},      {"wmav2", "wmav2"},      {"lpcm", "pcm_bluray"}};
-    QStringList args{"-nostdin", "-v",   "error",        "-y",     "-f",   "lavfi", "-i",
-                     "testsrc=s=160x120:r=25:d=4",       "-f",     "lavfi", "-i",   "sine=d=4:r=48000",
-                     "-c:v", encoders.value(parts.value(0)), "-g", "25", "-b:v", "300k",
-                     "-c:a", encoders.value(parts.value(1))};
-    if (info.suffix() == QLatin1String("mts"))
-        args << "-f" << "mpegts" << "-mpegts_m2ts_mode" << (parts.value(2) == QLatin1String("192") ? "1" : "0");
-    args << path;
-    const ToolResult r = runTool(QStringLiteral("ffmpeg"), args);
-    if (r.exitCode != 0)
-        ADD_FAILURE() << "could not make " << name.toStdString() << ": " << r.err.toStdString();
-    return made[name] = r.exitCode == 0 ? path : QString();
+        return fixture(name);
+    return media(QStringLiteral("sound-") + name);
 }
 
 int total(const realfiles::SoundTracks& t) { return std::accumulate(t.frames.begin(), t.frames.end(), 0); }
