@@ -341,7 +341,7 @@ int64_t asfSendTime(ByteReader& in, int64_t packet) {
 double asfHeaviestBytesASecond(ByteReader& in, int64_t dataObject, int64_t packetSize) {
     constexpr int64_t kDataHead = 50;  // GUID, size, file id, packet count, reserved
     constexpr int64_t kFewestPackets = 8;
-    constexpr int64_t kMostRead = int64_t(1) << 16;
+    constexpr int64_t kMostRead = int64_t(1) << 12;
     if (packetSize <= 0 || dataObject < 0)
         return -1;
     const int64_t first = dataObject + kDataHead;
