@@ -432,6 +432,9 @@ TEST(BatchRun, TheStopQuestionHoldsTheRunUntilAnswered) {
         poll.start(10);
         w->form().StartRepairFilesBtnN->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return w->form().StopRepairProcessBtn->isVisible(); }, 20000));
+        // Asked once the worker holds in the first photo: on a busy machine the button shows
+        // before the worker has begun, and a question asked then comes before any progress.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress >= 1; }, 20000));
         w->form().StopRepairProcessBtn->click();  // returns once the question is gone
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
